@@ -1,0 +1,24 @@
+#pragma once
+// Paths and files of the operating system. Setting texts keep the user's backslashes; a path is
+// turned into an operating-system path only when it is handed to the system.
+
+#include <optional>
+#include <string>
+
+namespace treeloom {
+
+// Every "\" read as "/".
+std::string ToOsPath(const std::string& text);
+
+// The directory of the running executable, ending in "/", or nothing when it cannot be found.
+std::optional<std::string> ExecutableDirectory();
+
+bool IsRegularFile(const std::string& osPath);
+bool IsDirectory(const std::string& osPath);
+
+// The path of an existing regular file: osPath itself when it exists, otherwise a file in the same
+// directory whose name matches the last part of osPath without regard to case (PAF files copied
+// from DOS media are often lower case). Nothing when neither exists.
+std::optional<std::string> FindFileIgnoringCase(const std::string& osPath);
+
+}  // namespace treeloom

@@ -1,0 +1,35 @@
+#pragma once
+// The byte stream to the printer. Send never hangs: a printer that does not accept the bytes
+// (missing device, no reader, a failed command) makes it return false.
+
+#include <string>
+#include <string_view>
+
+namespace treeloom {
+
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  // Writes and flushes the bytes; false when the printer did not accept all of them.
+  virtual bool Send(std::string_view bytes) = 0;
+  // What the port writes to, for error reports ("/dev/lp0", "|lp -o raw").
+  virtual std::string Name() const = 0;
+};
+
+// An in-memory printer for tests: it keeps what it received, or refuses everything.
+class MemoryPrinter : public PrinterPort {
+ public:
+  bool Send(std::string_view bytes) override {
+    if (!accepting) return false;
+    received.append(bytes);
+    ++sends;
+    return true;
+  }
+  std::string Name() const override { return "memory printer"; }
+
+  bool accepting = true;
+  std::string received;
+  int sends = 0;
+};
+
+}  // namespace treeloom

@@ -1,0 +1,35 @@
+#pragma once
+// The one fatal error of the program: an input or output failure that no screen guards. It is
+// caught at the top, which restores the terminal and reports it on one line with a non-zero exit.
+
+#include <stdexcept>
+#include <string>
+
+namespace treeloom {
+
+// Error numbers of the run-time error report.
+namespace io_error {
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kDiskRead = 100;
+inline constexpr int kDiskWrite = 101;
+inline constexpr int kFileNotOpen = 103;
+inline constexpr int kDeviceWrite = 160;
+}  // namespace io_error
+
+class RunTimeError : public std::runtime_error {
+ public:
+  // number: one of io_error; action: what failed, e.g. "writing"; file: the file or device.
+  RunTimeError(int number, std::string action, std::string file);
+  int number() const { return number_; }
+  // "run-time error 101 (disk write error) writing /home/ann/book.txt"
+  std::string Report() const;
+
+ private:
+  int number_;
+  std::string action_;
+  std::string file_;
+};
+
+}  // namespace treeloom

@@ -1,0 +1,110 @@
+#include "platform/text_screen.h"
+
+#include <algorithm>
+
+namespace treeloom {
+
+TextScreen::TextScreen() { ClearScreen(); }
+
+void TextScreen::GotoRowCol(int row, int column) {
+  row_ = std::clamp(row, 1, kScreenRows);
+  column_ = std::clamp(column, 1, kScreenColumns);
+  ++version_;
+}
+
+void TextScreen::SetTextColor(int color) { textColor_ = color; }
+void TextScreen::SetBackground(int color) { background_ = color; }
+
+Cell TextScreen::Blank() const {
+  Cell cell;
+  cell.ch = ' ';
+  cell.fg = static_cast<std::uint8_t>(textColor_ & 15);
+  cell.bg = static_cast<std::uint8_t>(background_ & 7);
+  cell.blink = (textColor_ & 0xFF) > 15;
+  return cell;
+}
+
+void TextScreen::Write(std::string_view text) {
+  for (char c : text) PutByte(static_cast<std::uint8_t>(c));
+  ++version_;
+}
+
+void TextScreen::PutByte(std::uint8_t byte) {
+  if (byte == 7) {
+    Bell();
+    return;
+  }
+  Cell& cell = cells_[row_ - 1][column_ - 1];
+  cell = Blank();
+  cell.ch = byte;
+  if (column_ < kScreenColumns) {
+    ++column_;
+    return;
+  }
+  LineEnd();
+}
+
+void TextScreen::WriteLine(std::string_view text) {
+  Write(text);
+  LineEnd();
+}
+
+void TextScreen::LineEnd() {
+  column_ = 1;
+  if (row_ < kScreenRows) {
+    ++row_;
+  } else {
+    ScrollUp();
+  }
+  ++version_;
+}
+
+void TextScreen::ScrollUp() {
+  for (int r = 1; r < kScreenRows; ++r) cells_[r - 1] = cells_[r];
+  cells_[kScreenRows - 1].fill(Blank());
+}
+
+void TextScreen::ClearScreen() {
+  for (auto& row : cells_) row.fill(Blank());
+  row_ = 1;
+  column_ = 1;
+  ++version_;
+}
+
+void TextScreen::ClearToEndOfLine() {
+  auto& row = cells_[row_ - 1];
+  std::fill(row.begin() + (column_ - 1), row.end(), Blank());
+  ++version_;
+}
+
+void TextScreen::Bell() {
+  ++bellCount_;
+  ++version_;
+}
+
+const Cell& TextScreen::At(int row, int column) const {
+  return cells_[std::clamp(row, 1, kScreenRows) - 1][std::clamp(column, 1, kScreenColumns) - 1];
+}
+
+std::string TextScreen::RowText(int row) const { return TextAt(row, 1, kScreenColumns); }
+
+std::string TextScreen::TextAt(int row, int column, int length) const {
+  std::string text;
+  for (int c = column; c < column + length && c <= kScreenColumns; ++c) {
+    text.push_back(static_cast<char>(At(row, c).ch));
+  }
+  return text;
+}
+
+std::string TextScreen::Dump() const {
+  std::string out;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    std::string line = RowText(r);
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace treeloom

@@ -1,0 +1,77 @@
+#pragma once
+// The 80 x 25 text screen as a grid of cells with the console semantics every screen relies on:
+// a cursor, the current colours, writes that wrap at column 80, a line end on row 25 scrolling
+// the grid up, clear screen, clear to end of line and the bell. The terminal renderer is a view
+// of this grid; tests read the grid directly.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace treeloom {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+struct Cell {
+  std::uint8_t ch = ' ';   // a code page 437 byte
+  std::uint8_t fg = 7;     // 0..15
+  std::uint8_t bg = 0;     // 0..7
+  bool blink = false;
+};
+
+class TextScreen {
+ public:
+  TextScreen();
+
+  // Rows and columns count from 1, as the screens give them.
+  void GotoRowCol(int row, int column);
+  int Row() const { return row_; }
+  int Column() const { return column_; }
+
+  // A text colour above 15 means blinking in the colour of its low four bits; only the low three
+  // bits of a background count.
+  void SetTextColor(int color);
+  void SetBackground(int color);
+  int TextColor() const { return textColor_; }
+  int Background() const { return background_; }
+
+  // Writes bytes at the cursor; a byte written at column 80 moves the cursor to column 1 of the
+  // next row, and past row 25 the grid scrolls up. Byte 7 rings the bell instead of showing.
+  void Write(std::string_view text);
+  void Write(char c) { Write(std::string_view(&c, 1)); }
+  // Write, then a line end: column 1 of the next row (scrolling on row 25).
+  void WriteLine(std::string_view text = {});
+  void LineEnd();
+  void ClearScreen();    // all cells blank in the current background; cursor to (1, 1)
+  void ClearToEndOfLine();  // from the cursor to column 80, cursor unchanged
+  void Bell();
+
+  const Cell& At(int row, int column) const;
+  // The characters of one row (80 bytes), or a part of it from column for length.
+  std::string RowText(int row) const;
+  std::string TextAt(int row, int column, int length) const;
+  // The whole grid as 25 lines of text, trailing blanks removed: for readable test failures.
+  std::string Dump() const;
+
+  int BellCount() const { return bellCount_; }
+  // Increases on every change of the grid or the cursor, so a view can tell when to redraw.
+  std::uint64_t Version() const { return version_; }
+
+ private:
+  void PutByte(std::uint8_t byte);
+  void ScrollUp();
+  Cell Blank() const;
+
+  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+  int row_ = 1;
+  int column_ = 1;
+  int textColor_ = 7;
+  int background_ = 0;
+  int bellCount_ = 0;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace treeloom

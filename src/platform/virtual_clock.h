@@ -1,0 +1,30 @@
+#pragma once
+// A clock that takes no real time: it records every delay and tone.
+
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace treeloom {
+
+class VirtualClock : public Clock {
+ public:
+  struct ToneEvent {
+    int hertz;
+    int milliseconds;
+  };
+  void Delay(int milliseconds) override {
+    delays.push_back(milliseconds);
+    elapsed += milliseconds;
+  }
+  void Tone(int hertz, int milliseconds) override {
+    tones.push_back({hertz, milliseconds});
+    elapsed += milliseconds;
+  }
+
+  long long elapsed = 0;
+  std::vector<int> delays;
+  std::vector<ToneEvent> tones;
+};
+
+}  // namespace treeloom

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/text_screen.h"
+
+namespace treeloom {
+namespace {
+
+TEST(TextScreenTest, WriteWrapsAtColumn80AndScrollsOnRow25) {
+  TextScreen screen;
+  screen.GotoRowCol(25, 79);
+  screen.Write("abc");
+  EXPECT_EQ(screen.TextAt(24, 79, 2), "ab");
+  EXPECT_EQ(screen.TextAt(25, 1, 1), "c");
+  EXPECT_EQ(screen.Row(), 25);
+  EXPECT_EQ(screen.Column(), 2);
+}
+
+TEST(TextScreenTest, ColoursBlinkAboveFifteenAndBackgroundUsesLowThreeBits) {
+  TextScreen screen;
+  screen.SetTextColor(132);
+  screen.SetBackground(11);
+  screen.GotoRowCol(3, 3);
+  screen.Write("x");
+  const Cell& cell = screen.At(3, 3);
+  EXPECT_EQ(cell.fg, 4);
+  EXPECT_TRUE(cell.blink);
+  EXPECT_EQ(cell.bg, 3);
+}
+
+TEST(TextScreenTest, BellByteRingsAndLeavesNoMark) {
+  TextScreen screen;
+  screen.Write("a\ab");
+  EXPECT_EQ(screen.BellCount(), 1);
+  EXPECT_EQ(screen.TextAt(1, 1, 2), "ab");
+}
+
+TEST(TextScreenTest, ClearToEndOfLineKeepsTheCursor) {
+  TextScreen screen;
+  screen.GotoRowCol(2, 1);
+  screen.Write("hello world");
+  screen.GotoRowCol(2, 6);
+  screen.ClearToEndOfLine();
+  EXPECT_EQ(screen.RowText(2).substr(0, 11), "hello      ");
+  EXPECT_EQ(screen.Column(), 6);
+}
+
+}  // namespace
+}  // namespace treeloom
