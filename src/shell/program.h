@@ -1,0 +1,13 @@
+#pragma once
+// The program from the title screen to the way out. main.cpp builds the platform and calls it.
+
+#include "platform/console.h"
+
+namespace treeloom {
+
+// Runs the title screen, the start-up, the main menu and the exit steps. Returns when the user
+// leaves (ESC on the title screen, "0" or ESC in the main menu), with the screen left cleared in
+// colour 15 on 0. A RunTimeError or an interruption propagates to the caller.
+void RunProgram(Console& console);
+
+}  // namespace treeloom
