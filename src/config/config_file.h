@@ -1,0 +1,39 @@
+#pragma once
+// TREELOOM.INI: the program directory it lives in, its defaults, and reading and writing it.
+
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+
+namespace treeloom {
+
+inline constexpr const char* kConfigFileName = "TREELOOM.INI";
+
+// The shell uses the current directory when the program file cannot be found; the reports use
+// "c:\" (which, read as a Linux path, is a relative folder "c:" that normally does not exist).
+enum class ProgramDirectoryVariant { Shell, Report };
+
+// The directory of the running program, ending in "/". It is found from the executable itself,
+// then by a search for a file named "treeloom" in the current directory and along PATH.
+std::string FindProgramDirectory(ProgramDirectoryVariant variant);
+
+// Makes programDirectory end in a separator, then tests for TREELOOM.INI there.
+bool ConfigFileExists(SettingsCopy& copy);
+// Every stored field to its default.
+void LoadDefaultSettings(Settings& settings);
+// Reads TREELOOM.INI from the program directory into copy.settings. A file that cannot be read
+// is a RunTimeError.
+void ReadConfigFile(SettingsCopy& copy);
+// Parses the text of a configuration file (lines ending in CR LF or LF) into settings.
+void ParseConfigText(std::string_view text, Settings& settings);
+// The 42 lines of the file, each ending in CR LF.
+std::string ConfigFileText(const Settings& settings);
+// Replaces TREELOOM.INI in the program directory; a failure is a RunTimeError.
+void WriteConfigFile(const SettingsCopy& copy);
+
+// A colour value as the file holds it: leading blanks skipped, an optional sign, "$" for
+// hexadecimal; anything else, trailing blanks included, or an empty text gives 0.
+std::int16_t ParseColorNumber(std::string_view text);
+
+}  // namespace treeloom
