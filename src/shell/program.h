@@ -1,6 +1,8 @@
 #pragma once
 // The program from the title screen to the way out. main.cpp builds the platform and calls it.
 
+#include <string>
+
 #include "platform/console.h"
 
 namespace treeloom {
@@ -9,5 +11,7 @@ namespace treeloom {
 // leaves (ESC on the title screen, "0" or ESC in the main menu), with the screen left cleared in
 // colour 15 on 0. A RunTimeError or an interruption propagates to the caller.
 void RunProgram(Console& console);
+// The same with the program directory given (TREELOOM.INI lives there): for tests.
+void RunProgramIn(Console& console, const std::string& programDirectory);
 
 }  // namespace treeloom

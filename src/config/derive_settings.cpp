@@ -1,0 +1,60 @@
+#include "config/derive_settings.h"
+
+#include "platform/os_files.h"
+
+namespace treeloom {
+
+void DeriveSettings(TextScreen& screen, SettingsCopy& copy) {
+  Settings& s = copy.settings;
+  DerivedSettings& d = copy.derived;
+
+  const std::string dir = ToOsPath(copy.programDirectory);
+  d.indexPath = dir + "index.$$$";
+  d.sortedPath = dir + "sorted.$$$";
+  d.persListPath = dir + "perslist.$$$";
+
+  screen.SetTextColor(s.screenCharacterColor);
+  screen.SetBackground(s.backGroundColor);
+
+  s.printSize = "E";
+
+  if (s.printCounty == "C") {
+    d.countySuffix = " County";
+  } else if (s.printCounty == "A") {
+    d.countySuffix = " Co";
+  } else if (s.printCounty == "N") {
+    d.countySuffix.clear();
+  }
+
+  d.capitalizeSurnames = s.capatilizeSurname == "Y";
+  d.surnameFirstOn = s.surnameFirst == "Y";
+  d.includeRinOn = s.includeRin == "Y";
+  d.printIndexOn = s.printIndex == "Y";
+  d.printTitleOn = s.printTitle == "Y";
+  d.printFootnoteOn = s.printFootnote1 == "Y";
+
+  if (s.abbreviateEvent == "Y") {
+    d.bornText = " b ";
+    d.marriedText = " M ";
+    d.diedText = " d ";
+    d.buriedText = " bu";
+    d.aboutText = "abt ";
+  } else {
+    d.bornText = " was born ";
+    d.marriedText = " Married ";
+    d.diedText = " died ";
+    d.buriedText = " buried";
+    d.aboutText = "about ";
+    if (d.surnameFirstOn) d.bornText.erase(0, 1);
+  }
+
+  if (s.prepositionBeforePlaces == "I") {
+    d.placeText = " in ";
+  } else if (s.prepositionBeforePlaces == "A") {
+    d.placeText = " at ";
+  } else if (s.prepositionBeforePlaces == "N") {
+    d.placeText = " ";
+  }
+}
+
+}  // namespace treeloom

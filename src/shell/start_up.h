@@ -1,0 +1,18 @@
+#pragma once
+// Start-up of the shell's copy: BOOK notes options, program directory, TREELOOM.INI read or
+// written with the defaults, derived settings and colours, and the check of the PAF files.
+
+#include <string>
+
+#include "platform/console.h"
+#include "shell/shell_state.h"
+
+namespace treeloom {
+
+// programDirectory is where TREELOOM.INI and the temporary files live (FindProgramDirectory).
+void InitShell(Console& console, ShellState& state, const std::string& programDirectory);
+
+// Reads TREELOOM.INI into copy, or loads the defaults and writes a new file when there is none.
+void LoadOrCreateConfig(SettingsCopy& copy);
+
+}  // namespace treeloom
