@@ -16,7 +16,7 @@ void RunProgramIn(Console& console, const std::string& programDirectory) {
   InitShell(console, state, programDirectory);
   if (MainMenu(console, state) == MenuExit::Escape) {
     // Every run that ends through ESC starts the next one with the screen as destination.
-    state.config.settings.printingOption = "S";
+    state.config.settings.printingOption.assign(1, 'S');
     WriteConfigFile(state.config);
   }
   console.screen.SetTextColor(15);
