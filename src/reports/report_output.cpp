@@ -1,0 +1,356 @@
+#include "reports/report_output.h"
+
+#include <cerrno>
+#include <cmath>
+
+#include "platform/keyboard.h"
+#include "platform/os_files.h"
+#include "platform/run_time_error.h"
+#include "shell/screen_helpers.h"
+
+namespace treeloom {
+
+namespace {
+
+constexpr double kPageLengthInches = 11.0;
+constexpr double kPageWidthInches = 8.5;
+constexpr double kMarginInches = 1.0;  // top, bottom, left and right
+constexpr int kScreenLineWidth = 80;
+constexpr std::size_t kPageLabelWidth = 8;
+constexpr std::size_t kTitleNameWidth = 66;
+
+bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
+bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
+
+// Writes bytes to the file or the printer. Each piece reaches the printer at once; a refused
+// piece or a failed file write ends the program with the run-time error.
+void Emit(ReportOutput& out, std::string_view bytes) {
+  if (bytes.empty()) return;
+  switch (out.destination) {
+    case Destination::Screen:
+      out.console.screen.Write(bytes);
+      break;
+    case Destination::File:
+      if (!out.file) throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
+      if (std::fwrite(bytes.data(), 1, bytes.size(), out.file.get()) != bytes.size()) {
+        throw RunTimeError(io_error::kDiskWrite, "writing", out.filePath);
+      }
+      break;
+    case Destination::Printer:
+      if (!out.console.printer.Send(bytes)) {
+        throw RunTimeError(io_error::kDeviceWrite, "writing", out.console.printer.Name());
+      }
+      break;
+  }
+}
+
+void EmitRepeated(ReportOutput& out, int count, char c) {
+  if (count > 0) Emit(out, std::string(static_cast<std::size_t>(count), c));
+}
+
+// Indent that centres a text of the given length on the line: halves round away from zero, and
+// a text longer than the line starts at column 1.
+int CentredIndent(int lineWidth, std::size_t length) {
+  const long indent = std::lround(lineWidth / 2.0 - static_cast<double>(length) / 2.0);
+  return indent > 0 ? static_cast<int>(indent) : 0;
+}
+
+std::string PageTitle(const ReportOutput& out) {
+  if (out.settings.printTitle == "Y") return out.settings.titleName.substr(0, kTitleNameWidth);
+  return (out.chart ? "Descendants of " : "Family of ") + out.baseName;
+}
+
+// The text width of a paragraph's lines: the chart gives up its indentation, down to a minimum.
+int ParagraphWidth(const ReportOutput& out) {
+  if (!out.chart) return out.wrapWidth;
+  const int width = out.wrapWidth - (out.generation - 1) * kChartIndentStep;
+  return width < kMinimumChartTextWidth ? kMinimumChartTextWidth : width;
+}
+
+// The prompt at line 23 of the screen. Returns false when F1 switched paging off, which ends
+// the NextLine at once.
+bool ScreenPause(ReportOutput& out) {
+  TextScreen& screen = out.console.screen;
+  do {
+    WriteAt(screen, 24, 1, RepeatChar(79, '_'));
+    WriteAt(screen, 25, 1, "[F1] Scroll   [PAGE DOWN] Page Down ");
+  } while (out.console.keys.ReadKey() != key::kExtended);
+  const int code = out.console.keys.ReadKey();
+  screen.ClearScreen();
+  if (code == key::kF1) {
+    out.scrollMode = true;
+    return false;
+  }
+  if (code == key::kPageDown) NewPage(out);
+  return true;
+}
+
+// The centred "Page n" line under the footer; it is not counted.
+void PageLabel(ReportOutput& out) {
+  const std::string label = ("Page " + std::to_string(out.pageNumber)).substr(0, kPageLabelWidth);
+  WriteMargin(out);
+  EmitRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
+  Emit(out, label);
+  WriteLineEnd(out);
+}
+
+// The page break of NextLine, repeated while pages follow; after the last page it stops.
+void PageBreak(ReportOutput& out) {
+  if (OnPrinter(out) && (out.regularSheet || out.chart)) {
+    out.savedSize = "C";
+    SetPrintSize(out, "E");
+    SendPrinterControl(out, kToPica);
+  }
+  PageFooter(out);
+  PageLabel(out);
+  NewPage(out);
+}
+
+}  // namespace
+
+void SetPrintSize(ReportOutput& out, std::string_view size) {
+  out.printSize = std::string(size);
+  if (size == "N") {
+    out.linesPerInch = 6;
+    out.charactersPerInch = 10;
+  } else if (size == "E") {
+    out.linesPerInch = 8;
+    out.charactersPerInch = 10;
+  } else if (size == "C") {
+    out.linesPerInch = 8;
+    out.charactersPerInch = 17;
+  } else if (size == "F") {
+    out.linesPerInch = 8;
+    out.charactersPerInch = 12;
+  }
+  const double textWidthInches = kPageWidthInches - kMarginInches - kMarginInches;
+  out.lineWidth = static_cast<int>(textWidthInches * out.charactersPerInch);
+  if (OnScreen(out)) out.lineWidth = kScreenLineWidth;
+  out.wrapWidth = out.lineWidth;
+  out.pageLines = static_cast<int>(kPageLengthInches * out.linesPerInch);
+}
+
+void ComputeBreakLine(ReportOutput& out) {
+  if (OnPrinter(out)) {
+    out.breakLine = out.pageLines - static_cast<int>(out.linesPerInch * kMarginInches) - 3;
+  } else if (out.destination == Destination::File) {
+    out.breakLine = out.pageLines - out.linesPerInch - 3;
+  }
+}
+
+void WriteMargin(ReportOutput& out) {
+  out.marginWidth = static_cast<int>(kMarginInches) * out.charactersPerInch;
+  if (OnPrinter(out)) EmitRepeated(out, out.marginWidth, ' ');
+}
+
+void WriteText(ReportOutput& out, std::string_view text) { Emit(out, text); }
+
+void WriteLine(ReportOutput& out, std::string_view text) {
+  Emit(out, text);
+  WriteLineEnd(out);
+  NextLine(out);
+}
+
+void WriteLineEnd(ReportOutput& out) {
+  if (OnScreen(out)) {
+    out.console.screen.LineEnd();
+  } else {
+    Emit(out, "\r\n");
+  }
+}
+
+void SendPrinterControl(ReportOutput& out, std::string_view group) {
+  if (OnPrinter(out)) Emit(out, group);
+}
+
+void NextLine(ReportOutput& out) {
+  ++out.lineCount;
+  while (true) {
+    if (out.lineCount == 1) PageHeader(out);
+    if (!out.scrollMode && OnScreen(out) && out.lineCount == kScreenPauseLine) {
+      if (!ScreenPause(out)) return;
+    }
+    ComputeBreakLine(out);
+    if (OnScreen(out)) return;
+    if (out.lineCount != out.breakLine && !out.finalPage) return;
+    PageBreak(out);
+    if (out.finalPage) return;
+  }
+}
+
+void NewPage(ReportOutput& out) {
+  if (!OnScreen(out)) Emit(out, std::string_view(&kFormFeed, 1));
+  ++out.pageNumber;
+  if (!OnScreen(out)) {
+    WriteAt(out.console.screen, 14, 32, "PRINTING PAGE " + std::to_string(out.pageNumber));
+  }
+  out.lineCount = 1;
+}
+
+void PageHeader(ReportOutput& out) {
+  if (OnPrinter(out) && out.printSize == "C") {
+    out.savedSize = "C";
+    SetPrintSize(out, "E");
+    SendPrinterControl(out, kToPica);
+  }
+  if (OnPrinter(out)) {
+    const int topLines = static_cast<int>(out.linesPerInch * kMarginInches) + out.lineCount - 3;
+    out.lineCount = static_cast<std::int16_t>(topLines);
+    for (int i = 0; i < topLines; ++i) WriteLineEnd(out);
+  }
+
+  const std::string title = PageTitle(out);
+  const int indent = CentredIndent(out.lineWidth, title.size());
+  WriteMargin(out);
+  EmitRepeated(out, indent, ' ');
+  Emit(out, title);
+  WriteLineEnd(out);
+  if (OnScreen(out)) {
+    if (!out.regularSheet) {
+      EmitRepeated(out, out.lineWidth, '_');
+      WriteLineEnd(out);
+    }
+  } else {
+    if (!(out.regularSheet && out.pageNumber == 1)) {
+      WriteMargin(out);
+      EmitRepeated(out, out.lineWidth, '_');
+      WriteLineEnd(out);
+    }
+    if (out.textSheet) {
+      WriteLineEnd(out);
+      ++out.lineCount;
+    }
+  }
+  out.lineCount += 2;
+
+  if (out.indexHeading) {
+    if (!OnScreen(out)) {
+      WriteLineEnd(out);
+      WriteMargin(out);
+      EmitRepeated(out, CentredIndent(out.lineWidth, 5), ' ');
+      Emit(out, "INDEX");
+      WriteLineEnd(out);
+      WriteLineEnd(out);
+    }
+    out.lineCount += 3;
+  }
+
+  if (OnPrinter(out) && (out.regularSheet || out.chart || out.notesInProgress)) {
+    SetPrintSize(out, "C");
+    SendPrinterControl(out, kToCondensed);
+  }
+}
+
+void PageFooter(ReportOutput& out) {
+  if (OnScreen(out)) return;
+  WriteMargin(out);
+  EmitRepeated(out, out.lineWidth, '_');
+  WriteLineEnd(out);
+  if (out.settings.printFootnote1 == "Y" && !out.settings.footnote1.empty()) {
+    WriteMargin(out);
+    Emit(out, out.settings.footnote1);
+    WriteLineEnd(out);
+    ++out.lineCount;
+  }
+  ++out.lineCount;
+}
+
+namespace {
+
+void Rule(ReportOutput& out, char c) {
+  WriteMargin(out);
+  EmitRepeated(out, out.lineWidth, c);
+  // The screen's 80 characters fill the row and the cursor moves on by itself.
+  if (OnScreen(out)) {
+    NextLine(out);
+  } else {
+    WriteLine(out);
+  }
+}
+
+}  // namespace
+
+void DoubleRule(ReportOutput& out) { Rule(out, '='); }
+void SingleRule(ReportOutput& out) { Rule(out, '-'); }
+
+void GenerationDots(ReportOutput& out, bool firstLine) {
+  EmitRepeated(out, (out.generation - 1) * kChartIndentStep + (firstLine ? 0 : 2), '.');
+}
+
+// Lines are cut at the last blank within the width; the cut word moves to the next line and
+// the line is padded with blanks. A word longer than the line is cut at the line width. The
+// end of the text counts as a blank, and blanks at a line's end are not carried to the next.
+void WrapParagraph(ReportOutput& out) {
+  const std::string& text = out.paragraphBuffer;
+  const std::size_t length = text.size();
+  std::size_t start = 0;
+  bool first = true;
+  while (true) {
+    std::size_t width = static_cast<std::size_t>(ParagraphWidth(out));
+    bool last = false;
+    if (length - start <= width) {
+      width = length - start;
+      last = true;
+    }
+    std::string line = text.substr(start, width);
+    std::size_t next = start + width;  // first character after the line
+    if (!last) {
+      if (text[next - 1] != ' ' && text[next] != ' ') {
+        std::size_t blank = next - 1;
+        while (blank > start && text[blank] != ' ') --blank;
+        if (text[blank] == ' ') {
+          line.replace(blank + 1 - start, next - blank - 1, next - blank - 1, ' ');
+          next = blank + 1;
+        }
+      } else {
+        while (next < length && text[next] == ' ') ++next;
+        if (next == length) last = true;
+      }
+    }
+
+    WriteMargin(out);
+    if (out.chart) {
+      GenerationDots(out, first);
+      if (out.extraDot) Emit(out, ".");
+    }
+    first = false;
+    Emit(out, line);
+    if (!OnScreen(out) || last) {
+      WriteLine(out);
+    } else {
+      NextLine(out);
+    }
+    if (last) break;
+    start = next;
+  }
+  out.paragraphBuffer.clear();
+}
+
+void FinishPage(ReportOutput& out) {
+  if (OnScreen(out)) return;
+  ComputeBreakLine(out);
+  if (out.lineCount >= out.breakLine) return;
+  for (int i = out.lineCount; i < out.breakLine; ++i) WriteLineEnd(out);
+  out.finalPage = true;
+  NextLine(out);
+  out.finalPage = false;
+}
+
+void CreateOutputFile(ReportOutput& out, const std::string& outputFileLocation) {
+  out.filePath = ToOsPath(outputFileLocation);
+  out.file.reset(std::fopen(out.filePath.c_str(), "wb"));
+  if (!out.file) {
+    const int number = errno == ENOENT ? io_error::kPathNotFound
+                       : errno == EACCES ? io_error::kAccessDenied
+                                         : io_error::kDiskWrite;
+    throw RunTimeError(number, "creating", out.filePath);
+  }
+}
+
+void CloseOutputFile(ReportOutput& out) {
+  if (!out.file) return;
+  std::FILE* file = out.file.release();
+  if (std::fclose(file) != 0) throw RunTimeError(io_error::kDiskWrite, "writing", out.filePath);
+}
+
+}  // namespace treeloom

@@ -1,0 +1,122 @@
+#pragma once
+// ReportOutput: the one writer of the family group sheets, the descendency chart and the chart's
+// index. It owns the destination of a run (screen, output file or printer), the page model
+// (sizes, line counting, headers, footers, page breaks), the screen paging prompt, the printer's
+// pitch and spacing control and the word wrap of paragraphs. A report run owns one and passes it
+// by reference to every operation below.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/settings.h"
+#include "platform/console.h"
+
+namespace treeloom {
+
+enum class Destination { Screen, File, Printer };
+
+// The printer control groups (ESC/P), always sent whole.
+inline constexpr std::string_view kToPica = "\x1B\x31\x0F\x1B\x30\x12";
+inline constexpr std::string_view kToCondensed = "\x1B\x31\x12\x1B\x30\x0F";
+inline constexpr std::string_view kPicaInit = "\x1B\x30\x12";
+inline constexpr std::string_view kCondensedInit = "\x1B\x30\x0F";
+inline constexpr char kFormFeed = '\x0C';
+
+// The screen pauses when this many lines of a report have been counted.
+inline constexpr int kScreenPauseLine = 23;
+// The chart indents each generation by this many dots.
+inline constexpr int kChartIndentStep = 3;
+// A chart paragraph keeps at least this text width at deep generations, where the line width
+// less the indentation would leave no room for a word.
+inline constexpr int kMinimumChartTextWidth = 10;
+
+struct ReportOutput {
+  // settings: the reports' copy, read for the title and the footnote of each page.
+  ReportOutput(Console& console, const Settings& settings) : console(console), settings(settings) {}
+
+  Console& console;
+  const Settings& settings;
+
+  Destination destination = Destination::Screen;
+
+  // Report kind and state flags.
+  bool textSheet = false;
+  bool regularSheet = false;
+  bool chart = false;
+  bool notesInProgress = false;
+  bool indexHeading = false;
+  bool finalPage = false;
+  bool scrollMode = false;
+
+  // Print size and its metrics (SetPrintSize, ComputeBreakLine, WriteMargin).
+  std::string printSize = "E";
+  std::string savedSize;
+  int linesPerInch = 8;
+  int charactersPerInch = 10;
+  int lineWidth = 80;
+  int pageLines = 88;
+  int marginWidth = 10;
+  int breakLine = 77;
+  int wrapWidth = 80;
+
+  std::int16_t lineCount = 0;
+  std::int16_t pageNumber = 1;
+
+  // The paragraph being collected; WrapParagraph writes it whole, whatever its length.
+  std::string paragraphBuffer;
+  // Chart state: generation of the person being printed (1 = base person) and the extra dot.
+  int generation = 1;
+  bool extraDot = false;
+  // Given names and surname of the base person, run together, for the page title.
+  std::string baseName;
+
+  // The output file while a report writes to it.
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> file;
+  std::string filePath;
+};
+
+// Sets PrintSize ("N", "E", "C", "F"; any other code keeps the previous lines and characters
+// per inch) and recomputes LineWidth (80 on the screen), WrapWidth and PageLines.
+void SetPrintSize(ReportOutput& out, std::string_view size);
+// BreakLine for the file or the printer; the screen keeps the previous value.
+void ComputeBreakLine(ReportOutput& out);
+// On the printer, the left margin of blanks; elsewhere nothing.
+void WriteMargin(ReportOutput& out);
+
+// Writes text to the destination, without a line end.
+void WriteText(ReportOutput& out, std::string_view text);
+// Writes text and a line end, then counts the line (NextLine).
+void WriteLine(ReportOutput& out, std::string_view text = {});
+// A line end only (CR LF on the file and the printer), not counted.
+void WriteLineEnd(ReportOutput& out);
+// Sends a control group to the printer; nothing on the other destinations.
+void SendPrinterControl(ReportOutput& out, std::string_view group);
+
+// Counts a line: the page header on line 1, the screen pause at line 23, page breaks on the
+// file and the printer at BreakLine (or at once when FinalPage is on).
+void NextLine(ReportOutput& out);
+// Form feed on the file and the printer, the next page number and its progress line.
+void NewPage(ReportOutput& out);
+void PageHeader(ReportOutput& out);
+void PageFooter(ReportOutput& out);
+void DoubleRule(ReportOutput& out);
+void SingleRule(ReportOutput& out);
+// The chart's indentation dots: (Generation - 1) x 3, and 2 more on continuation lines.
+void GenerationDots(ReportOutput& out, bool firstLine);
+// Writes ParagraphBuffer as lines of WrapWidth (less the chart indentation) and empties it.
+void WrapParagraph(ReportOutput& out);
+// Fills the last page of a file or printer report and writes its footer, label and form feed.
+void FinishPage(ReportOutput& out);
+
+// Creates the output file anew, empty, for this report; a failure is the fatal run-time error.
+void CreateOutputFile(ReportOutput& out, const std::string& outputFileLocation);
+// Closes the output file (when open); a failed close is the fatal run-time error.
+void CloseOutputFile(ReportOutput& out);
+
+}  // namespace treeloom

@@ -1,0 +1,404 @@
+// The report output engine on its three destinations: page structure of the output file, the
+// printer's control bytes, the screen's paging prompt, and the word wrap of paragraphs.
+#include "reports/report_output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "platform/run_time_error.h"
+#include "shell/screen_helpers.h"
+
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::ConsoleFixture;
+using testing::TempDir;
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Rule(int n, char c = '_') { return std::string(static_cast<std::size_t>(n), c) + "\r\n"; }
+std::string EmptyLines(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "\r\n";
+  return text;
+}
+// Body lines "L<from>" .. "L<to>", each ending in CR LF.
+std::string BodyLines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "L" + std::to_string(i) + "\r\n";
+  return text;
+}
+
+class ReportOutputTest : public ::testing::Test {
+ protected:
+  void ToFile(const char* size) {
+    out.destination = Destination::File;
+    CreateOutputFile(out, dir.File("report.txt"));
+    SetPrintSize(out, size);
+  }
+  void ToPrinter(const char* size) {
+    out.destination = Destination::Printer;
+    SetPrintSize(out, size);
+  }
+  std::string FileText() {
+    CloseOutputFile(out);
+    return dir.Read("report.txt");
+  }
+  void WriteBody(int from, int to) {
+    for (int i = from; i <= to; ++i) WriteLine(out, "L" + std::to_string(i));
+  }
+
+  ConsoleFixture f;
+  Settings settings;
+  ReportOutput out{f.console, settings};
+  TempDir dir;
+};
+
+TEST_F(ReportOutputTest, TextSheetFileAtSizeFBreaksAfterLine77AndFinishPageFillsTheLastPage) {
+  // Print Footnote1 is on but the footnote is empty: no footnote line.
+  settings.printFootnote1 = "Y";
+  out.textSheet = true;
+  out.baseName = "JOHN SMITH";
+  ToFile("F");
+  NextLine(out);
+  WriteBody(1, 75);
+  FinishPage(out);
+
+  const std::string header = Blanks(29) + "Family of JOHN SMITH\r\n" + Rule(78) + "\r\n";
+  const std::string footer = Rule(78) + Blanks(36);
+  EXPECT_EQ(FileText(), header + BodyLines(1, 73) + footer + "Page 1\r\n\f" +  //
+                            header + BodyLines(74, 75) + EmptyLines(71) + footer + "Page 2\r\n\f");
+  EXPECT_EQ(out.lineCount, 1);
+  EXPECT_EQ(out.pageNumber, 3);
+  EXPECT_FALSE(out.finalPage);
+  EXPECT_EQ(f.screen.TextAt(14, 32, 15), "PRINTING PAGE 3");
+}
+
+TEST_F(ReportOutputTest, ChartFileAtSizeCHasItsRuleAndTheFootnoteOnEveryPage) {
+  settings.printFootnote1 = "Y";
+  settings.footnote1 = "Smith family research";
+  out.chart = true;
+  out.baseName = "JOHN SMITH";
+  ToFile("C");
+  NextLine(out);
+  WriteBody(1, 75);
+  FinishPage(out);
+
+  // 110 / 2 - 25 / 2 = 42.5 rounds away from zero to 43.
+  const std::string header = Blanks(43) + "Descendants of JOHN SMITH\r\n" + Rule(110);
+  const std::string footer = Rule(110) + "Smith family research\r\n" + Blanks(52);
+  EXPECT_EQ(FileText(), header + BodyLines(1, 74) + footer + "Page 1\r\n\f" +  //
+                            header + BodyLines(75, 75) + EmptyLines(73) + footer + "Page 2\r\n\f");
+}
+
+TEST_F(ReportOutputTest, RegularSheetFileHasNoTitleRuleOnPageOneOnly) {
+  out.regularSheet = true;
+  out.baseName = "JOHN SMITH";
+  ToFile("C");
+  NextLine(out);
+  WriteLine(out, "A");
+  out.lineCount = 76;
+  WriteLine(out, "B");
+  FinishPage(out);
+
+  const std::string title = Blanks(45) + "Family of JOHN SMITH\r\n";
+  const std::string footer = Rule(110) + Blanks(52);
+  EXPECT_EQ(FileText(), title + "A\r\nB\r\n" + footer + "Page 1\r\n\f" +  //
+                            title + Rule(110) + EmptyLines(74) + footer + "Page 2\r\n\f");
+}
+
+TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
+  // Title_Name replaces the title, cut at 66 characters; longer than the line it starts at
+  // column 1. The page label is cut at 8 characters.
+  settings.printTitle = "Y";
+  settings.titleName = std::string(60, 'T') + "123456789";
+  out.textSheet = true;
+  out.pageNumber = 1000;
+  ToFile("E");
+  out.lineCount = 76;
+  WriteLine(out, "X");
+  const std::string text = FileText();
+  EXPECT_EQ(text, "X\r\n" + Rule(65) + Blanks(29) + "Page 100\r\n\f" + std::string(60, 'T') +
+                      "123456\r\n" + Rule(65) + "\r\n");
+}
+
+TEST_F(ReportOutputTest, RegularSheetOnThePrinterPrintsTitlesAndFootersAtPicaBetweenSwitches) {
+  out.regularSheet = true;
+  out.baseName = "JOHN SMITH";
+  ToPrinter("C");
+  NextLine(out);
+  WriteMargin(out);
+  WriteLine(out, "BODY");
+  out.lineCount = 76;
+  WriteMargin(out);
+  WriteLine(out, "LAST");
+
+  const std::string pica = "\x1B\x31\x0F\x1B\x30\x12";
+  const std::string condensed = "\x1B\x31\x12\x1B\x30\x0F";
+  const std::string margin = Blanks(10);
+  const std::string title = margin + Blanks(23) + "Family of JOHN SMITH\r\n";
+  EXPECT_EQ(f.printer.received,
+            pica + EmptyLines(6) + title + condensed +                     // page 1: no rule
+                Blanks(17) + "BODY\r\n" + Blanks(17) + "LAST\r\n" +         // body at 17 cpi
+                pica + margin + Rule(65) + margin + Blanks(30) + "Page 1\r\n\f" +  // footer
+                EmptyLines(6) + title + margin + Rule(65) + condensed);     // page 2
+  EXPECT_EQ(out.printSize, "C");
+  EXPECT_EQ(out.savedSize, "C");
+  EXPECT_EQ(out.lineCount, 8);
+  EXPECT_EQ(f.screen.TextAt(14, 32, 15), "PRINTING PAGE 2");
+}
+
+TEST_F(ReportOutputTest, TextSheetOnThePrinterHasTopMarginRuleAndEmptyLineWithoutSwitches) {
+  settings.printFootnote1 = "Y";
+  settings.footnote1 = "Notes";
+  out.textSheet = true;
+  out.baseName = "ANN";
+  ToPrinter("E");
+  NextLine(out);
+  EXPECT_EQ(out.lineCount, 9);
+  out.lineCount = 76;
+  WriteLine(out, "Z");
+  const std::string margin = Blanks(10);
+  const std::string header = EmptyLines(6) + margin + Blanks(26) + "Family of ANN\r\n" + margin +
+                             Rule(65) + "\r\n";
+  EXPECT_EQ(f.printer.received, header + "Z\r\n" + margin + Rule(65) + margin + "Notes\r\n" +
+                                    margin + Blanks(30) + "Page 1\r\n\f" + header);
+}
+
+TEST_F(ReportOutputTest, RefusedPrinterBytesAreTheFatalError) {
+  ToPrinter("E");
+  f.printer.accepting = false;
+  try {
+    WriteText(out, "x");
+    FAIL() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number(), io_error::kDeviceWrite);
+  }
+}
+
+TEST_F(ReportOutputTest, FailedFileWriteIsTheFatalErrorNamingTheFile) {
+  // The full device accepts the file's creation and refuses its bytes.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
+  out.destination = Destination::File;
+  CreateOutputFile(out, "/dev/full");
+  SetPrintSize(out, "F");
+  try {
+    for (int i = 0; i < 10000; ++i) WriteText(out, std::string(100, 'x'));
+    CloseOutputFile(out);
+    FAIL() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number(), io_error::kDiskWrite);
+    EXPECT_NE(error.Report().find("writing /dev/full"), std::string::npos);
+  }
+}
+
+// A keyboard that lets the test look at (and spoil) the screen at every key read.
+class WatchedKeyboard : public Keyboard {
+ public:
+  explicit WatchedKeyboard(const char* script) : keys_(script) {}
+  int ReadKey() override {
+    if (onRead) onRead();
+    return keys_.ReadKey();
+  }
+  std::function<void()> onRead;
+
+ private:
+  ScriptedKeyboard keys_;
+};
+
+class ScreenPagingTest : public ::testing::Test {
+ protected:
+  // A text sheet on the screen with its header and lines up to the 23rd counted line.
+  void FillFirstScreen(ReportOutput& out) {
+    out.textSheet = true;
+    out.baseName = "JOHN SMITH";
+    SetPrintSize(out, "E");
+    NextLine(out);
+    for (int i = 1; i <= 20; ++i) WriteLine(out, "L" + std::to_string(i));
+  }
+  ConsoleFixture f;
+  Settings settings;
+};
+
+TEST_F(ScreenPagingTest, PauseAtLine23RedrawsThePromptAfterAnOrdinaryKeyAndPageDownStartsAFreshScreen) {
+  WatchedKeyboard keys("x<PgDn>");
+  Console console{f.screen, keys, f.clock, f.printer};
+  ReportOutput out{console, settings};
+  std::vector<std::string> promptAtRead;
+  keys.onRead = [&] {
+    promptAtRead.push_back(f.screen.RowText(24) + f.screen.RowText(25));
+    WriteAt(f.screen, 24, 1, std::string(79, '#'));
+    WriteAt(f.screen, 25, 1, std::string(36, '#'));
+  };
+  FillFirstScreen(out);
+
+  const std::string prompt = std::string(79, '_') + " " + "[F1] Scroll   [PAGE DOWN] Page Down " +
+                             std::string(44, ' ');
+  ASSERT_EQ(promptAtRead.size(), 3u);  // "x", then the extended key's two codes
+  EXPECT_EQ(promptAtRead[0], prompt);
+  EXPECT_EQ(promptAtRead[1], prompt);
+  EXPECT_EQ(out.lineCount, 1);
+  EXPECT_EQ(out.pageNumber, 2);
+  WriteLine(out, "M1");
+  EXPECT_EQ(f.screen.Dump(), "M1\n" + std::string(24, '\n'));
+  EXPECT_EQ(out.lineCount, 2);
+}
+
+TEST_F(ScreenPagingTest, FirstScreenShowsTitleRuleAndTwentyLines) {
+  ReportOutput out{f.console, settings};
+  EXPECT_THROW(FillFirstScreen(out), KeyScriptExhausted);
+  EXPECT_EQ(f.screen.RowText(1), Blanks(30) + "Family of JOHN SMITH" + Blanks(30));
+  EXPECT_EQ(f.screen.RowText(2), std::string(80, '_'));
+  EXPECT_EQ(f.screen.TextAt(3, 1, 80), Blanks(80));
+  EXPECT_EQ(f.screen.TextAt(4, 1, 3), "L1 ");
+  EXPECT_EQ(f.screen.TextAt(23, 1, 4), "L20 ");
+  EXPECT_EQ(f.screen.TextAt(25, 1, 36), "[F1] Scroll   [PAGE DOWN] Page Down ");
+  EXPECT_EQ(f.screen.Row(), 25);
+  EXPECT_EQ(f.screen.Column(), 37);
+}
+
+TEST_F(ScreenPagingTest, F1ScrollsTheRestAndOtherExtendedKeysOnlyClear) {
+  for (const char* key : {"<F1>", "<Up>"}) {
+    SCOPED_TRACE(key);
+    ConsoleFixture g;
+    g.keys.Add(key);
+    ReportOutput out{g.console, settings};
+    FillFirstScreen(out);
+    EXPECT_EQ(g.screen.Dump(), std::string(25, '\n'));
+    EXPECT_EQ(out.lineCount, 23);
+    // No further pause: the key script is empty and reading a key would throw.
+    for (int i = 1; i <= 60; ++i) WriteLine(out, "N" + std::to_string(i));
+    EXPECT_EQ(out.lineCount, 83);
+    EXPECT_EQ(out.pageNumber, 1);
+    EXPECT_EQ(g.screen.TextAt(24, 1, 3), "N60");
+  }
+}
+
+class WrapParagraphTest : public ReportOutputTest {
+ protected:
+  // Wraps text on the output file at the given text width, below any page header.
+  std::string Wrap(const std::string& text, int width) {
+    out.wrapWidth = width;
+    out.lineCount = 10;
+    out.paragraphBuffer = text;
+    WrapParagraph(out);
+    EXPECT_TRUE(out.paragraphBuffer.empty());
+    return FileText();
+  }
+};
+
+TEST_F(WrapParagraphTest, CutsAtTheLastBlankPadsWithBlanksAndCutsOverLongWords) {
+  struct Case {
+    const char* text;
+    const char* lines;
+  } cases[] = {
+      {"abcdefghij", "abcdefghij\r\n"},  // exactly the width: one line
+      {"abc defghij", "abc       \r\ndefghij\r\n"},  // width + 1, the break inside a word
+      {"abcdefghij klm", "abcdefghij\r\nklm\r\n"},  // the break on a blank
+      {"abcd fghij  klmnopqrst", "abcd fghij\r\nklmnopqrst\r\n"},  // the rest exactly fits
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghij\r\nklmnopqrst\r\nuvwxyz\r\n"},
+      {"ab defghijklmnopq rs", "ab        \r\ndefghijklm\r\nnopq rs\r\n"},
+      {"abcdefghij   ", "abcdefghij\r\n"},  // blanks after the last word
+      {"", "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ToFile("F");
+    EXPECT_EQ(Wrap(c.text, 10), c.lines);
+    std::string lines = c.lines;
+    EXPECT_EQ(out.lineCount, 10 + static_cast<int>(std::count(lines.begin(), lines.end(), '\n')));
+  }
+}
+
+TEST_F(WrapParagraphTest, LongParagraphIsWrittenWhole) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "word" + std::to_string(i % 10) + " ";
+  text += "end.";
+  ToFile("F");
+  const std::string wrapped = Wrap(text, 78);
+  std::string joined;
+  for (char c : wrapped) {
+    if (c != '\r' && c != '\n') joined += c;
+  }
+  std::string squeezed;  // the words in order, one blank between them
+  for (char c : joined) {
+    if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += c;
+  }
+  EXPECT_EQ(squeezed, text);
+}
+
+TEST_F(WrapParagraphTest, ChartLinesCarryDotsAndKeepAMinimumWidthAtDeepGenerations) {
+  out.chart = true;
+  out.extraDot = true;
+  out.generation = 2;
+  ToFile("C");
+  // Text width 13 - 3 = 10; continuation lines have 2 more dots, every line the extra dot.
+  EXPECT_EQ(Wrap("abcd fghij klmnopqrst", 13), "....abcd fghij\r\n......klmnopqrst\r\n");
+
+  out.extraDot = false;
+  out.generation = 5;
+  ToFile("C");
+  // 20 - 12 would leave 8; the width stays at 10.
+  EXPECT_EQ(Wrap("abcdefghijkl", 20), "............abcdefghij\r\n..............kl\r\n");
+}
+
+TEST_F(ReportOutputTest, ScreenParagraphFillsRowsAndCountsEveryLine) {
+  SetPrintSize(out, "E");
+  out.lineCount = 5;
+  out.paragraphBuffer = std::string(79, 'a') + " " + std::string(30, 'b');
+  WrapParagraph(out);
+  EXPECT_EQ(f.screen.RowText(1), std::string(79, 'a') + " ");
+  EXPECT_EQ(f.screen.TextAt(2, 1, 31), std::string(30, 'b') + " ");
+  EXPECT_EQ(f.screen.Row(), 3);
+  EXPECT_EQ(out.lineCount, 7);
+}
+
+TEST_F(ReportOutputTest, RulesAndDotsFollowTheLineWidthAndGeneration) {
+  ToFile("C");
+  out.lineCount = 10;
+  DoubleRule(out);
+  SingleRule(out);
+  out.generation = 3;
+  GenerationDots(out, true);
+  GenerationDots(out, false);
+  EXPECT_EQ(FileText(), Rule(110, '=') + Rule(110, '-') + std::string(6 + 8, '.'));
+  EXPECT_EQ(out.lineCount, 12);
+}
+
+TEST_F(ReportOutputTest, PrintSizesGiveTheirMetrics) {
+  struct Case {
+    const char* size;
+    Destination destination;
+    int lineWidth, pageLines, breakLine, marginWidth;
+  } cases[] = {
+      {"N", Destination::Printer, 65, 66, 57, 10}, {"E", Destination::File, 65, 88, 77, 10},
+      {"C", Destination::Printer, 110, 88, 77, 17}, {"F", Destination::File, 78, 88, 77, 12},
+      {"C", Destination::Screen, 80, 88, 77, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    out.destination = c.destination;
+    SetPrintSize(out, c.size);
+    ComputeBreakLine(out);
+    WriteMargin(out);
+    EXPECT_EQ(out.lineWidth, c.lineWidth);
+    EXPECT_EQ(out.wrapWidth, c.lineWidth);
+    EXPECT_EQ(out.pageLines, c.pageLines);
+    EXPECT_EQ(out.breakLine, c.breakLine);
+    EXPECT_EQ(out.marginWidth, c.marginWidth);
+  }
+  // An unknown code keeps the previous lines and characters per inch.
+  out.destination = Destination::File;
+  SetPrintSize(out, "F");
+  SetPrintSize(out, "X");
+  EXPECT_EQ(out.printSize, "X");
+  EXPECT_EQ(out.lineWidth, 78);
+}
+
+}  // namespace
+}  // namespace treeloom
