@@ -171,6 +171,24 @@ TEST(PafWriterTest, MarriageChainsForHusbandAndWife) {
   EXPECT_EQ(Marriage(f, 2, 25), 0);
 }
 
+TEST(PafWriterTest, ListedMarriagesComeFirstInTheirOwnOrder) {
+  PafDescription d;
+  d.persons = {Named("A", "", 'M'), Named("B", "", 'F'), Named("C", "", 'F'),
+               Named("D", "", 'F')};
+  d.families = {{1, 2, {}, {}, {}, {}}, {1, 3, {}, {}, {}, {}}, {1, 4, {}, {}, {}, {}}};
+  d.persons[0].marriages = {3, 1};
+  const PafFiles f = BuildPafFiles(d);
+  EXPECT_EQ(Person(f, 1, 76), 3);
+  EXPECT_EQ(Marriage(f, 3, 23), 1);
+  EXPECT_EQ(Marriage(f, 1, 23), 2);
+  EXPECT_EQ(Marriage(f, 2, 23), 0);
+
+  for (std::vector<int> wrong : {std::vector<int>{1, 1}, {2}, {4}, {0}}) {
+    d.persons[1].marriages = wrong;
+    EXPECT_THROW(BuildPafFiles(d), PafWriteError) << wrong.front();
+  }
+}
+
 TEST(PafWriterTest, ManyMarriagesAndChildrenAndOddSex) {
   PafDescription d;
   d.persons.push_back(Named("Much", "Married", 'X'));

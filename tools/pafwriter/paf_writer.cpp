@@ -1,5 +1,6 @@
 #include "pafwriter/paf_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -99,6 +100,30 @@ void CheckPerson(int rin, std::size_t personCount, std::size_t mrin, const char*
   }
 }
 
+// The person's marriages in chain order: those the person lists, then the rest of `inOrder`.
+std::vector<std::uint16_t> MarriageChain(const PafDescription& d, std::size_t rin,
+                                         const std::vector<std::uint16_t>& inOrder) {
+  std::vector<std::uint16_t> chain;
+  for (int mrin : d.persons[rin - 1].marriages) {
+    const bool names = mrin >= 1 && static_cast<std::size_t>(mrin) <= d.families.size() &&
+                       (d.families[mrin - 1].husband == static_cast<int>(rin) ||
+                        d.families[mrin - 1].wife == static_cast<int>(rin));
+    if (!names) {
+      throw PafWriteError("person " + std::to_string(rin) + ": marriage " +
+                          std::to_string(mrin) + " does not name the person");
+    }
+    if (std::find(chain.begin(), chain.end(), mrin) != chain.end()) {
+      throw PafWriteError("person " + std::to_string(rin) + ": marriage " +
+                          std::to_string(mrin) + " listed twice");
+    }
+    chain.push_back(static_cast<std::uint16_t>(mrin));
+  }
+  for (std::uint16_t mrin : inOrder) {
+    if (std::find(chain.begin(), chain.end(), mrin) == chain.end()) chain.push_back(mrin);
+  }
+  return chain;
+}
+
 Links DeriveLinks(const PafDescription& d) {
   const std::size_t persons = d.persons.size();
   const std::size_t families = d.families.size();
@@ -109,8 +134,8 @@ Links DeriveLinks(const PafDescription& d) {
   links.firstChildRin.assign(families + 1, 0);
   links.husbandNextMrin.assign(families + 1, 0);
   links.wifeNextMrin.assign(families + 1, 0);
-  // Where the link to a person's next marriage goes: the field of the last family seen.
-  std::vector<std::uint16_t*> pendingLink(persons + 1, nullptr);
+  // Each person's marriages, first in the order of the families.
+  std::vector<std::vector<std::uint16_t>> marriages(persons + 1);
 
   for (std::size_t mrin = 1; mrin <= families; ++mrin) {
     const PafFamily& family = d.families[mrin - 1];
@@ -120,17 +145,8 @@ Links DeriveLinks(const PafDescription& d) {
       throw PafWriteError("family " + std::to_string(mrin) + ": husband and wife are one person");
     }
     const auto m = static_cast<std::uint16_t>(mrin);
-    auto join = [&](int rin, std::uint16_t& nextField) {
-      if (rin == 0) return;
-      if (pendingLink[rin] == nullptr) {
-        links.firstMarriageMrin[rin] = m;
-      } else {
-        *pendingLink[rin] = m;
-      }
-      pendingLink[rin] = &nextField;
-    };
-    join(family.husband, links.husbandNextMrin[mrin]);
-    join(family.wife, links.wifeNextMrin[mrin]);
+    if (family.husband != 0) marriages[family.husband].push_back(m);
+    if (family.wife != 0) marriages[family.wife].push_back(m);
 
     std::uint16_t elder = 0;
     for (int child : family.children) {
@@ -146,6 +162,16 @@ Links DeriveLinks(const PafDescription& d) {
       elder = static_cast<std::uint16_t>(child);
     }
     links.firstChildRin[mrin] = elder;
+  }
+
+  for (std::size_t rin = 1; rin <= persons; ++rin) {
+    const std::vector<std::uint16_t> chain = MarriageChain(d, rin, marriages[rin]);
+    if (chain.empty()) continue;
+    links.firstMarriageMrin[rin] = chain.front();
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+      const bool husband = d.families[chain[i] - 1].husband == static_cast<int>(rin);
+      (husband ? links.husbandNextMrin : links.wifeNextMrin)[chain[i]] = chain[i + 1];
+    }
   }
   return links;
 }

@@ -71,6 +71,9 @@ struct PafPerson {
   // The note bytes exactly as stored, the separators 0 and 1 included. They fill NOTES2.DAT
   // records of 254 text bytes in a chain; the last record is padded with 0 bytes.
   std::string notes;
+  // The person's marriages (MRINs) in chain order. Families that name the person but are not
+  // listed follow in the order of PafDescription::families; when empty, all come in that order.
+  std::vector<int> marriages;
   RawPersonFields raw;
 };
 
@@ -100,7 +103,8 @@ struct PafFiles {
 };
 
 // A description that cannot be written: a name over 17 characters, a RIN that is not a person,
-// a child in two families, a date part out of range, more than 32,767 records in a file.
+// a child in two families, a listed marriage that does not name its
+// person, a date part out of range, more than 32,767 records in a file.
 class PafWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -111,8 +115,9 @@ class PafWriteError : public std::runtime_error {
 //   child listed, each child's nextSiblingRin the one listed before it), because the reports
 //   print the chain reversed, eldest first; each child's parentsMrin is the family;
 // - a person's marriages are the families that name them as husband or wife, in the order of
-//   PafDescription::families: firstMarriageMrin is the first, and each family links to the
-//   person's next one through husbandNextMrin (when the person is its husband) or wifeNextMrin;
+//   PafPerson::marriages and then of PafDescription::families: firstMarriageMrin is the first,
+//   and each family links to the person's next one through husbandNextMrin (when the person is
+//   its husband) or wifeNextMrin;
 // - equal name and place texts share one NAME2.DAT record.
 // RawPersonFields and RawFamilyFields replace the derived values where they are set.
 PafFiles BuildPafFiles(const PafDescription& description);
