@@ -16,7 +16,9 @@ using testing::TempDir;
 
 class ShellTest : public ::testing::Test {
  protected:
+  // Keys after the title screen, which the first key (Enter) passes.
   void Run(const char* keys) {
+    f.keys.Add("<Enter>");
     f.keys.Add(keys);
     RunProgramIn(f.console, dir.path());
   }
@@ -31,8 +33,8 @@ class ShellTest : public ::testing::Test {
 };
 
 TEST_F(ShellTest, NoConfigFileWritesTheDefaultsAndShowsTheMenuBlackOnCyan) {
-  // With no keys the run stops at the menu's first key read, so the screen can be looked at.
-  EXPECT_THROW(RunProgramIn(f.console, dir.path()), KeyScriptExhausted);
+  // With no more keys the run stops at the menu's first key read, so the screen can be seen.
+  EXPECT_THROW(Run(""), KeyScriptExhausted);
   Settings defaults;
   LoadDefaultSettings(defaults);
   EXPECT_EQ(dir.Read("TREELOOM.INI"), ConfigFileText(defaults));
@@ -74,14 +76,22 @@ TEST_F(ShellTest, EscapeWritesTheConfigurationWithTheScreenAsDestination) {
 
 TEST_F(ShellTest, WrongKeysRingAndExplainUntilAValidOne) {
   WriteConfig("");
-  f.keys.Add("x5<F1>");
-  EXPECT_THROW(RunProgramIn(f.console, dir.path()), KeyScriptExhausted);
+  EXPECT_THROW(Run("x5<F1>"), KeyScriptExhausted);
   EXPECT_EQ(f.screen.BellCount(), 3);
   EXPECT_EQ(f.screen.TextAt(22, 20, 28), "You Must enter 1,2,3,5, or 0");
   // The echo at row 11, column 54 is cleared after a wrong key.
   EXPECT_EQ(f.screen.TextAt(11, 54, 27), std::string(27, ' '));
   EXPECT_EQ(f.screen.Row(), 11);
   EXPECT_EQ(f.screen.Column(), 54);
+}
+
+TEST_F(ShellTest, EscapeOnTheTitleScreenEndsBeforeAnyConfigurationIsRead) {
+  f.keys.Add("<Esc>");
+  RunProgramIn(f.console, dir.path());
+  EXPECT_FALSE(dir.Exists("TREELOOM.INI"));
+  EXPECT_EQ(f.screen.TextColor(), 15);
+  EXPECT_EQ(f.screen.Background(), 0);
+  EXPECT_EQ(f.screen.Dump(), std::string(25, '\n'));
 }
 
 TEST(ScreenHelpersTest, AlertBoxTextsColoursAndWait) {

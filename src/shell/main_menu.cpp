@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "config/derive_settings.h"
+#include "shell/menu_key.h"
 #include "shell/screen_helpers.h"
 
 namespace treeloom {
@@ -58,9 +59,7 @@ MenuExit MainMenu(Console& console, ShellState& state) {
     bool redraw = false;
     while (!redraw) {
       screen.GotoRowCol(kKeyRow, kKeyColumn);
-      int code = console.keys.ReadKey();
-      // An extended key is one key: its second code is taken with it.
-      if (code == 0) console.keys.ReadKey();
+      int code = ReadMenuKey(console.keys);
       screen.Write(static_cast<char>(code));
       screen.GotoRowCol(kKeyRow, kKeyColumn);
       switch (code) {

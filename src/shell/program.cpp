@@ -2,6 +2,7 @@
 
 #include "config/config_file.h"
 #include "shell/main_menu.h"
+#include "shell/opening_screens.h"
 #include "shell/start_up.h"
 
 namespace treeloom {
@@ -11,7 +12,8 @@ void RunProgram(Console& console) {
 }
 
 void RunProgramIn(Console& console, const std::string& programDirectory) {
-  // The title screen comes first; ESC there ends the program before any configuration is read.
+  // ESC on the title screen ends the program before any configuration is read.
+  if (TitleScreen(console) == TitleOutcome::Exit) return;
   ShellState state;
   InitShell(console, state, programDirectory);
   if (MainMenu(console, state) == MenuExit::Escape) {
