@@ -1,0 +1,124 @@
+#include "reports/report_run.h"
+
+#include "config/config_file.h"
+#include "config/derive_settings.h"
+#include "shell/screen_helpers.h"
+#include "shell/start_up.h"
+
+namespace treeloom {
+
+namespace {
+
+constexpr int kFinishedColor = 24;  // dark grey, blinking
+constexpr int kFinishedToneHz = 500;
+constexpr int kFinishedToneMs = 400;
+
+void SetReportKind(ReportOutput& out, ReportKind kind, bool on) {
+  switch (kind) {
+    case ReportKind::TextSheet: out.textSheet = on; break;
+    case ReportKind::RegularSheet: out.regularSheet = on; break;
+    case ReportKind::Chart: out.chart = on; break;
+  }
+}
+
+void PrinterNotRespondingAlert(ReportRun& run) {
+  TextScreen& screen = run.console.screen;
+  screen.ClearScreen();
+  screen.SetTextColor(HighlightColor);
+  WriteAt(screen, 12, 38, "ALERT");
+  WriteAt(screen, 13, 29, "Printer Not Responding");
+  screen.SetTextColor(run.copy.settings.screenCharacterColor);
+  WriteAt(screen, 14, 22, "Check to See if Printer is turned on");
+  AnyKeyBar(run.console);
+}
+
+}  // namespace
+
+void PrepareReportRun(ReportRun& run) {
+  run.personChosen = true;
+  run.out.destination = Destination::Screen;
+  run.copy.programDirectory = run.fixedProgramDirectory.empty()
+                                  ? FindProgramDirectory(ProgramDirectoryVariant::Report)
+                                  : run.fixedProgramDirectory;
+  LoadOrCreateConfig(run.copy);
+  DeriveSettings(run.console.screen, run.copy);
+  SetPrintSize(run.out, run.copy.settings.printSize);
+}
+
+void InitialisePrinter(ReportRun& run) {
+  ReportOutput& out = run.out;
+  const std::string& option = run.copy.settings.printingOption;
+  if (option == "S") {
+    out.destination = Destination::Screen;
+  } else if (option == "P") {
+    TextScreen& screen = run.console.screen;
+    screen.ClearScreen();
+    out.destination = Destination::Printer;
+    WriteAt(screen, 21, 1, "Initialising printer ... ");
+    screen.LineEnd();
+    // The one test of the printer: a refusal here is reported, not fatal.
+    if (!run.console.printer.Send(kPicaInit)) {
+      PrinterNotRespondingAlert(run);
+      run.printerReady = false;
+      return;
+    }
+    if (out.printSize == "E") {
+      SendPrinterControl(out, kPicaInit);
+      SetPrintSize(out, "E");
+    } else if (out.printSize == "C") {
+      SetPrintSize(out, "C");
+      SendPrinterControl(out, kCondensedInit);
+    }
+    run.printerReady = true;
+  } else if (option == "F") {
+    out.destination = Destination::File;
+  }
+}
+
+void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>& body) {
+  ReportOutput& out = run.out;
+  PrepareReportRun(run);
+  InitialisePrinter(run);
+  if (out.destination == Destination::Printer && !run.printerReady) return;
+  if (out.destination == Destination::File) {
+    if (!run.copy.outputFileReady) return;
+    CreateOutputFile(out, run.copy.settings.outputFileLocation);
+  }
+  SetReportKind(out, kind, true);
+  out.lineCount = 0;
+  try {
+    body();
+  } catch (...) {
+    SetReportKind(out, kind, false);
+    out.file.reset();
+    throw;
+  }
+  SetReportKind(out, kind, false);
+  if (out.destination == Destination::File) {
+    CloseOutputFile(out);
+    run.copy.outputFileReady = false;
+  }
+}
+
+void ShowStartScreen(ReportRun& run) {
+  TextScreen& screen = run.console.screen;
+  screen.ClearScreen();
+  if (run.out.destination == Destination::Printer) {
+    WriteAt(screen, 12, 31, "PRINTING TO PRINTER");
+  } else if (run.out.destination == Destination::File) {
+    WriteAt(screen, 12, 32, "PRINTING TO FILE");
+  }
+  run.out.pageNumber = 1;
+  run.out.scrollMode = false;
+}
+
+void ShowFinished(ReportRun& run, bool tone) {
+  TextScreen& screen = run.console.screen;
+  screen.SetTextColor(kFinishedColor);
+  screen.GotoRowCol(14, 36);
+  if (tone) run.console.clock.Tone(kFinishedToneHz, kFinishedToneMs);
+  screen.Write("FINISHED");
+  screen.SetTextColor(run.copy.settings.screenCharacterColor);
+}
+
+}  // namespace treeloom

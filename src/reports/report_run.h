@@ -1,0 +1,59 @@
+#pragma once
+// The run of one of reports 1 to 3 (the two family group sheets and the descendency chart): the
+// reports' own copy of the settings, reloaded from TREELOOM.INI at every run, the output engine,
+// the printer test, and the frame of set-up and closing steps the three reports share.
+
+#include <functional>
+#include <string>
+
+#include "config/settings.h"
+#include "platform/console.h"
+#include "reports/report_output.h"
+
+namespace treeloom {
+
+enum class ReportKind { TextSheet, RegularSheet, Chart };
+
+struct ReportRun {
+  // programDirectory: where TREELOOM.INI is read; empty means the directory of the program file
+  // (FindProgramDirectory in its report variant). The shell passes the directory it was given.
+  explicit ReportRun(Console& console, std::string programDirectory = {})
+      : console(console), fixedProgramDirectory(std::move(programDirectory)) {}
+  ReportRun(const ReportRun&) = delete;
+  ReportRun& operator=(const ReportRun&) = delete;
+
+  Console& console;
+  std::string fixedProgramDirectory;
+  SettingsCopy copy;  // the reports' own settings; the shell's copy is never read here
+  ReportOutput out{console, copy.settings};
+  bool printerReady = false;
+  bool personChosen = true;
+};
+
+// Reloads the reports' settings from TREELOOM.INI (written with the defaults when missing),
+// derives them, sets the print metrics for size "E" with the screen as destination, checks and
+// attaches the PAF files and creates the output file empty (OutputFileReady).
+void PrepareReportRun(ReportRun& run);
+
+// Turns Printing Option into the destination ("S" screen, "P" printer, "F" file, anything else
+// the screen). On the printer it tests once that the printer accepts data: the alert when it
+// does not (PrinterReady false), else the initial pitch and spacing.
+void InitialisePrinter(ReportRun& run);
+
+// The frame of reports 1 to 3. It prepares the run and selects the destination; the report ends
+// there when the printer failed its test or the output file could not be made ready. On the file
+// it creates the output file anew for this report. Then it sets the report kind, LineCount 0, and
+// runs body (the report's sizes, the search, the start screen, the report, FinishPage and the
+// closing message). Afterwards the kind is off and the output file closed (OutputFileReady
+// cleared), whichever way the body ended.
+void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>& body);
+
+// The start screen: "PRINTING TO PRINTER" or "PRINTING TO FILE", or a cleared screen; then
+// PageNumber 1 and ScrollMode off.
+void ShowStartScreen(ReportRun& run);
+
+// "FINISHED" at row 14, column 36 in dark grey blinking, after a 500 Hz tone of 400 ms when
+// tone is true (the chart), then the configured character colour again.
+void ShowFinished(ReportRun& run, bool tone);
+
+}  // namespace treeloom

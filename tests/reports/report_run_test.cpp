@@ -1,0 +1,130 @@
+// The run of reports 1 to 3: settings reloaded from the file, the destination from Printing
+// Option, the printer test, and the shared frame.
+#include "reports/report_run.h"
+
+#include <gtest/gtest.h>
+
+#include "config/config_file.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::ConsoleFixture;
+using testing::TempDir;
+
+class ReportRunTest : public ::testing::Test {
+ protected:
+  // TREELOOM.INI with the defaults and the given changes.
+  void WriteConfig(const std::function<void(Settings&)>& change) {
+    Settings s;
+    LoadDefaultSettings(s);
+    s.dataFileLocation = dir.path();
+    s.outputFileLocation = dir.File("report.txt");
+    change(s);
+    dir.Write("TREELOOM.INI", ConfigFileText(s));
+  }
+
+  ConsoleFixture f;
+  TempDir dir;
+  ReportRun run{f.console, dir.path()};
+};
+
+TEST_F(ReportRunTest, SettingsAreReloadedFromTheFileAtEveryRun) {
+  WriteConfig([](Settings& s) {
+    s.printNotes = "N";
+    s.printSize = "C";
+    s.printingOption = "P";
+  });
+  run.copy.settings.printNotes = "Y";  // a change not yet written to the file
+  run.out.destination = Destination::File;
+  PrepareReportRun(run);
+  EXPECT_EQ(run.copy.settings.printNotes, "N");
+  EXPECT_EQ(run.copy.settings.printSize, "E");
+  EXPECT_EQ(run.copy.programDirectory, dir.path());
+  EXPECT_EQ(run.out.destination, Destination::Screen);
+  EXPECT_EQ(run.out.printSize, "E");
+  EXPECT_EQ(run.out.lineWidth, 80);
+  EXPECT_TRUE(run.personChosen);
+}
+
+TEST_F(ReportRunTest, MissingConfigFileIsWrittenWithTheDefaults) {
+  PrepareReportRun(run);
+  Settings defaults;
+  LoadDefaultSettings(defaults);
+  EXPECT_EQ(dir.Read("TREELOOM.INI"), ConfigFileText(defaults));
+}
+
+TEST_F(ReportRunTest, PrintingOptionChoosesTheDestination) {
+  struct Case {
+    const char* option;
+    Destination destination;
+  } cases[] = {{"S", Destination::Screen}, {"F", Destination::File},
+               {"p", Destination::Screen}, {"", Destination::Screen}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    WriteConfig([&](Settings& s) { s.printingOption = c.option; });
+    PrepareReportRun(run);
+    InitialisePrinter(run);
+    EXPECT_EQ(run.out.destination, c.destination);
+  }
+  EXPECT_TRUE(f.printer.received.empty());
+}
+
+TEST_F(ReportRunTest, WorkingPrinterGetsPicaInitTwice) {
+  WriteConfig([](Settings& s) { s.printingOption = "P"; });
+  PrepareReportRun(run);
+  InitialisePrinter(run);
+  EXPECT_TRUE(run.printerReady);
+  EXPECT_EQ(run.out.destination, Destination::Printer);
+  EXPECT_EQ(f.screen.TextAt(21, 1, 25), "Initialising printer ... ");
+  EXPECT_EQ(f.screen.Row(), 22);
+  EXPECT_EQ(f.screen.Column(), 1);
+  EXPECT_EQ(f.printer.received, "\x1B\x30\x12\x1B\x30\x12");
+  EXPECT_EQ(run.out.lineWidth, 65);
+}
+
+TEST_F(ReportRunTest, PrinterThatRefusesShowsTheAlertAndTheReportEnds) {
+  WriteConfig([](Settings& s) { s.printingOption = "P"; });
+  f.printer.accepting = false;
+  f.keys.Add("x");
+  bool bodyRan = false;
+  RunReportFrame(run, ReportKind::TextSheet, [&] { bodyRan = true; });
+  EXPECT_FALSE(bodyRan);
+  EXPECT_FALSE(run.printerReady);
+  EXPECT_FALSE(run.out.textSheet);
+  EXPECT_TRUE(f.keys.Empty());
+  EXPECT_EQ(f.screen.TextAt(12, 38, 5), "ALERT");
+  EXPECT_TRUE(f.screen.At(12, 38).blink);
+  EXPECT_EQ(f.screen.At(12, 38).fg, 4);
+  EXPECT_EQ(f.screen.TextAt(13, 29, 22), "Printer Not Responding");
+  EXPECT_EQ(f.screen.TextAt(14, 22, 36), "Check to See if Printer is turned on");
+  EXPECT_EQ(f.screen.At(14, 22).fg, 0);  // the configured character colour, black
+  EXPECT_FALSE(f.screen.At(14, 22).blink);
+  EXPECT_EQ(f.screen.TextAt(25, 5, 37), "[ ANY KEY ] Press Any Key to Continue");
+  EXPECT_EQ(f.screen.RowText(21), std::string(80, ' '));
+}
+
+TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
+  WriteConfig([](Settings& s) { s.printingOption = "P"; });
+  bool sawKind = false;
+  RunReportFrame(run, ReportKind::Chart, [&] {
+    sawKind = run.out.chart && run.out.lineCount == 0;
+    ShowStartScreen(run);
+    EXPECT_EQ(f.screen.TextAt(12, 31, 19), "PRINTING TO PRINTER");
+    ShowFinished(run, true);
+  });
+  EXPECT_TRUE(sawKind);
+  EXPECT_FALSE(run.out.chart);
+  EXPECT_EQ(f.screen.TextAt(14, 36, 8), "FINISHED");
+  EXPECT_EQ(f.screen.At(14, 36).fg, 8);
+  EXPECT_TRUE(f.screen.At(14, 36).blink);
+  EXPECT_EQ(f.screen.TextColor(), 0);
+  ASSERT_EQ(f.clock.tones.size(), 1u);
+  EXPECT_EQ(f.clock.tones[0].hertz, 500);
+  EXPECT_EQ(f.clock.tones[0].milliseconds, 400);
+}
+
+}  // namespace
+}  // namespace treeloom
