@@ -340,7 +340,7 @@ void CreateOutputFile(ReportOutput& out, const std::string& outputFileLocation) 
   out.filePath = ToOsPath(outputFileLocation);
   out.file.reset(std::fopen(out.filePath.c_str(), "wb"));
   if (!out.file) {
-    const int number = errno == ENOENT ? io_error::kPathNotFound
+    const int number = errno == ENOENT   ? io_error::kPathNotFound
                        : errno == EACCES ? io_error::kAccessDenied
                                          : io_error::kDiskWrite;
     throw RunTimeError(number, "creating", out.filePath);

@@ -15,9 +15,15 @@ constexpr int kFinishedToneMs = 400;
 
 void SetReportKind(ReportOutput& out, ReportKind kind, bool on) {
   switch (kind) {
-    case ReportKind::TextSheet: out.textSheet = on; break;
-    case ReportKind::RegularSheet: out.regularSheet = on; break;
-    case ReportKind::Chart: out.chart = on; break;
+    case ReportKind::TextSheet:
+      out.textSheet = on;
+      break;
+    case ReportKind::RegularSheet:
+      out.regularSheet = on;
+      break;
+    case ReportKind::Chart:
+      out.chart = on;
+      break;
   }
 }
 

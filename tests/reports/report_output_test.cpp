@@ -10,7 +10,6 @@
 
 #include "platform/run_time_error.h"
 #include "shell/screen_helpers.h"
-
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +20,9 @@ using testing::ConsoleFixture;
 using testing::TempDir;
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Rule(int n, char c = '_') { return std::string(static_cast<std::size_t>(n), c) + "\r\n"; }
+std::string Rule(int n, char c = '_') {
+  return std::string(static_cast<std::size_t>(n), c) + "\r\n";
+}
 std::string EmptyLines(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += "\r\n";
@@ -143,10 +144,10 @@ TEST_F(ReportOutputTest, RegularSheetOnThePrinterPrintsTitlesAndFootersAtPicaBet
   const std::string margin = Blanks(10);
   const std::string title = margin + Blanks(23) + "Family of JOHN SMITH\r\n";
   EXPECT_EQ(f.printer.received,
-            pica + EmptyLines(6) + title + condensed +                     // page 1: no rule
-                Blanks(17) + "BODY\r\n" + Blanks(17) + "LAST\r\n" +         // body at 17 cpi
+            pica + EmptyLines(6) + title + condensed +               // page 1: no rule
+                Blanks(17) + "BODY\r\n" + Blanks(17) + "LAST\r\n" +  // body at 17 cpi
                 pica + margin + Rule(65) + margin + Blanks(30) + "Page 1\r\n\f" +  // footer
-                EmptyLines(6) + title + margin + Rule(65) + condensed);     // page 2
+                EmptyLines(6) + title + margin + Rule(65) + condensed);            // page 2
   EXPECT_EQ(out.printSize, "C");
   EXPECT_EQ(out.savedSize, "C");
   EXPECT_EQ(out.lineCount, 8);
@@ -164,8 +165,8 @@ TEST_F(ReportOutputTest, TextSheetOnThePrinterHasTopMarginRuleAndEmptyLineWithou
   out.lineCount = 76;
   WriteLine(out, "Z");
   const std::string margin = Blanks(10);
-  const std::string header = EmptyLines(6) + margin + Blanks(26) + "Family of ANN\r\n" + margin +
-                             Rule(65) + "\r\n";
+  const std::string header =
+      EmptyLines(6) + margin + Blanks(26) + "Family of ANN\r\n" + margin + Rule(65) + "\r\n";
   EXPECT_EQ(f.printer.received, header + "Z\r\n" + margin + Rule(65) + margin + "Notes\r\n" +
                                     margin + Blanks(30) + "Page 1\r\n\f" + header);
 }
@@ -225,7 +226,8 @@ class ScreenPagingTest : public ::testing::Test {
   Settings settings;
 };
 
-TEST_F(ScreenPagingTest, PauseAtLine23RedrawsThePromptAfterAnOrdinaryKeyAndPageDownStartsAFreshScreen) {
+TEST_F(ScreenPagingTest,
+       PauseAtLine23RedrawsThePromptAfterAnOrdinaryKeyAndPageDownStartsAFreshScreen) {
   WatchedKeyboard keys("x<PgDn>");
   Console console{f.screen, keys, f.clock, f.printer};
   ReportOutput out{console, settings};
@@ -237,8 +239,8 @@ TEST_F(ScreenPagingTest, PauseAtLine23RedrawsThePromptAfterAnOrdinaryKeyAndPageD
   };
   FillFirstScreen(out);
 
-  const std::string prompt = std::string(79, '_') + " " + "[F1] Scroll   [PAGE DOWN] Page Down " +
-                             std::string(44, ' ');
+  const std::string prompt =
+      std::string(79, '_') + " " + "[F1] Scroll   [PAGE DOWN] Page Down " + std::string(44, ' ');
   ASSERT_EQ(promptAtRead.size(), 3u);  // "x", then the extended key's two codes
   EXPECT_EQ(promptAtRead[0], prompt);
   EXPECT_EQ(promptAtRead[1], prompt);
@@ -297,9 +299,9 @@ TEST_F(WrapParagraphTest, CutsAtTheLastBlankPadsWithBlanksAndCutsOverLongWords) 
     const char* text;
     const char* lines;
   } cases[] = {
-      {"abcdefghij", "abcdefghij\r\n"},  // exactly the width: one line
+      {"abcdefghij", "abcdefghij\r\n"},              // exactly the width: one line
       {"abc defghij", "abc       \r\ndefghij\r\n"},  // width + 1, the break inside a word
-      {"abcdefghij klm", "abcdefghij\r\nklm\r\n"},  // the break on a blank
+      {"abcdefghij klm", "abcdefghij\r\nklm\r\n"},   // the break on a blank
       {"abcd fghij  klmnopqrst", "abcd fghij\r\nklmnopqrst\r\n"},  // the rest exactly fits
       {"abcdefghijklmnopqrstuvwxyz", "abcdefghij\r\nklmnopqrst\r\nuvwxyz\r\n"},
       {"ab defghijklmnopq rs", "ab        \r\ndefghijklm\r\nnopq rs\r\n"},
@@ -376,7 +378,7 @@ TEST_F(ReportOutputTest, PrintSizesGiveTheirMetrics) {
     Destination destination;
     int lineWidth, pageLines, breakLine, marginWidth;
   } cases[] = {
-      {"N", Destination::Printer, 65, 66, 57, 10}, {"E", Destination::File, 65, 88, 77, 10},
+      {"N", Destination::Printer, 65, 66, 57, 10},  {"E", Destination::File, 65, 88, 77, 10},
       {"C", Destination::Printer, 110, 88, 77, 17}, {"F", Destination::File, 78, 88, 77, 12},
       {"C", Destination::Screen, 80, 88, 77, 17},
   };

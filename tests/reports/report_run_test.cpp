@@ -60,8 +60,10 @@ TEST_F(ReportRunTest, PrintingOptionChoosesTheDestination) {
   struct Case {
     const char* option;
     Destination destination;
-  } cases[] = {{"S", Destination::Screen}, {"F", Destination::File},
-               {"p", Destination::Screen}, {"", Destination::Screen}};
+  } cases[] = {{"S", Destination::Screen},
+               {"F", Destination::File},
+               {"p", Destination::Screen},
+               {"", Destination::Screen}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     WriteConfig([&](Settings& s) { s.printingOption = c.option; });

@@ -1,0 +1,77 @@
+#include "reports/notes_block.h"
+
+namespace treeloom {
+
+namespace {
+
+bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
+bool OnSheet(const ReportOutput& out) { return out.textSheet || out.regularSheet; }
+
+void HusbandSeparator(ReportOutput& out) {
+  WriteLine(out);
+  WriteMargin(out);
+  WriteText(out, std::string(static_cast<std::size_t>(out.lineWidth), '_'));
+  // The screen's 80 characters fill the row: no line end and no line counted.
+  if (out.destination != Destination::Screen) WriteLine(out);
+}
+
+void NotesHeading(ReportOutput& out, const PersonNotes& notes) {
+  WriteLine(out);
+  WriteMargin(out);
+  const std::string surname = notes.surname.empty() ? "_____" : notes.surname;
+  WriteLine(out, "NOTES FOR " + notes.given1 + notes.given2 + notes.given3 + surname + ":");
+}
+
+// The bytes of the chain. A line begins after a 0 or 1 byte, except at the first two positions
+// of a continuation record.
+void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
+  bool continuation = false;
+  for (const std::string& record : records) {
+    bool lineEndPending = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(record[i]);
+      if (c == 1) continue;
+      if (c == 0) {
+        if (!lineEndPending) {
+          WriteLine(out);
+          lineEndPending = true;
+        }
+        continue;
+      }
+      const unsigned char before = i == 0 ? 0 : static_cast<unsigned char>(record[i - 1]);
+      if (before <= 1 && (!continuation || i >= 2)) {
+        WriteMargin(out);
+        if (out.chart) {
+          WriteText(
+              out, std::string(
+                       static_cast<std::size_t>((out.generation - 1) * kChartIndentStep + 2), ' '));
+        }
+        if (before != 1) WriteText(out, " ");
+      }
+      WriteText(out, std::string(1, static_cast<char>(c)));
+      lineEndPending = false;
+    }
+    continuation = true;
+  }
+}
+
+}  // namespace
+
+void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusband) {
+  out.savedSize = out.printSize;
+  if (OnSheet(out) && sheetHusband) HusbandSeparator(out);
+  if (notes.hasNotes) {
+    if (OnSheet(out)) NotesHeading(out, notes);
+    if (out.chart || out.regularSheet || (out.textSheet && OnPrinter(out))) {
+      SetPrintSize(out, "C");
+      SendPrinterControl(out, kToCondensed);
+    }
+    out.notesInProgress = true;
+    NoteText(out, notes.records);
+  }
+  out.notesInProgress = false;
+  SetPrintSize(out, out.savedSize);
+  if (OnPrinter(out) && out.printSize == "E") SendPrinterControl(out, kToPica);
+}
+
+}  // namespace treeloom

@@ -1,0 +1,29 @@
+#pragma once
+// The notes block of the family group sheets and the descendency chart: a person's note text
+// from NOTES2.DAT, written line by line as stored (not wrapped), with its heading on the sheets
+// and its indentation in the chart.
+
+#include <string>
+#include <vector>
+
+#include "reports/report_output.h"
+
+namespace treeloom {
+
+// What the block prints of one person.
+struct PersonNotes {
+  // Name texts as built for the person; each given name text ends in a blank when present.
+  std::string given1, given2, given3, surname;
+  bool hasNotes = false;  // the person's notesRef is not 0
+  // The text bytes of each NOTES2.DAT record of the chain, in chain order.
+  std::vector<std::string> records;
+};
+
+// Writes the block: on the sheets the separator rule before the husband's notes (printed even
+// when he has none) and the "NOTES FOR" heading; the size switch to condensed for the chart,
+// the regular sheet and the text sheet on the printer; the note bytes; and the sizes restored.
+// In the text, a run of 0 bytes ends a line once, 1 is not printed, and a line begins after
+// either (the byte before the first one of a note counts as a line end).
+void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusband);
+
+}  // namespace treeloom

@@ -1,0 +1,128 @@
+// The notes block: the separator and heading of the sheets, the byte rules of the note text,
+// the chart's indentation and the size switches on the printer.
+#include "reports/notes_block.h"
+
+#include <gtest/gtest.h>
+
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::ConsoleFixture;
+using testing::TempDir;
+
+// One NOTES2.DAT record's text: the bytes given, padded with 0 bytes to 254.
+std::string Record(const std::string& bytes) {
+  std::string text = bytes;
+  text.resize(254, '\0');
+  return text;
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+class NotesBlockTest : public ::testing::Test {
+ protected:
+  NotesBlockTest() {
+    john.given1 = "JOHN ";
+    john.surname = "SMITH";
+    john.hasNotes = true;
+    out.lineCount = 10;  // below the page header
+  }
+  void ToFile(const char* size) {
+    out.destination = Destination::File;
+    CreateOutputFile(out, dir.File("report.txt"));
+    SetPrintSize(out, size);
+  }
+  std::string FileText() {
+    CloseOutputFile(out);
+    return dir.Read("report.txt");
+  }
+
+  ConsoleFixture f;
+  Settings settings;
+  ReportOutput out{f.console, settings};
+  TempDir dir;
+  PersonNotes john;
+};
+
+TEST_F(NotesBlockTest, ZeroRunsEndALineOnceAndOneJoinsWithoutTheBlank) {
+  out.textSheet = true;
+  ToFile("F");
+  john.records = {Record(std::string("First\0\0\0Second\1Third\0\0Last", 27))};
+  WriteNotesBlock(out, john, false);
+  EXPECT_EQ(FileText(), "\r\nNOTES FOR JOHN SMITH:\r\n First\r\n SecondThird\r\n Last\r\n");
+  EXPECT_EQ(out.lineCount, 15);
+  EXPECT_EQ(out.printSize, "F");  // the text sheet's file keeps its size
+  EXPECT_FALSE(out.notesInProgress);
+}
+
+TEST_F(NotesBlockTest, ChartIndentsByGenerationAndContinuationRecordsGoOnTheOpenLine) {
+  out.chart = true;
+  out.generation = 2;
+  ToFile("C");
+  // The first record is full. The second one's 0 byte ends that line, and a line begins only
+  // from its third position on: "ab" gets no indentation, "cd" does.
+  john.records = {"Note" + std::string(250, '-'), Record(std::string("\0ab\0cd", 6))};
+  WriteNotesBlock(out, john, false);
+  EXPECT_EQ(FileText(),
+            Blanks(6) + "Note" + std::string(250, '-') + "\r\nab\r\n" + Blanks(6) + "cd\r\n");
+  EXPECT_EQ(out.printSize, "C");
+}
+
+TEST_F(NotesBlockTest, NoteWithoutLineEndLeavesItsLastLineOpen) {
+  out.chart = true;
+  ToFile("C");
+  john.records = {std::string(254, 'x')};
+  WriteNotesBlock(out, john, false);
+  EXPECT_EQ(FileText(), Blanks(3) + std::string(254, 'x'));
+}
+
+TEST_F(NotesBlockTest, TextSheetOnThePrinterSwitchesToCondensedForTheNotesAndBack) {
+  out.textSheet = true;
+  out.destination = Destination::Printer;
+  SetPrintSize(out, "E");
+  john.surname.clear();
+  john.records = {Record("Hi")};
+  WriteNotesBlock(out, john, true);
+  EXPECT_EQ(f.printer.received,
+            "\r\n" + Blanks(10) + std::string(65, '_') + "\r\n" +      // the husband's separator
+                "\r\n" + Blanks(10) + "NOTES FOR JOHN _____:\r\n" +    // the heading at pica
+                "\x1B\x31\x12\x1B\x30\x0F" + Blanks(17) + " Hi\r\n" +  // the text condensed
+                "\x1B\x31\x0F\x1B\x30\x12");
+  EXPECT_EQ(out.printSize, "E");
+  EXPECT_EQ(out.lineWidth, 65);
+}
+
+TEST_F(NotesBlockTest, ChartAndRegularSheetOnThePrinterStayCondensed) {
+  out.destination = Destination::Printer;
+  out.chart = true;
+  out.generation = 3;
+  SetPrintSize(out, "C");
+  john.records = {Record("Hi")};
+  WriteNotesBlock(out, john, true);  // the chart has no separator and no heading
+  EXPECT_EQ(f.printer.received, "\x1B\x31\x12\x1B\x30\x0F" + Blanks(17 + 8 + 1) + "Hi\r\n");
+
+  f.printer.received.clear();
+  out.chart = false;
+  out.regularSheet = true;
+  john.hasNotes = false;
+  john.records.clear();
+  WriteNotesBlock(out, john, true);  // the husband's separator even without notes
+  EXPECT_EQ(f.printer.received, "\r\n" + Blanks(17) + std::string(110, '_') + "\r\n");
+  EXPECT_EQ(out.printSize, "C");
+}
+
+TEST_F(NotesBlockTest, ScreenSeparatorFillsTheRowWithoutCountingIt) {
+  out.textSheet = true;
+  SetPrintSize(out, "E");
+  john.hasNotes = false;
+  WriteNotesBlock(out, john, true);
+  EXPECT_EQ(f.screen.RowText(2), std::string(80, '_'));
+  EXPECT_EQ(f.screen.Row(), 3);
+  EXPECT_EQ(out.lineCount, 11);
+}
+
+}  // namespace
+}  // namespace treeloom
