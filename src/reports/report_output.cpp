@@ -72,8 +72,7 @@ int ParagraphWidth(const ReportOutput& out) {
 bool ScreenPause(ReportOutput& out) {
   TextScreen& screen = out.console.screen;
   do {
-    WriteAt(screen, 24, 1, RepeatChar(79, '_'));
-    WriteAt(screen, 25, 1, "[F1] Scroll   [PAGE DOWN] Page Down ");
+    DrawPagingPrompt(screen);
   } while (out.console.keys.ReadKey() != key::kExtended);
   const int code = out.console.keys.ReadKey();
   screen.ClearScreen();
@@ -176,6 +175,11 @@ void NextLine(ReportOutput& out) {
     PageBreak(out);
     if (out.finalPage) return;
   }
+}
+
+void DrawPagingPrompt(TextScreen& screen) {
+  WriteAt(screen, 24, 1, RepeatChar(79, '_'));
+  WriteAt(screen, 25, 1, "[F1] Scroll   [PAGE DOWN] Page Down ");
 }
 
 void NewPage(ReportOutput& out) {

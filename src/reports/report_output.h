@@ -101,6 +101,9 @@ void SendPrinterControl(ReportOutput& out, std::string_view group);
 // Counts a line: the page header on line 1, the screen pause at line 23, page breaks on the
 // file and the printer at BreakLine (or at once when FinalPage is on).
 void NextLine(ReportOutput& out);
+// Rows 24 and 25: the rule and "[F1] Scroll   [PAGE DOWN] Page Down " of the screen's pause,
+// which the sheets also show when they end on the screen.
+void DrawPagingPrompt(TextScreen& screen);
 // Form feed on the file and the printer, the next page number and its progress line.
 void NewPage(ReportOutput& out);
 void PageHeader(ReportOutput& out);
