@@ -1,0 +1,42 @@
+#pragma once
+// The data files and the output file of the settings: the four PAF files named from
+// DataFileLocation, tested, opened and closed together, and the output file at
+// OutputFileLocation, tested by creating it empty.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "config/settings.h"
+#include "paf/paf_database.h"
+#include "platform/console.h"
+
+namespace treeloom {
+
+// The data directory: DataFileLocation with a "\" appended unless it ends in one.
+std::string DataDirectory(const Settings& settings);
+
+// Attaches the four full names of the data directory to db; opens nothing.
+void AssignPafFiles(const Settings& settings, PafDatabase& db);
+// Sets copy.pafFilesFound: whether NAME2.DAT, INDIV2.DAT, NOTES2.DAT and MARR2.DAT all exist in
+// the data directory (tested in that order, stopping at the first missing one). One "PAF DATA"
+// alert when one is missing, whichever it is.
+void CheckPafFiles(Console& console, SettingsCopy& copy);
+// Opens the four attached files read-only, again from the start when already open. Failures
+// are not reported (CheckPafFiles has run before).
+void OpenPafFiles(PafDatabase& db);
+void ClosePafFiles(PafDatabase& db);
+
+// Sets copy.outputFileReady: creates the file at OutputFileLocation anew, empty, and closes it;
+// the "Output" alert when it cannot be created.
+void TestOutputFile(Console& console, SettingsCopy& copy);
+
+struct OutputFileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OutputFileHandle = std::unique_ptr<std::FILE, OutputFileCloser>;
+// Sets copy.outputFileReady and creates the output file anew, open for writing (the BOOK). A
+// failure is the fatal RunTimeError naming the file.
+OutputFileHandle OpenOutputFile(SettingsCopy& copy);
+
+}  // namespace treeloom

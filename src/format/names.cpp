@@ -1,0 +1,87 @@
+#include "format/names.h"
+
+namespace treeloom {
+namespace {
+
+std::string GivenText(const PafDatabase& db, NameRef ref) {
+  NameLookup name = db.ReadName(ref);
+  if (name.length < 1) return "";
+  return name.text.substr(0, static_cast<std::size_t>(name.length)) + " ";
+}
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+std::string SurnameText(const std::string& stored, bool capitalizeSurnames) {
+  // The rules look at characters 1 to 3 of the name field; past the text the field holds its
+  // NUL terminator, which is neither a letter nor a blank.
+  std::string field = stored;
+  if (field.size() < 3) field.resize(3, '\0');
+  if (capitalizeSurnames) {
+    for (char& c : field) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  if (field[0] == 'M' && field[1] == 'C') field[1] = 'c';
+  if (field[0] == 'M' && field[1] == 'A' && field[2] == 'C') {
+    field[1] = 'a';
+    field[2] = 'c';
+  }
+  if (capitalizeSurnames && field[2] == ' ' && IsCapital(field[1])) {
+    field[1] = static_cast<char>(field[1] - 'A' + 'a');
+  }
+  field.resize(stored.size());
+  return field;
+}
+
+void BuildNameTexts(const PafDatabase& db, bool capitalizeSurnames, NameRef given1Ref,
+                    NameRef given2Ref, NameRef given3Ref, NameRef surnameRef,
+                    CurrentPerson& person) {
+  person.given1Text = GivenText(db, given1Ref);
+  person.given2Text = GivenText(db, given2Ref);
+  person.given3Text = GivenText(db, given3Ref);
+  NameLookup surname = db.ReadName(surnameRef);
+  person.surnameText =
+      surname.length < 1
+          ? ""
+          : SurnameText(surname.text.substr(0, static_cast<std::size_t>(surname.length)),
+                        capitalizeSurnames);
+}
+
+void BuildNameTexts(PafReader& reader, const PersonRecord& record) {
+  BuildNameTexts(reader.db, reader.derived.capitalizeSurnames, record.given1Ref,
+                 record.given2Ref, record.given3Ref, record.surnameRef, reader.person);
+}
+
+std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant variant,
+                       NameLine line) {
+  const bool book = variant == Variant::Book;
+  const bool unnamedChild = line.childLine && (!book || !line.spouseLine);
+  if (unnamedChild && person.given1Text.empty()) {
+    if (person.sexLetter == "M") person.given1Text = "[Son] ";
+    if (person.sexLetter == "F") person.given1Text = "[Daughter] ";
+  }
+  if (person.surnameText.empty() && (book || person.given1Text != kUnknownSpouse)) {
+    person.surnameText = "_____";
+  }
+  if (person.given1Text.empty()) person.given1Text = "_____ ";
+
+  const std::string given = person.given1Text + person.given2Text + person.given3Text;
+  if (surnameFirstOn) {
+    // A missing spouse has no surname to put first: "*UNKNOWN*", not ", *UNKNOWN*".
+    if (person.surnameText.empty()) return given;
+    return person.surnameText + ", " + given;
+  }
+  return given + person.surnameText + (book ? " " : "");
+}
+
+std::string FormatName(PafReader& reader, NameLine line) {
+  std::string name = FormatName(reader.person, reader.derived.surnameFirstOn, reader.variant, line);
+  if (reader.variant == Variant::Book && reader.bookNameHook) {
+    reader.bookNameHook(name, reader.person);
+  }
+  return name;
+}
+
+}  // namespace treeloom

@@ -1,0 +1,111 @@
+#include "format/places.h"
+
+namespace treeloom {
+
+PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs) {
+  PlaceTexts texts;
+  for (std::size_t level = 0; level < refs.size(); ++level) {
+    NameLookup name = db.ReadName(refs[level]);
+    if (name.length < 1) continue;
+    texts[level] = name.text.substr(0, static_cast<std::size_t>(name.length));
+    MarkUncertainPlace(texts[level]);
+  }
+  return texts;
+}
+
+void MarkUncertainPlace(std::string& text) {
+  std::size_t at = text.find(" of");
+  if (at == std::string::npos) at = text.find(" Of");
+  if (at == std::string::npos) return;
+  text.erase(at, 3);
+  text += "(?)";
+}
+
+void IsListedCountry(const std::string& text, bool& listed) {
+  static const char* const kCountries[] = {"Germany", "France", "Holland", "Netherlands",
+                                           "Scotland"};
+  for (const char* country : kCountries) {
+    if (text == country) listed = true;
+  }
+}
+
+std::string CountyWord(const std::string& level3, const std::string& level4,
+                       const std::string& countySuffix) {
+  bool listed = false;
+  IsListedCountry(level3, listed);
+  if (!level4.empty() || listed) return "";
+  if (level3 == "England") return " Shire";
+  return countySuffix;
+}
+
+namespace {
+
+std::string Trailing(const PlaceTexts& l, const std::string& word) {
+  std::string phrase;
+  if (!l[0].empty()) phrase += l[0] + ", ";
+  if (!l[1].empty()) phrase += l[1] + word + ", ";
+  if (!l[2].empty()) phrase += l[2];
+  if (!l[3].empty()) phrase += ", " + l[3];
+  return phrase;
+}
+
+std::string Joined(const PlaceTexts& l, const std::string& word) {
+  std::string phrase;
+  if (!l[0].empty()) phrase += l[0];
+  if (!l[1].empty()) phrase += (l[0].empty() ? "" : ", ") + l[1];
+  if (!l[2].empty()) {
+    if (!l[1].empty()) {
+      phrase += word + ", " + l[2];
+    } else {
+      phrase += (l[0].empty() ? "" : ", ") + l[2];
+    }
+  }
+  if (!l[2].empty() && !l[3].empty()) phrase += ", " + l[3];
+  return phrase;
+}
+
+std::string Burial(const PlaceTexts& l, const std::string& countySuffix) {
+  std::string phrase = l[0];
+  if (!l[1].empty()) {
+    phrase += ", " + l[1];
+    if (l[3].empty()) phrase += countySuffix;
+  }
+  if (!l[2].empty()) {
+    phrase += ", " + l[2];
+    if (!l[3].empty()) phrase += countySuffix;
+  }
+  if (!l[3].empty()) phrase += ", " + l[3];
+  return phrase;
+}
+
+std::string Plain(const PlaceTexts& l) {
+  std::string phrase = l[0];
+  for (std::size_t level = 1; level < l.size(); ++level) {
+    if (!l[level].empty()) phrase += ", " + l[level];
+  }
+  return phrase;
+}
+
+}  // namespace
+
+std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
+                        const std::string& countySuffix) {
+  switch (style) {
+    case PlaceStyle::TrailingStyle:
+      return Trailing(levels, CountyWord(levels[2], levels[3], countySuffix));
+    case PlaceStyle::JoinedStyle:
+      return Joined(levels, CountyWord(levels[2], levels[3], countySuffix));
+    case PlaceStyle::BurialStyle: return Burial(levels, countySuffix);
+    case PlaceStyle::PlainStyle: return Plain(levels);
+  }
+  return "";
+}
+
+bool HasAnyLevel(const PlaceTexts& levels) {
+  for (const std::string& level : levels) {
+    if (!level.empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace treeloom

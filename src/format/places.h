@@ -1,0 +1,43 @@
+#pragma once
+// How a place is written: the four level texts with their uncertainty mark, the county word,
+// and the phrase that joins the levels in the style of each report.
+
+#include <string>
+
+#include "paf/paf_database.h"
+#include "paf/records.h"
+
+namespace treeloom {
+
+enum class PlaceStyle {
+  TrailingStyle,  // births and deaths: "L1, L2W, L3, L4", levels 1 and 2 always followed by ", "
+  JoinedStyle,    // marriages: separators only between levels present
+  BurialStyle,    // burials in the BOOK: the county suffix without the country rules
+  PlainStyle,     // burials in reports 1 to 3: the levels joined by ", ", no county word
+};
+
+// The four level texts of a place: each NAME2.DAT text with MarkUncertainPlace applied, empty
+// for an absent level.
+PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs);
+
+// The first " of" (else the first " Of") is deleted and "(?)" appended: "Parish of Leeds" gives
+// "Parish Leeds(?)".
+void MarkUncertainPlace(std::string& text);
+
+// Sets listed when text is one of the countries that take no county word ("Germany", "France",
+// "Holland", "Netherlands", "Scotland", exactly); leaves it unchanged otherwise.
+void IsListedCountry(const std::string& text, bool& listed);
+
+// The word after level 2 of one place: empty when level 4 is present or level 3 is a listed
+// country, " Shire" when level 3 is "England", otherwise countySuffix.
+std::string CountyWord(const std::string& level3, const std::string& level4,
+                       const std::string& countySuffix);
+
+// The levels joined in one of the four styles.
+std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
+                        const std::string& countySuffix);
+
+// True when any of the four levels is present (the reports then write the preposition).
+bool HasAnyLevel(const PlaceTexts& levels);
+
+}  // namespace treeloom

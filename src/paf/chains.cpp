@@ -1,0 +1,71 @@
+#include "paf/chains.h"
+
+#include <array>
+#include <unordered_set>
+
+#include "paf/byte_order.h"
+
+namespace treeloom {
+namespace {
+
+// Remembers the records a walk has seen; Visit is false for 0, for a record the file does not
+// hold, and for a record seen before.
+// A chain that starts at 0 reads nothing, not even the file's size.
+class ChainGuard {
+ public:
+  ChainGuard(const PafDatabase& db, PafFile file) : db_(db), file_(file) {}
+  bool Visit(std::int32_t n) {
+    if (n < 1) return false;
+    if (count_ < 0) count_ = db_.RecordCount(file_);
+    return n < count_ && seen_.insert(n).second;
+  }
+
+ private:
+  const PafDatabase& db_;
+  PafFile file_;
+  std::int32_t count_ = -1;
+  std::unordered_set<std::int32_t> seen_;
+};
+
+}  // namespace
+
+std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, char sex) {
+  std::vector<Mrin> chain;
+  ChainGuard guard(db, PafFile::Marr);
+  std::array<std::uint8_t, kMarriageRecordSize> bytes;
+  for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
+    if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
+    chain.push_back(mrin);
+    const MarriageRecord marriage = DecodeMarriage(bytes, Variant::Reports, "");
+    mrin = sex == 'M' ? marriage.husbandNextMrin : marriage.wifeNextMrin;
+  }
+  return chain;
+}
+
+std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin) {
+  std::vector<Rin> chain;
+  ChainGuard guard(reader.db, PafFile::Indiv);
+  for (Rin rin = firstChildRin; guard.Visit(rin);) {
+    chain.push_back(rin);
+    rin = ReadPerson(reader, rin).nextSiblingRin;
+  }
+  return chain;
+}
+
+std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef) {
+  std::vector<NotesRecord> chain;
+  ChainGuard guard(db, PafFile::Notes);
+  std::array<std::uint8_t, kNotesRecordSize> bytes;
+  for (NotesRef ref = notesRef; guard.Visit(ref);) {
+    if (!db.ReadRecord(PafFile::Notes, ref, bytes)) break;
+    NotesRecord record;
+    record.ref = ref;
+    record.nextNotesRef = ReadU16(bytes, 0);
+    record.noteText.assign(reinterpret_cast<const char*>(bytes.data() + 2), kNoteTextSize);
+    ref = record.nextNotesRef;
+    chain.push_back(std::move(record));
+  }
+  return chain;
+}
+
+}  // namespace treeloom

@@ -1,0 +1,33 @@
+#pragma once
+// The walks along the links between records: a person's marriages, a marriage's children, a
+// person's notes. Every walk ends at a 0 link, at a link to a record the file does not hold,
+// and before any record it has already visited, so a chain that loops back ends too.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "paf/paf_database.h"
+#include "paf/paf_reader.h"
+
+namespace treeloom {
+
+// The MRINs of a person's marriages in chain order, from firstMarriageMrin on, following
+// husbandNextMrin when sex is 'M' and wifeNextMrin otherwise. Writes no current value.
+std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, char sex);
+
+// The RINs of a marriage's children in chain order, from firstChildRin along nextSiblingRin.
+// Each child is read with ReadPerson, as the reports' walks do, so the current person's
+// sexLetter, year texts and currentNotesRef are the last child's afterwards.
+std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin);
+
+// One NOTES2.DAT record of a note chain.
+struct NotesRecord {
+  NotesRef ref = 0;
+  NotesRef nextNotesRef = 0;
+  std::string noteText;  // the 254 text bytes, separators 0 and 1 included
+};
+// The records of a note in chain order, from notesRef along nextNotesRef.
+std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef);
+
+}  // namespace treeloom

@@ -1,0 +1,91 @@
+#pragma once
+// The four files of a PAF 2 database, read record by record. Every access is a positioned read
+// of one whole record; nothing is cached and no file is ever written.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace treeloom {
+
+// Record numbers and references. The files store them as 16-bit numbers; they are read unsigned
+// (0 to 65535), because large databases hold NAME2.DAT records above 32767, and held in a type
+// wide enough for any count of records. 0 always means "none".
+using Rin = std::int32_t;
+using Mrin = std::int32_t;
+using NameRef = std::int32_t;
+using NotesRef = std::int32_t;
+
+// The four files, in the order in which they are named, checked, opened and closed.
+enum class PafFile { Name = 0, Indiv = 1, Notes = 2, Marr = 3 };
+inline constexpr std::array<PafFile, 4> kPafFiles = {PafFile::Name, PafFile::Indiv,
+                                                     PafFile::Notes, PafFile::Marr};
+
+inline constexpr std::size_t kNameRecordSize = 21;
+inline constexpr std::size_t kPersonRecordSize = 92;
+inline constexpr std::size_t kNotesRecordSize = 256;
+inline constexpr std::size_t kMarriageRecordSize = 28;
+// The text bytes of a NAME2.DAT record (offset 2) and of a NOTES2.DAT record (offset 2).
+inline constexpr std::size_t kNameTextSize = 17;
+inline constexpr std::size_t kNoteTextSize = 254;
+
+// "NAME2.DAT", "INDIV2.DAT", "NOTES2.DAT", "MARR2.DAT".
+const char* PafFileName(PafFile file);
+std::size_t RecordSize(PafFile file);
+
+// A NAME2.DAT text: the characters before the first NUL byte of nameText, or all 17 when the
+// field holds no NUL. length is -1 for an absent reference (0 or less, or past the end of the
+// file), which every caller treats like an empty name.
+struct NameLookup {
+  std::string text;
+  int length = -1;
+};
+
+class PafDatabase {
+ public:
+  PafDatabase() = default;
+  ~PafDatabase();
+  PafDatabase(const PafDatabase&) = delete;
+  PafDatabase& operator=(const PafDatabase&) = delete;
+
+  // Attaches the four full names (the data directory text followed by the file names); opens
+  // nothing. The names keep the user's backslashes.
+  void Assign(const std::string& dataDirectory);
+  // Opens the attached files read-only, closing any that is open first. The exact upper-case
+  // name is used when it exists, otherwise a name differing only in case, as FileExists finds
+  // it. A file that cannot be opened stays closed; reading it later is the fatal error 103.
+  void Open();
+  void Close();
+  bool IsOpen(PafFile file) const;
+  // The attached full name of a file, as the user's settings spell it.
+  const std::string& AttachedName(PafFile file) const;
+
+  // The number of whole records in the file: a file whose size is not a multiple of its record
+  // size is used up to its last whole record.
+  std::int32_t RecordCount(PafFile file) const;
+  // The end-of-file test of the scans: true when record n lies past the last whole record.
+  bool AtEnd(PafFile file, std::int32_t n) const { return n >= RecordCount(file); }
+  // Records in INDIV2.DAT; the valid RINs are 1 to PersonCount() - 1.
+  std::int32_t PersonCount() const { return RecordCount(PafFile::Indiv); }
+
+  // Reads record n into out (which must hold RecordSize(file) bytes) and returns true. Record 0
+  // and a record past the last whole record are absent: false, and out is not to be used.
+  // A failing read is the fatal RunTimeError (disk read error) naming the file.
+  bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
+  // The NAME2.DAT text of a reference; no read for a reference of 0 or less.
+  NameLookup ReadName(NameRef ref) const;
+
+ private:
+  struct RecordFile {
+    std::string name;  // attached name, as the settings spell it
+    std::string osPath;  // the path actually opened
+    int fd = -1;
+  };
+  const RecordFile& Opened(PafFile file) const;
+
+  std::array<RecordFile, 4> files_;
+};
+
+}  // namespace treeloom

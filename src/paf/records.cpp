@@ -1,0 +1,72 @@
+#include "paf/records.h"
+
+#include "format/dates.h"
+#include "paf/byte_order.h"
+
+namespace treeloom {
+namespace {
+
+// INDIV2.DAT field offsets.
+constexpr std::size_t kSurnameRef = 0, kGiven1Ref = 2, kGiven2Ref = 4, kGiven3Ref = 6;
+constexpr std::size_t kSex = 10, kBirthDate = 11, kBirthPlace = 15, kDeathDate = 35;
+constexpr std::size_t kDeathPlace = 39, kBurialPlace = 51;
+constexpr std::size_t kNextSiblingRin = 74, kFirstMarriageMrin = 76, kParentsMrin = 78;
+constexpr std::size_t kNotesRef = 90;
+// MARR2.DAT field offsets.
+constexpr std::size_t kHusbandRin = 0, kWifeRin = 2, kFirstChildRin = 4, kMarriageDate = 6;
+constexpr std::size_t kMarriagePlace = 10, kHusbandNextMrin = 23, kWifeNextMrin = 25;
+constexpr std::size_t kDateSize = 4;
+
+PlaceRefs ReadPlaceRefs(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return {ReadU16(bytes, offset), ReadU16(bytes, offset + 2), ReadU16(bytes, offset + 4),
+          ReadU16(bytes, offset + 6)};
+}
+
+}  // namespace
+
+PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
+                          const std::string& aboutText, CurrentPerson& person) {
+  PersonRecord r;
+  if (bytes.size() < kPersonRecordSize) return r;
+  r.surnameRef = ReadU16(bytes, kSurnameRef);
+  r.given1Ref = ReadU16(bytes, kGiven1Ref);
+  r.given2Ref = ReadU16(bytes, kGiven2Ref);
+  r.given3Ref = ReadU16(bytes, kGiven3Ref);
+  r.sex = static_cast<char>(bytes[kSex]);
+  person.sexLetter = std::string(1, r.sex);
+
+  DateTexts birth = DecodeDate(bytes.subspan(kBirthDate, kDateSize), variant, aboutText);
+  r.birthDateText = std::move(birth.dateText);
+  person.birthYearText = std::move(birth.yearText);
+  r.birthPlaceRefs = ReadPlaceRefs(bytes, kBirthPlace);
+
+  DateTexts death = DecodeDate(bytes.subspan(kDeathDate, kDateSize), variant, aboutText);
+  r.deathDateText = std::move(death.dateText);
+  person.deathYearText = std::move(death.yearText);
+
+  r.deathPlaceRefs = ReadPlaceRefs(bytes, kDeathPlace);
+  r.burialPlaceRefs = ReadPlaceRefs(bytes, kBurialPlace);
+  r.nextSiblingRin = ReadU16(bytes, kNextSiblingRin);
+  r.firstMarriageMrin = ReadU16(bytes, kFirstMarriageMrin);
+  r.parentsMrin = ReadU16(bytes, kParentsMrin);
+  r.notesRef = ReadU16(bytes, kNotesRef);
+  person.currentNotesRef = r.notesRef;
+  return r;
+}
+
+MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
+                              const std::string& aboutText) {
+  MarriageRecord r;
+  if (bytes.size() < kMarriageRecordSize) return r;
+  r.husbandRin = ReadU16(bytes, kHusbandRin);
+  r.wifeRin = ReadU16(bytes, kWifeRin);
+  r.firstChildRin = ReadU16(bytes, kFirstChildRin);
+  r.marriageDateText =
+      DecodeDate(bytes.subspan(kMarriageDate, kDateSize), variant, aboutText).dateText;
+  r.marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace);
+  r.husbandNextMrin = ReadU16(bytes, kHusbandNextMrin);
+  r.wifeNextMrin = ReadU16(bytes, kWifeNextMrin);
+  return r;
+}
+
+}  // namespace treeloom

@@ -1,0 +1,71 @@
+#pragma once
+// Decoded INDIV2.DAT and MARR2.DAT records, and the current person and marriage texts that the
+// loaders fill and the formatters, the search screens and the reports read afterwards.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "paf/paf_database.h"
+#include "paf/variant.h"
+
+namespace treeloom {
+
+// A place: four NAME2.DAT references, levels 1 (the smallest place) to 4, and their texts.
+using PlaceRefs = std::array<NameRef, 4>;
+using PlaceTexts = std::array<std::string, 4>;
+
+// One decoded INDIV2.DAT record. The RIN is the record number the caller read.
+struct PersonRecord {
+  NameRef surnameRef = 0, given1Ref = 0, given2Ref = 0, given3Ref = 0;
+  char sex = 0;
+  std::string birthDateText;
+  PlaceRefs birthPlaceRefs{};
+  std::string deathDateText;
+  PlaceRefs deathPlaceRefs{};
+  PlaceRefs burialPlaceRefs{};
+  Rin nextSiblingRin = 0;
+  Mrin firstMarriageMrin = 0;
+  Mrin parentsMrin = 0;
+  NotesRef notesRef = 0;
+};
+
+// One decoded MARR2.DAT record.
+struct MarriageRecord {
+  Rin husbandRin = 0, wifeRin = 0, firstChildRin = 0;
+  std::string marriageDateText;
+  PlaceRefs marriagePlaceRefs{};
+  Mrin husbandNextMrin = 0, wifeNextMrin = 0;
+};
+
+// The current person. DecodePerson writes sexLetter, the two year texts and currentNotesRef;
+// LoadPerson writes every value; BuildNameTexts alone writes the four name texts; FormatName
+// may put placeholders into given1Text and surnameText.
+struct CurrentPerson {
+  std::string sexLetter;
+  std::string birthYearText;
+  std::string deathYearText;
+  NotesRef currentNotesRef = 0;
+  std::string given1Text, given2Text, given3Text;  // each followed by one blank, or empty
+  std::string surnameText;                         // no blank after it
+  std::string birthDateText, deathDateText;
+  PlaceTexts birthPlaceText, deathPlaceText, burialPlaceText;
+};
+
+// The current marriage, written by LoadMarriageTexts only.
+struct CurrentMarriage {
+  std::string marriageDateText;
+  PlaceTexts marriagePlaceText;
+};
+
+// Decodes the 92 bytes of an INDIV2.DAT record and writes sexLetter, birthYearText,
+// deathYearText and currentNotesRef of person; nothing else of person changes. aboutText is
+// the qualifier word of "about" dates ("about " or "abt ").
+PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
+                          const std::string& aboutText, CurrentPerson& person);
+// Decodes the 28 bytes of a MARR2.DAT record; writes no current value.
+MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
+                              const std::string& aboutText);
+
+}  // namespace treeloom
