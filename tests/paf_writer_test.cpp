@@ -82,15 +82,15 @@ TEST(PafWriterTest, PersonFieldsAtTheirOffsets) {
   const PafFiles f = BuildPafFiles(d);
 
   // Texts get NAME2.DAT records in the order they are first met; a repeated text reuses its record.
-  const int expected[][2] = {{0, 1}, {2, 2}, {4, 3}, {6, 4},                  // names
-                             {15, 5}, {17, 6}, {19, 7}, {21, 0},              // birth place
-                             {27, 5}, {29, 0}, {31, 0}, {33, 0},              // christening
-                             {39, 0}, {41, 0}, {43, 0}, {45, 8},              // death place
-                             {51, 9}, {53, 0}, {55, 0}, {57, 0},              // burial place
-                             {74, 0}, {76, 0}, {78, 0}, {90, 0}};             // links, notes
+  const int expected[][2] = {{0, 1},  {2, 2},  {4, 3},  {6, 4},    // names
+                             {15, 5}, {17, 6}, {19, 7}, {21, 0},   // birth place
+                             {27, 5}, {29, 0}, {31, 0}, {33, 0},   // christening
+                             {39, 0}, {41, 0}, {43, 0}, {45, 8},   // death place
+                             {51, 9}, {53, 0}, {55, 0}, {57, 0},   // burial place
+                             {74, 0}, {76, 0}, {78, 0}, {90, 0}};  // links, notes
   for (const auto& [offset, value] : expected) EXPECT_EQ(Person(f, 1, offset), value) << offset;
-  const char* texts[] = {"", "Smith", "John", "Henry", "Paul", "Boston", "Suffolk",
-                         "Massachusetts", "USA", "Salem"};
+  const char* texts[] = {"",       "Smith",   "John",          "Henry", "Paul",
+                         "Boston", "Suffolk", "Massachusetts", "USA",   "Salem"};
   for (int ref = 1; ref <= 9; ++ref) {
     std::string text = texts[ref];
     EXPECT_EQ(NameText(f, ref), text + std::string(17 - text.size(), '\0'));
@@ -151,10 +151,13 @@ TEST(PafWriterTest, ChildrenChainRunsFromTheYoungestToTheEldest) {
 TEST(PafWriterTest, MarriageChainsForHusbandAndWife) {
   // Person 1 marries 2, then 3, then 4; person 3 marries 5 first and 1 later.
   PafDescription d;
-  d.persons = {Named("A", "", 'M'), Named("B", "", 'F'), Named("C", "", 'F'),
-               Named("D", "", 'F'), Named("E", "", 'M')};
-  d.families = {{5, 3, {}, {}, {}, {}}, {1, 2, {}, {}, {}, {}}, {1, 3, {}, {}, {}, {}},
-                {1, 4, {}, {}, {}, {}}, {0, 4, {}, {}, {}, {}}};
+  d.persons = {Named("A", "", 'M'), Named("B", "", 'F'), Named("C", "", 'F'), Named("D", "", 'F'),
+               Named("E", "", 'M')};
+  d.families = {{5, 3, {}, {}, {}, {}},
+                {1, 2, {}, {}, {}, {}},
+                {1, 3, {}, {}, {}, {}},
+                {1, 4, {}, {}, {}, {}},
+                {0, 4, {}, {}, {}, {}}};
   const PafFiles f = BuildPafFiles(d);
   EXPECT_EQ(Person(f, 1, 76), 2);
   EXPECT_EQ(Marriage(f, 2, 23), 3);
@@ -173,8 +176,7 @@ TEST(PafWriterTest, MarriageChainsForHusbandAndWife) {
 
 TEST(PafWriterTest, ListedMarriagesComeFirstInTheirOwnOrder) {
   PafDescription d;
-  d.persons = {Named("A", "", 'M'), Named("B", "", 'F'), Named("C", "", 'F'),
-               Named("D", "", 'F')};
+  d.persons = {Named("A", "", 'M'), Named("B", "", 'F'), Named("C", "", 'F'), Named("D", "", 'F')};
   d.families = {{1, 2, {}, {}, {}, {}}, {1, 3, {}, {}, {}, {}}, {1, 4, {}, {}, {}, {}}};
   d.persons[0].marriages = {3, 1};
   const PafFiles f = BuildPafFiles(d);

@@ -95,8 +95,8 @@ struct Links {
 
 void CheckPerson(int rin, std::size_t personCount, std::size_t mrin, const char* role) {
   if (rin < 0 || static_cast<std::size_t>(rin) > personCount) {
-    throw PafWriteError("family " + std::to_string(mrin) + ": " + role + " " +
-                        std::to_string(rin) + " is not a person");
+    throw PafWriteError("family " + std::to_string(mrin) + ": " + role + " " + std::to_string(rin) +
+                        " is not a person");
   }
 }
 
@@ -109,12 +109,12 @@ std::vector<std::uint16_t> MarriageChain(const PafDescription& d, std::size_t ri
                        (d.families[mrin - 1].husband == static_cast<int>(rin) ||
                         d.families[mrin - 1].wife == static_cast<int>(rin));
     if (!names) {
-      throw PafWriteError("person " + std::to_string(rin) + ": marriage " +
-                          std::to_string(mrin) + " does not name the person");
+      throw PafWriteError("person " + std::to_string(rin) + ": marriage " + std::to_string(mrin) +
+                          " does not name the person");
     }
     if (std::find(chain.begin(), chain.end(), mrin) != chain.end()) {
-      throw PafWriteError("person " + std::to_string(rin) + ": marriage " +
-                          std::to_string(mrin) + " listed twice");
+      throw PafWriteError("person " + std::to_string(rin) + ": marriage " + std::to_string(mrin) +
+                          " listed twice");
     }
     chain.push_back(static_cast<std::uint16_t>(mrin));
   }
@@ -232,10 +232,9 @@ std::array<std::uint8_t, 4> PackDate(const PafDate& date) {
   if (date.year == 0 && date.month == 0 && date.day == 0 && date.dualYearOffset == 0) {
     return {0, 0, 0, 0};
   }
-  const std::uint32_t bits = static_cast<std::uint32_t>(date.year) << 12 |
-                             static_cast<std::uint32_t>(date.month) << 7 |
-                             static_cast<std::uint32_t>(date.day) << 2 |
-                             static_cast<std::uint32_t>(date.qualifier);
+  const std::uint32_t bits =
+      static_cast<std::uint32_t>(date.year) << 12 | static_cast<std::uint32_t>(date.month) << 7 |
+      static_cast<std::uint32_t>(date.day) << 2 | static_cast<std::uint32_t>(date.qualifier);
   return {static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 8),
           static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(date.dualYearOffset)};
 }
@@ -258,8 +257,8 @@ PafFiles BuildPafFiles(const PafDescription& description) {
   }
   files.marr2.assign(kMarriageRecordSize, '\0');
   for (std::size_t i = 0; i < description.families.size(); ++i) {
-    files.marr2 += MarriageRecord(description.families[i], static_cast<std::uint16_t>(i + 1),
-                                  links, names);
+    files.marr2 +=
+        MarriageRecord(description.families[i], static_cast<std::uint16_t>(i + 1), links, names);
   }
   return files;
 }

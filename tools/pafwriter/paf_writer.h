@@ -33,9 +33,9 @@ enum class DateQualifier : std::uint8_t { Before = 0, About = 1, Exact = 2, Afte
 // A date as PAF stores it. 0 in year, month or day means that part is absent; month 13 and
 // months above 13 are stored as given (the reports print "NOTES" and an unknown month).
 struct PafDate {
-  int year = 0;            // 0..4095
-  int month = 0;           // 0..31
-  int day = 0;             // 0..31
+  int year = 0;   // 0..4095
+  int month = 0;  // 0..31
+  int day = 0;    // 0..31
   DateQualifier qualifier = DateQualifier::Exact;
   int dualYearOffset = 0;  // 0..255: the second year of a dual date is year + dualYearOffset
 };
@@ -65,7 +65,7 @@ struct RawFamilyFields {
 struct PafPerson {
   std::array<std::string, 3> given;  // given names 1 to 3; empty when absent
   std::string surname;
-  char sex = 'U';                    // "M", "F", or any other byte for neither
+  char sex = 'U';  // "M", "F", or any other byte for neither
   PafDate birthDate, christeningDate, deathDate, burialDate;
   PafPlace birthPlace, christeningPlace, deathPlace, burialPlace;
   // The note bytes exactly as stored, the separators 0 and 1 included. They fill NOTES2.DAT

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include "ged2paf/character_set.h"
+#include "ged2paf/converter.h"
+#include "ged2paf/gedcom_date.h"
+#include "ged2paf/gedcom_reader.h"
+
+namespace treeloom::ged2paf {
+namespace {
+
+using pafwriter::DateQualifier;
+
+std::string Gedcom(const std::string& body, const std::string& charset = "UTF-8") {
+  return "0 HEAD\n1 CHAR " + charset + "\n" + body + "0 TRLR\n";
+}
+
+// A literal with its NUL bytes.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+bool HasWarning(const Conversion& c, const std::string& part) {
+  for (const std::string& w : c.warnings) {
+    if (w.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string AllWarnings(const Conversion& c) {
+  std::string all;
+  for (const std::string& w : c.warnings) all += w + "\n";
+  return all;
+}
+
+TEST(GedcomDateTest, QualifiersPartialDatesAndDualYears) {
+  struct Case {
+    const char* text;
+    int year, month, day;
+    DateQualifier qualifier;
+    int dual;
+    bool whole;  // no warning
+  } cases[] = {
+      {"12 MAR 1850", 1850, 3, 12, DateQualifier::Exact, 0, true},
+      {"MAR 1850", 1850, 3, 0, DateQualifier::Exact, 0, true},
+      {"1850", 1850, 0, 0, DateQualifier::Exact, 0, true},
+      {"12 mar", 0, 3, 12, DateQualifier::Exact, 0, true},
+      {"ABT 1750/51", 1750, 0, 0, DateQualifier::About, 1, true},
+      {"abt. 1750", 1750, 0, 0, DateQualifier::About, 0, true},
+      {"EST 1700", 1700, 0, 0, DateQualifier::About, 0, true},
+      {"CAL 1700", 1700, 0, 0, DateQualifier::About, 0, true},
+      {"BEF 3 JAN 1900", 1900, 1, 3, DateQualifier::Before, 0, true},
+      {"AFT DEC 1900", 1900, 12, 0, DateQualifier::After, 0, true},
+      {"12 FEB 1699/00", 1699, 2, 12, DateQualifier::Exact, 1, true},
+      {"1750/1752", 1750, 0, 0, DateQualifier::Exact, 2, true},
+      {"@#DJULIAN@ 5 MAY 1600", 1600, 5, 5, DateQualifier::Exact, 0, true},
+      {"INT 1850 (family bible)", 1850, 0, 0, DateQualifier::Exact, 0, true},
+      {"FROM 1850", 1850, 0, 0, DateQualifier::Exact, 0, true},
+      {"TO 1860", 1860, 0, 0, DateQualifier::Before, 0, true},
+      {"BET 1850 AND 1860", 1850, 0, 0, DateQualifier::After, 0, false},
+      {"FROM 1850 TO 1860", 1850, 0, 0, DateQualifier::Exact, 0, false},
+      {"1850 (or so)", 1850, 0, 0, DateQualifier::Exact, 0, false},
+      {"(in the war)", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"500 B.C.", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"@#DHEBREW@ 5600", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"32 MAR 1850", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"5000", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"1076 or 1088", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"SPRING 1850", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"", 0, 0, 0, DateQualifier::Exact, 0, true},
+  };
+  for (const Case& c : cases) {
+    const ParsedDate parsed = ParseGedcomDate(c.text);
+    EXPECT_EQ(parsed.date.year, c.year) << c.text;
+    EXPECT_EQ(parsed.date.month, c.month) << c.text;
+    EXPECT_EQ(parsed.date.day, c.day) << c.text;
+    EXPECT_EQ(parsed.date.dualYearOffset, c.dual) << c.text;
+    if (c.year + c.month + c.day > 0) {
+      EXPECT_EQ(parsed.date.qualifier, c.qualifier) << c.text;
+    }
+    EXPECT_EQ(parsed.problem.empty(), c.whole) << c.text << ": " << parsed.problem;
+  }
+}
+
+TEST(CharacterSetTest, AccentsBecomeCodePage437) {
+  struct Case {
+    CharacterSet set;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      // clang-format off
+      {CharacterSet::Utf8, "Ren\xC3\xA9 M\xC3\xBCller", "Ren\x82 M\x81ller"},
+      {CharacterSet::Utf8, "Rene\xCC\x81", "Ren\x82"},             // e and a combining acute
+      {CharacterSet::Utf8, "\xC5\x81\xC3\xB3\x64\xC5\xBA", "L\xA2\x64z"},  // "Łódź": no Ł, ź
+      {CharacterSet::Utf8, "\xC5\x91", "o"},                        // ő without its mark
+      {CharacterSet::Utf8, "\xC5\x92uvre", "OEuvre"},
+      {CharacterSet::Utf8, "bad\xFF!", "bad?!"},
+      {CharacterSet::Utf8, "\xE2\x80\x99", "'"},
+      {CharacterSet::Ansel, "Ren\xE2\x65", "Ren\x82"},              // the mark comes first
+      {CharacterSet::Ansel, "M\xE8uller \xF0\x43\x65\x64ric", "M\x81ller \x80\x65\x64ric"},
+      {CharacterSet::Ansel, "\xE8\xE5u", "\x81"},                   // ǖ has no 437 form: ü
+      {CharacterSet::Ansel, "\xA5thelred \xB2", "\x92thelred o"},
+      {CharacterSet::Ansel, "a\xE2", "a"},                          // a mark without a letter
+      {CharacterSet::Ascii, "Plain", "Plain"},
+      {CharacterSet::IbmPc, "Ren\x82", "Ren\x82"},
+      {CharacterSet::Ansi, "Ren\xE9 \x8C", "Ren\x82 OE"},
+      {CharacterSet::Utf8, Bytes("a\x01\x62\0c\td"), "a b c d"},  // no separator bytes
+      // clang-format on
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToCodePage437(c.in, c.set), c.out) << c.in;
+  }
+  EXPECT_EQ(CharacterSetNamed("ansel"), CharacterSet::Ansel);
+  EXPECT_EQ(CharacterSetNamed("UTF-8"), CharacterSet::Utf8);
+  EXPECT_EQ(CharacterSetNamed("IBMPC"), CharacterSet::IbmPc);
+  EXPECT_EQ(CharacterSetNamed("EBCDIC"), std::nullopt);
+}
+
+TEST(GedcomReaderTest, ParsesLevelsCrossReferencesAndLineEnds) {
+  const auto records = ParseGedcom(
+      "\xEF\xBB\xBF"
+      "0 HEAD\r\n1 CHAR ANSEL\r\n\r\n0 @I1@ INDI\r1 NAME  Ann /Lee/ \r"
+      "2 GIVN Ann\n  1 SEX F\n0 TRLR");
+  ASSERT_EQ(records.size(), 3u);
+  const GedcomNode& indi = records[1];
+  EXPECT_EQ(indi.xref, "@I1@");
+  EXPECT_EQ(indi.tag, "INDI");
+  EXPECT_EQ(indi.line, 4);
+  ASSERT_EQ(indi.children.size(), 2u);
+  EXPECT_EQ(indi.children[0].value, " Ann /Lee/ ");  // only the one delimiter is dropped
+  EXPECT_EQ(indi.children[0].children[0].tag, "GIVN");
+  EXPECT_EQ(indi.Child("SEX")->value, "F");
+  EXPECT_EQ(indi.Child("SEX")->line, 7);
+  EXPECT_EQ(indi.Child("BIRT"), nullptr);
+}
+
+TEST(GedcomReaderTest, MalformedInputNamesItsLine) {
+  struct Case {
+    std::string text;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"0 HEAD\n1 CHAR UTF-8\nNAME Ann\n", 3, "level number"},
+      {"0 HEAD\n1 SOUR x\n3 VERS 1\n", 3, "level 3 follows level 1"},
+      {"0 HEAD\n1\n", 2, "no tag"},
+      {"0 HEAD\n0 @I1 INDI\n", 2, "@name@"},
+      {"0 HEAD\n0 @I1@\n", 2, "no tag after the cross-reference"},
+      {"0 HEAD\n1 NA:ME x\n", 2, "is not a tag"},
+      {"1 NAME Ann\n", 1, "0 HEAD"},
+      {"\x89PNG\r\n\x1A\n", 1, "level number"},
+      {"", 1, "empty"},
+      {"0 HEAD\n0 @I1@ INDI\n0 @I1@ INDI\n0 TRLR\n", 3, "defined twice"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ConvertGedcom(c.text);
+      ADD_FAILURE() << "no error for: " << c.text;
+    } catch (const GedcomError& e) {
+      EXPECT_EQ(e.line(), c.line) << c.text;
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u);
+    }
+  }
+}
+
+TEST(ConverterTest, NamesSexAndEvents) {
+  const Conversion c =
+      ConvertGedcom(Gedcom("0 @I1@ INDI\n1 NAME John Henry Paul Peter /McDonald/ Jr.\n1 SEX M\n"
+                           "1 BIRT\n2 DATE ABT 1750/51\n2 PLAC Leeds, York, England\n"
+                           "1 CHR\n2 DATE 3 APR 1750\n1 DEAT\n2 DATE BEF 1800\n2 PLAC , , , USA\n"
+                           "1 BURI\n2 PLAC Salem\n"
+                           "0 @I2@ INDI\n1 NAME /De Witt/\n1 SEX F\n"
+                           "0 @I3@ INDI\n1 NAME Mary\n"
+                           "0 @I4@ INDI\n1 NAME\n2 GIVN Ann Beth\n2 SURN Lee\n1 SEX X\n"));
+  const auto& p = c.description.persons;
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].given, (std::array<std::string, 3>{"John", "Henry", "Paul Peter"}));
+  EXPECT_EQ(p[0].surname, "McDonald");
+  EXPECT_EQ(p[0].sex, 'M');
+  EXPECT_EQ(p[0].birthDate.year, 1750);
+  EXPECT_EQ(p[0].birthDate.dualYearOffset, 1);
+  EXPECT_EQ(p[0].birthDate.qualifier, DateQualifier::About);
+  EXPECT_EQ(p[0].birthPlace.levels, (std::array<std::string, 4>{"Leeds", "York", "England", ""}));
+  EXPECT_EQ(p[0].christeningDate.month, 4);
+  EXPECT_EQ(p[0].deathDate.qualifier, DateQualifier::Before);
+  EXPECT_EQ(p[0].deathPlace.levels, (std::array<std::string, 4>{"", "", "", "USA"}));
+  EXPECT_EQ(p[0].burialPlace.levels[0], "Salem");
+  EXPECT_TRUE(HasWarning(c, "@I1@: name suffix \"Jr.\" not kept")) << AllWarnings(c);
+  EXPECT_EQ(p[1].given, (std::array<std::string, 3>{}));
+  EXPECT_EQ(p[1].surname, "De Witt");
+  EXPECT_EQ(p[1].sex, 'F');
+  EXPECT_EQ(p[2].given[0], "Mary");
+  EXPECT_EQ(p[2].surname, "");
+  EXPECT_EQ(p[2].sex, 'U');
+  EXPECT_EQ(p[3].given[1], "Beth");
+  EXPECT_EQ(p[3].surname, "Lee");
+  EXPECT_EQ(p[3].sex, 'U');
+  EXPECT_EQ(c.warnings.size(), 1u) << AllWarnings(c);
+}
+
+TEST(ConverterTest, AccentedNamesInAnselAndUtf8) {
+  const std::string body =
+      "0 @I1@ INDI\n1 NAME Ren\xE2"
+      "e /M\xE8uller/\n";
+  const Conversion ansel = ConvertGedcom(Gedcom(body, "ANSEL"));
+  EXPECT_EQ(ansel.description.persons[0].given[0], "Ren\x82");
+  EXPECT_EQ(ansel.description.persons[0].surname, "M\x81ller");
+  const Conversion utf8 =
+      ConvertGedcom(Gedcom("0 @I1@ INDI\n1 NAME Ren\xC3\xA9 /M\xC3\xBCller/\n"));
+  EXPECT_EQ(utf8.description.persons[0].given[0], "Ren\x82");
+  EXPECT_EQ(utf8.description.persons[0].surname, "M\x81ller");
+  // A file without CHAR is ANSEL; a byte order mark makes it UTF-8; an unknown set is warned.
+  EXPECT_EQ(ConvertGedcom("0 HEAD\n" + body + "0 TRLR\n").description.persons[0].given[0],
+            "Ren\x82");
+  const Conversion bom =
+      ConvertGedcom("\xEF\xBB\xBF" + Gedcom("0 @I1@ INDI\n1 NAME Ren\xC3\xA9\n", "ANSEL"));
+  EXPECT_EQ(bom.description.persons[0].given[0], "Ren\x82");
+  EXPECT_TRUE(HasWarning(ConvertGedcom(Gedcom(body, "KLINGON")), "\"KLINGON\" is not known"));
+}
+
+TEST(ConverterTest, PafLimitsAreWarnedNamingTheRecord) {
+  const Conversion c =
+      ConvertGedcom(Gedcom("0 @I1@ INDI\n1 NAME Bartholomewsonness /Abcdefghijklmnopq/\n"
+                           "1 BIRT\n2 PLAC Oak Grove Cemetery, Parker, Nevada, Arkansas, USA\n"
+                           "0 @I2@ INDI\n1 NAME Bartholomewsonness /Smith/\n"
+                           "1 DEAT\n2 DATE 500 B.C.\n2 PLAC A,B,C,D,E,F\n"));
+  const auto& p = c.description.persons;
+  EXPECT_EQ(p[0].given[0], "Bartholomewsonnes");
+  EXPECT_EQ(p[0].surname, "Abcdefghijklmnopq");  // exactly 17 fits
+  EXPECT_EQ(p[0].birthPlace.levels,
+            (std::array<std::string, 4>{"Oak Grove Cemeter", "Parker", "Nevada", "Arkansas, USA"}));
+  EXPECT_EQ(p[1].deathPlace.levels[3], "D, E, F");
+  EXPECT_EQ(p[1].deathDate.year, 0);
+  const std::string all = AllWarnings(c);
+  EXPECT_TRUE(HasWarning(c,
+                         "@I1@: given name \"Bartholomewsonness\" cut to 17 characters: "
+                         "\"Bartholomewsonnes\" (and in 1 more record)"))
+      << all;
+  EXPECT_TRUE(HasWarning(c, "@I1@: place level \"Oak Grove Cemetery\" cut")) << all;
+  EXPECT_TRUE(HasWarning(c,
+                         "@I1@: place \"Oak Grove Cemetery, Parker, Nevada, Arkansas, USA\" "
+                         "has 5 levels"))
+      << all;
+  EXPECT_TRUE(HasWarning(c, "@I2@: place \"A,B,C,D,E,F\" has 6 levels")) << all;
+  EXPECT_TRUE(HasWarning(c, "@I2@: date \"500 B.C.\"")) << all;
+  EXPECT_EQ(c.warnings.size(), 5u) << all;
+}
+
+TEST(ConverterTest, MoreRecordsThanPafCanNumberAreRefused) {
+  std::string body;
+  for (int i = 1; i <= 32768; ++i) body += "0 @I" + std::to_string(i) + "@ INDI\n";
+  try {
+    ConvertGedcom(Gedcom(body));
+    ADD_FAILURE() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_NE(std::string(e.what()).find("32768 persons"), std::string::npos) << e.what();
+  }
+}
+
+TEST(ConverterTest, FamiliesKeepChildOrderAndEachPersonsMarriageOrder) {
+  const Conversion c = ConvertGedcom(
+      Gedcom("0 @H@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F1@\n"
+             "0 @W1@ INDI\n1 SEX F\n0 @W2@ INDI\n1 SEX F\n"
+             "0 @C1@ INDI\n0 @C2@ INDI\n0 @C3@ INDI\n"
+             "0 @F1@ FAM\n1 HUSB @H@\n1 WIFE @W1@\n1 CHIL @C2@\n1 CHIL @C1@\n1 CHIL @C3@\n"
+             "1 MARR\n2 DATE 1 JUN 1880\n2 PLAC Lyon, Rhone, France\n"
+             "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W2@\n1 CHIL @C3@\n1 CHIL @NOBODY@\n"
+             "0 @F3@ FAM\n1 WIFE @W2@\n"));
+  const auto& d = c.description;
+  ASSERT_EQ(d.families.size(), 3u);
+  EXPECT_EQ(d.families[0].children, (std::vector<int>{5, 4, 6}));
+  EXPECT_EQ(d.families[0].marriageDate.year, 1880);
+  EXPECT_EQ(d.families[0].marriagePlace.levels[2], "France");
+  EXPECT_EQ(d.families[1].children, (std::vector<int>{}));  // C3 already belongs to F1
+  EXPECT_EQ(d.families[2].husband, 0);
+  EXPECT_EQ(d.persons[0].marriages, (std::vector<int>{2, 1}));
+  const std::string all = AllWarnings(c);
+  EXPECT_TRUE(HasWarning(c, "@F2@: child @C3@ already belongs to family number 1")) << all;
+  EXPECT_TRUE(HasWarning(c, "@F2@: CHIL @NOBODY@ is not a person of the file")) << all;
+
+  // The written chain puts the first CHIL last, so the reports, reading it reversed, list the
+  // children in CHIL order; the husband's chain follows his FAMS lines.
+  const pafwriter::PafFiles f = pafwriter::BuildPafFiles(d);
+  auto u16 = [](const std::string& file, std::size_t at) {
+    return static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
+  };
+  std::vector<int> chain;
+  for (int rin = u16(f.marr2, 28 + 4); rin != 0 && chain.size() < 5;
+       rin = u16(f.indiv2, 92 * rin + 74)) {
+    chain.push_back(rin);
+  }
+  EXPECT_EQ(chain, (std::vector<int>{6, 4, 5}));
+  EXPECT_EQ(u16(f.indiv2, 92 + 76), 2);
+  EXPECT_EQ(u16(f.marr2, 2 * 28 + 23), 1);
+}
+
+TEST(ConverterTest, NotesWithContinuationsAndNoteRecords) {
+  const Conversion c = ConvertGedcom(
+      Gedcom("0 @I1@ INDI\n1 NOTE First line of a para\n2 CONC graph.\n2 CONT Second line.\n"
+             "2 CONT\n2 CONT New paragraph with @@home.\n1 NOTE @N1@\n"
+             "0 @I2@ INDI\n1 NOTE @N9@\n"
+             "0 @N1@ NOTE PARENTS:  John Smith and Mary Jones.\n1 CONT  \n1 CONC\n"));
+  const auto& p = c.description.persons;
+  EXPECT_EQ(p[0].notes, Bytes("\x01"
+                              "First line of a paragraph.\0Second line.\0\x01"
+                              "New paragraph with @home.\0\x01"
+                              "PARENTS:  John Smith and Mary Jones.\0"));
+  EXPECT_EQ(p[1].notes, "");
+  EXPECT_TRUE(HasWarning(c, "@I2@: note @N9@ is not in the file")) << AllWarnings(c);
+  EXPECT_EQ(NoteBytes({"", "  ", ""}), "");
+  EXPECT_EQ(NoteBytes({"Only"}), Bytes("\x01Only\0"));
+}
+
+TEST(ConverterTest, OtherStructuralProblemsAreWarned) {
+  const Conversion c =
+      ConvertGedcom("0 HEAD\n0 @I1@ INDI\n0 INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n");
+  EXPECT_EQ(c.description.persons.size(), 1u);
+  EXPECT_EQ(c.description.families[0].wife, 0);
+  const std::string all = AllWarnings(c);
+  EXPECT_TRUE(HasWarning(c, "line 3: INDI without a cross-reference")) << all;
+  EXPECT_TRUE(HasWarning(c, "@F1@: the husband is also the wife")) << all;
+  EXPECT_TRUE(HasWarning(c, "does not end with a TRLR record")) << all;
+}
+
+}  // namespace
+}  // namespace treeloom::ged2paf

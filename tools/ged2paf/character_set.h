@@ -1,0 +1,23 @@
+#pragma once
+// The character sets of GEDCOM files and their conversion into code page 437, the character set
+// of the PAF files.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace treeloom::ged2paf {
+
+enum class CharacterSet { Ansel, Utf8, Ascii, IbmPc, Ansi };
+
+// The set a HEAD CHAR value names ("ANSEL", "UTF-8", "ASCII", "IBMPC", "ANSI", any case), or
+// nothing for a name the converter does not know.
+std::optional<CharacterSet> CharacterSetNamed(std::string_view name);
+
+// Text of the given set as code page 437 bytes. A character that code page 437 lacks becomes its
+// letter without the mark ("ő" gives "o", "ǖ" gives "ü"), a near spelling ("Œ" gives "OE"), or
+// "?". ANSEL's combining marks stand before their letter, Unicode's after it. Control characters
+// become blanks, so no text can carry the bytes 0 and 1 that separate the lines of a note.
+std::string ToCodePage437(std::string_view text, CharacterSet set);
+
+}  // namespace treeloom::ged2paf

@@ -1,0 +1,22 @@
+#pragma once
+// GEDCOM dates ("12 MAR 1850", "ABT 1750/51", "BEF MAR 1900") as PAF packed-date parts.
+
+#include <string>
+#include <string_view>
+
+#include "pafwriter/paf_writer.h"
+
+namespace treeloom::ged2paf {
+
+struct ParsedDate {
+  pafwriter::PafDate date;  // all zero when nothing could be kept
+  std::string problem;      // what was not kept, for a warning; empty when the date is whole
+};
+
+// ABT, EST and CAL give "about", BEF "before", AFT "after"; a day, month or year may be missing;
+// "1750/51" is a dual year. PAF has no ranges: "BET x AND y" keeps x as "after x", "FROM x TO y"
+// keeps x, "TO y" keeps "before y". Date phrases, other calendars and years B.C. or above 4095
+// are not kept.
+ParsedDate ParseGedcomDate(std::string_view text);
+
+}  // namespace treeloom::ged2paf
