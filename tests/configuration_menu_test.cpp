@@ -33,13 +33,13 @@ class ConfigurationMenuTest : public ::testing::Test {
   // Runs the menu on keys; the script must leave the menu.
   void Run(const std::string& keys) {
     f.keys.Add(keys);
-    ChangeConfigurationMenu(f.console, copy);
+    ChangeConfigurationMenu(f.console, copy, pafFiles);
     EXPECT_TRUE(f.keys.Empty());
   }
   // Runs until the keys are used up, to look at the screen where the menu waits.
   void RunUntilWaiting(const std::string& keys) {
     f.keys.Add(keys);
-    EXPECT_THROW(ChangeConfigurationMenu(f.console, copy), KeyScriptExhausted);
+    EXPECT_THROW(ChangeConfigurationMenu(f.console, copy, pafFiles), KeyScriptExhausted);
   }
   std::string Written() { return program.Read("TREELOOM.INI"); }
   std::string PafDirectory() const { return data.File("paf"); }
@@ -48,6 +48,7 @@ class ConfigurationMenuTest : public ::testing::Test {
   TempDir program;
   TempDir data;
   SettingsCopy copy;
+  PafDatabase pafFiles;
 };
 
 TEST_F(ConfigurationMenuTest, DrawsTheMenuAndWaitsAtTheOptionPrompt) {
@@ -78,6 +79,8 @@ TEST_F(ConfigurationMenuTest, DataDirectoryIsAskedAgainUntilItHoldsThePafFiles) 
   Run("1" + data.File("nothing") + "<Enter>" + PafDirectory() + "<Enter><Esc>");
   EXPECT_EQ(copy.settings.dataFileLocation, PafDirectory());
   EXPECT_TRUE(copy.pafFilesFound);
+  EXPECT_TRUE(pafFiles.IsOpen(PafFile::Marr));
+  EXPECT_EQ(pafFiles.AttachedName(PafFile::Marr), PafDirectory() + "\\MARR2.DAT");
   EXPECT_EQ(f.clock.delays, std::vector<int>{3000});  // one "PAF DATA" alert
   EXPECT_EQ(f.screen.BellCount(), 1);
   EXPECT_NE(Written().find("DataFileLocation=" + PafDirectory() + "\r\n"), std::string::npos);
@@ -100,7 +103,7 @@ TEST_F(ConfigurationMenuTest, ShortEntriesKeepTheStoredPath) {
     SettingsCopy s = copy;
     const std::string before = s.settings.*c.field;
     g.keys.Add(c.keys);
-    EXPECT_THROW(ChangeConfigurationMenu(g.console, s), KeyScriptExhausted);
+    EXPECT_THROW(ChangeConfigurationMenu(g.console, s, pafFiles), KeyScriptExhausted);
     EXPECT_EQ(s.settings.*c.field, before);
     EXPECT_TRUE(g.clock.delays.empty());
     // The data directory is left as typed until the next redraw; the output path is shown
@@ -111,7 +114,7 @@ TEST_F(ConfigurationMenuTest, ShortEntriesKeepTheStoredPath) {
     ConsoleFixture h;
     SettingsCopy t = copy;
     h.keys.Add(std::string(c.keys) + "<Enter>");
-    EXPECT_THROW(ChangeConfigurationMenu(h.console, t), KeyScriptExhausted);
+    EXPECT_THROW(ChangeConfigurationMenu(h.console, t, pafFiles), KeyScriptExhausted);
     EXPECT_EQ(h.screen.TextAt(c.row, 37, 44), before + std::string(44 - before.size(), ' '));
   }
 }
@@ -122,6 +125,7 @@ TEST_F(ConfigurationMenuTest, FailedEntryThenShortEntryLeavesTheFailedPathStored
       "<Enter><Enter>9");
   EXPECT_EQ(copy.settings.dataFileLocation, missing);
   EXPECT_FALSE(copy.pafFilesFound);
+  EXPECT_FALSE(pafFiles.IsOpen(PafFile::Name));
   EXPECT_EQ(copy.settings.outputFileLocation, data.File("no/such/dir/out.txt"));
   EXPECT_FALSE(copy.outputFileReady);
   EXPECT_EQ(f.clock.delays, (std::vector<int>{3000, 1800, 3000}));
@@ -156,7 +160,7 @@ TEST_F(ConfigurationMenuTest, OutputPathThatCannotBeCreatedIsAskedAgainShowingIt
 
   ConsoleFixture g;
   g.keys.Add("2" + bad + "<Enter>" + data.File("good.txt") + "<Enter><Esc>");
-  ChangeConfigurationMenu(g.console, copy);
+  ChangeConfigurationMenu(g.console, copy, pafFiles);
   EXPECT_TRUE(copy.outputFileReady);
   EXPECT_TRUE(data.Exists("good.txt"));
   EXPECT_NE(Written().find("OutputFileLocation=" + data.File("good.txt") + "\r\n"),
@@ -177,7 +181,7 @@ TEST_F(ConfigurationMenuTest, DestinationTakesSFPInEitherCaseAndWaitsOnAnyOtherK
     ConsoleFixture g;
     SettingsCopy s = copy;
     g.keys.Add(std::string(keys) + "9");
-    ChangeConfigurationMenu(g.console, s);
+    ChangeConfigurationMenu(g.console, s, pafFiles);
     EXPECT_TRUE(g.keys.Empty());
     EXPECT_EQ(s.settings.printingOption, stored);
     EXPECT_EQ(g.screen.TextAt(11, 48, 2), std::string(stored) + " ");
@@ -197,7 +201,7 @@ TEST_F(ConfigurationMenuTest, LeavingWithAnotherKeyKeepsChangesInMemoryOnly) {
     ConsoleFixture g;
     SettingsCopy s = copy;
     g.keys.Add(std::string("3f") + "42n<Esc>" + leave);
-    ChangeConfigurationMenu(g.console, s);
+    ChangeConfigurationMenu(g.console, s, pafFiles);
     EXPECT_TRUE(g.keys.Empty());
     EXPECT_EQ(s.settings.printingOption, "F");
     EXPECT_EQ(s.settings.printNotes, "N");

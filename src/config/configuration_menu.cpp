@@ -44,23 +44,23 @@ void DrawConfigurationMenu(TextScreen& screen, const Settings& settings) {
 
 // Asks until the directory holds the four PAF files, or an entry shorter than two characters
 // keeps the directory last stored.
-void AskDataDirectory(Console& console, SettingsCopy& copy) {
+void AskDataDirectory(Console& console, SettingsCopy& copy, PafDatabase& pafFiles) {
   TextScreen& screen = console.screen;
   for (;;) {
     WriteAt(screen, kDataRow, kPathColumn, RepeatChar(44, ' '));
     screen.GotoRowCol(kDataRow, kPathColumn);
     const std::string line = ReadLine(screen, console.keys);
     if (line.size() < kShortestPath) return;
-    if (copy.pafFilesFound) ClosePafFiles(copy);
+    if (copy.pafFilesFound) ClosePafFiles(pafFiles);
     copy.settings.dataFileLocation = line;
     CheckPafFiles(console, copy);
-    AssignPafFiles(copy);
-    OpenPafFiles(copy);
+    AssignPafFiles(copy.settings, pafFiles);
+    OpenPafFiles(pafFiles);
     if (copy.pafFilesFound) {
       WriteAt(screen, kDataRow, kPathColumn, copy.settings.dataFileLocation);
       return;
     }
-    ClosePafFiles(copy);
+    ClosePafFiles(pafFiles);
   }
 }
 
@@ -107,7 +107,7 @@ void AskDestination(Console& console, Settings& settings) {
 
 }  // namespace
 
-void ChangeConfigurationMenu(Console& console, SettingsCopy& copy) {
+void ChangeConfigurationMenu(Console& console, SettingsCopy& copy, PafDatabase& pafFiles) {
   TextScreen& screen = console.screen;
   for (;;) {
     DrawConfigurationMenu(screen, copy.settings);
@@ -120,7 +120,7 @@ void ChangeConfigurationMenu(Console& console, SettingsCopy& copy) {
       screen.Write(static_cast<char>(code));
       switch (code) {
         case '1':
-          AskDataDirectory(console, copy);
+          AskDataDirectory(console, copy, pafFiles);
           break;
         case '2':
           AskOutputFile(console, copy);
