@@ -1,5 +1,8 @@
 #include "reports/notes_block.h"
 
+#include "format/names.h"
+#include "paf/chains.h"
+
 namespace treeloom {
 
 namespace {
@@ -72,6 +75,22 @@ void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusb
   out.notesInProgress = false;
   SetPrintSize(out, out.savedSize);
   if (OnPrinter(out) && out.printSize == "E") SendPrinterControl(out, kToPica);
+}
+
+void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, Rin sheetHusbandRin) {
+  if (rin == 0) return;
+  const PersonRecord record = ReadPerson(reader, rin);
+  BuildNameTexts(reader, record);
+  PersonNotes notes;
+  notes.given1 = reader.person.given1Text;
+  notes.given2 = reader.person.given2Text;
+  notes.given3 = reader.person.given3Text;
+  notes.surname = reader.person.surnameText;
+  notes.hasNotes = record.notesRef != 0;
+  for (NotesRecord& chainRecord : NotesChain(reader.db, record.notesRef)) {
+    notes.records.push_back(std::move(chainRecord.noteText));
+  }
+  WriteNotesBlock(out, notes, rin == sheetHusbandRin);
 }
 
 }  // namespace treeloom

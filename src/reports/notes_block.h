@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "paf/paf_database.h"
+#include "paf/paf_reader.h"
 #include "reports/report_output.h"
 
 namespace treeloom {
@@ -25,5 +27,11 @@ struct PersonNotes {
 // In the text, a run of 0 bytes ends a line once, 1 is not printed, and a line begins after
 // either (the byte before the first one of a note counts as a line end).
 void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusband);
+
+// The notes block of person rin; nothing for 0. The person's record is decoded and the name
+// texts of the current person are built (as every notes block does), and the note is read
+// along its chain. On the sheets, sheetHusbandRin is the family's husband: his block begins
+// with the separator.
+void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, Rin sheetHusbandRin);
 
 }  // namespace treeloom

@@ -1,6 +1,5 @@
 #include "reports/report_output.h"
 
-#include <cerrno>
 #include <cmath>
 
 #include "platform/keyboard.h"
@@ -62,7 +61,7 @@ std::string PageTitle(const ReportOutput& out) {
 
 // The text width of a paragraph's lines: the chart gives up its indentation, down to a minimum.
 int ParagraphWidth(const ReportOutput& out) {
-  if (!out.chart) return out.wrapWidth;
+  if (!out.chart) return out.wrapWidth > 0 ? out.wrapWidth : 1;
   const int width = out.wrapWidth - (out.generation - 1) * kChartIndentStep;
   return width < kMinimumChartTextWidth ? kMinimumChartTextWidth : width;
 }
@@ -340,15 +339,9 @@ void FinishPage(ReportOutput& out) {
   out.finalPage = false;
 }
 
-void CreateOutputFile(ReportOutput& out, const std::string& outputFileLocation) {
-  out.filePath = ToOsPath(outputFileLocation);
-  out.file.reset(std::fopen(out.filePath.c_str(), "wb"));
-  if (!out.file) {
-    const int number = errno == ENOENT   ? io_error::kPathNotFound
-                       : errno == EACCES ? io_error::kAccessDenied
-                                         : io_error::kDiskWrite;
-    throw RunTimeError(number, "creating", out.filePath);
-  }
+void CreateOutputFile(ReportOutput& out, SettingsCopy& copy) {
+  out.filePath = ToOsPath(copy.settings.outputFileLocation);
+  out.file = OpenOutputFile(copy);
 }
 
 void CloseOutputFile(ReportOutput& out) {

@@ -6,11 +6,10 @@
 // by reference to every operation below.
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "config/file_setup.h"
 #include "config/settings.h"
 #include "platform/console.h"
 
@@ -73,11 +72,8 @@ struct ReportOutput {
   // Given names and surname of the base person, run together, for the page title.
   std::string baseName;
 
-  // The output file while a report writes to it.
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, FileCloser> file;
+  // The output file while a report writes to it, and its operating-system path.
+  OutputFileHandle file;
   std::string filePath;
 };
 
@@ -117,8 +113,9 @@ void WrapParagraph(ReportOutput& out);
 // Fills the last page of a file or printer report and writes its footer, label and form feed.
 void FinishPage(ReportOutput& out);
 
-// Creates the output file anew, empty, for this report; a failure is the fatal run-time error.
-void CreateOutputFile(ReportOutput& out, const std::string& outputFileLocation);
+// Creates the output file at OutputFileLocation anew, empty, for this report; a failure is the
+// fatal run-time error.
+void CreateOutputFile(ReportOutput& out, SettingsCopy& copy);
 // Closes the output file (when open); a failed close is the fatal run-time error.
 void CloseOutputFile(ReportOutput& out);
 

@@ -2,6 +2,7 @@
 
 #include "config/config_file.h"
 #include "config/derive_settings.h"
+#include "config/file_setup.h"
 #include "shell/screen_helpers.h"
 #include "shell/start_up.h"
 
@@ -49,6 +50,10 @@ void PrepareReportRun(ReportRun& run) {
   LoadOrCreateConfig(run.copy);
   DeriveSettings(run.console.screen, run.copy);
   SetPrintSize(run.out, run.copy.settings.printSize);
+  CheckPafFiles(run.console, run.copy);
+  if (run.copy.pafFilesFound) AssignPafFiles(run.copy.settings, run.db);
+  // Always, whatever the destination: every run of a report empties the output file.
+  TestOutputFile(run.console, run.copy);
 }
 
 void InitialisePrinter(ReportRun& run) {
@@ -88,7 +93,7 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
   if (out.destination == Destination::Printer && !run.printerReady) return;
   if (out.destination == Destination::File) {
     if (!run.copy.outputFileReady) return;
-    CreateOutputFile(out, run.copy.settings.outputFileLocation);
+    CreateOutputFile(out, run.copy);
   }
   SetReportKind(out, kind, true);
   out.lineCount = 0;
@@ -97,6 +102,7 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
   } catch (...) {
     SetReportKind(out, kind, false);
     out.file.reset();
+    ClosePafFiles(run.db);
     throw;
   }
   SetReportKind(out, kind, false);
@@ -104,6 +110,7 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
     CloseOutputFile(out);
     run.copy.outputFileReady = false;
   }
+  ClosePafFiles(run.db);
 }
 
 void ShowStartScreen(ReportRun& run) {

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "config/settings.h"
+#include "paf/paf_database.h"
+#include "paf/paf_reader.h"
+#include "paf/records.h"
 #include "platform/console.h"
 #include "reports/report_output.h"
 
@@ -26,6 +29,11 @@ struct ReportRun {
   std::string fixedProgramDirectory;
   SettingsCopy copy;  // the reports' own settings; the shell's copy is never read here
   ReportOutput out{console, copy.settings};
+  // The PAF files of the run and the current person and marriage the reports fill.
+  PafDatabase db;
+  CurrentPerson person;
+  CurrentMarriage marriage;
+  PafReader reader{db, copy.derived, Variant::Reports, person, marriage};
   bool printerReady = false;
   bool personChosen = true;
 };
@@ -43,9 +51,9 @@ void InitialisePrinter(ReportRun& run);
 // The frame of reports 1 to 3. It prepares the run and selects the destination; the report ends
 // there when the printer failed its test or the output file could not be made ready. On the file
 // it creates the output file anew for this report. Then it sets the report kind, LineCount 0, and
-// runs body (the report's sizes, the search, the start screen, the report, FinishPage and the
-// closing message). Afterwards the kind is off and the output file closed (OutputFileReady
-// cleared), whichever way the body ended.
+// runs body (the report's sizes, OpenPafFiles, the search, the start screen, the report,
+// FinishPage and the closing message). Afterwards the kind is off, the output file closed
+// (OutputFileReady cleared) and the PAF files closed, whichever way the body ended.
 void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>& body);
 
 // The start screen: "PRINTING TO PRINTER" or "PRINTING TO FILE", or a cleared screen; then

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "paf/paf_database.h"
+#include "paf/paf_reader.h"
+#include "pafwriter/paf_writer.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -32,7 +35,8 @@ class NotesBlockTest : public ::testing::Test {
   }
   void ToFile(const char* size) {
     out.destination = Destination::File;
-    CreateOutputFile(out, dir.File("report.txt"));
+    copy.settings.outputFileLocation = dir.File("report.txt");
+    CreateOutputFile(out, copy);
     SetPrintSize(out, size);
   }
   std::string FileText() {
@@ -41,7 +45,8 @@ class NotesBlockTest : public ::testing::Test {
   }
 
   ConsoleFixture f;
-  Settings settings;
+  SettingsCopy copy;
+  Settings& settings = copy.settings;
   ReportOutput out{f.console, settings};
   TempDir dir;
   PersonNotes john;
@@ -122,6 +127,41 @@ TEST_F(NotesBlockTest, ScreenSeparatorFillsTheRowWithoutCountingIt) {
   EXPECT_EQ(f.screen.RowText(2), std::string(80, '_'));
   EXPECT_EQ(f.screen.Row(), 3);
   EXPECT_EQ(out.lineCount, 11);
+}
+
+TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
+  pafwriter::PafDescription family;
+  pafwriter::PafPerson husband;
+  husband.given = {"JOHN", "HENRY", ""};
+  husband.surname = "SMITH";
+  husband.sex = 'M';
+  husband.notes = std::string("Born at sea.\0Sailor.", 20);
+  pafwriter::PafPerson wife;
+  wife.given = {"MARY", "", ""};
+  wife.sex = 'F';
+  wife.notes = std::string(254, 'x') + "yz";  // two records
+  family.persons = {husband, wife};
+  pafwriter::PafFamily marriage1;
+  marriage1.husband = 1;
+  marriage1.wife = 2;
+  family.families = {marriage1};
+  pafwriter::WritePafFiles(pafwriter::BuildPafFiles(family), dir.path());
+  PafDatabase db;
+  db.Assign(dir.path());
+  db.Open();
+  CurrentPerson person;
+  CurrentMarriage marriage;
+  PafReader reader{db, copy.derived, Variant::Reports, person, marriage};
+
+  out.textSheet = true;
+  ToFile("F");
+  NotesBlock(out, reader, 0, 1);
+  NotesBlock(out, reader, 1, 1);
+  NotesBlock(out, reader, 2, 1);
+  EXPECT_EQ(FileText(), "\r\n" + std::string(78, '_') + "\r\n" +  // separator
+                            "\r\nNOTES FOR JOHN HENRY SMITH:\r\n Born at sea.\r\n Sailor.\r\n" +
+                            "\r\nNOTES FOR MARY _____:\r\n " + std::string(254, 'x') + "yz\r\n");
+  EXPECT_EQ(person.given1Text, "MARY ");
 }
 
 }  // namespace

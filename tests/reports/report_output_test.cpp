@@ -39,7 +39,8 @@ class ReportOutputTest : public ::testing::Test {
  protected:
   void ToFile(const char* size) {
     out.destination = Destination::File;
-    CreateOutputFile(out, dir.File("report.txt"));
+    copy.settings.outputFileLocation = dir.File("report.txt");
+    CreateOutputFile(out, copy);
     SetPrintSize(out, size);
   }
   void ToPrinter(const char* size) {
@@ -55,7 +56,8 @@ class ReportOutputTest : public ::testing::Test {
   }
 
   ConsoleFixture f;
-  Settings settings;
+  SettingsCopy copy;
+  Settings& settings = copy.settings;
   ReportOutput out{f.console, settings};
   TempDir dir;
 };
@@ -186,7 +188,8 @@ TEST_F(ReportOutputTest, FailedFileWriteIsTheFatalErrorNamingTheFile) {
   // The full device accepts the file's creation and refuses its bytes.
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
   out.destination = Destination::File;
-  CreateOutputFile(out, "/dev/full");
+  copy.settings.outputFileLocation = "/dev/full";
+  CreateOutputFile(out, copy);
   SetPrintSize(out, "F");
   try {
     for (int i = 0; i < 10000; ++i) WriteText(out, std::string(100, 'x'));

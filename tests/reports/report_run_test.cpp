@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config_file.h"
+#include "pafwriter/paf_writer.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -16,6 +17,8 @@ using testing::TempDir;
 
 class ReportRunTest : public ::testing::Test {
  protected:
+  // An empty database in the data directory, so that only the output file can be missing.
+  ReportRunTest() { pafwriter::WritePafFiles(pafwriter::BuildPafFiles({}), dir.path()); }
   // TREELOOM.INI with the defaults and the given changes.
   void WriteConfig(const std::function<void(Settings&)>& change) {
     Settings s;
@@ -47,6 +50,8 @@ TEST_F(ReportRunTest, SettingsAreReloadedFromTheFileAtEveryRun) {
   EXPECT_EQ(run.out.printSize, "E");
   EXPECT_EQ(run.out.lineWidth, 80);
   EXPECT_TRUE(run.personChosen);
+  EXPECT_TRUE(run.copy.pafFilesFound);
+  EXPECT_TRUE(run.copy.outputFileReady);
 }
 
 TEST_F(ReportRunTest, MissingConfigFileIsWrittenWithTheDefaults) {
@@ -126,6 +131,40 @@ TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
   ASSERT_EQ(f.clock.tones.size(), 1u);
   EXPECT_EQ(f.clock.tones[0].hertz, 500);
   EXPECT_EQ(f.clock.tones[0].milliseconds, 400);
+}
+
+TEST_F(ReportRunTest, EveryRunEmptiesTheOutputFileAndTheFileDestinationWritesItAnew) {
+  dir.Write("report.txt", "an earlier report");
+  WriteConfig([](Settings& s) { s.printingOption = "S"; });
+  RunReportFrame(run, ReportKind::TextSheet, [&] { WriteText(run.out, "on the screen"); });
+  EXPECT_EQ(dir.Read("report.txt"), "");
+  EXPECT_TRUE(run.copy.outputFileReady);
+
+  WriteConfig([](Settings& s) { s.printingOption = "F"; });
+  RunReportFrame(run, ReportKind::RegularSheet, [&] {
+    EXPECT_TRUE(run.out.regularSheet);
+    ShowStartScreen(run);
+    WriteText(run.out, "in the file");
+  });
+  EXPECT_EQ(dir.Read("report.txt"), "in the file");
+  EXPECT_FALSE(run.copy.outputFileReady);
+  EXPECT_FALSE(run.out.regularSheet);
+  EXPECT_EQ(f.screen.TextAt(12, 32, 16), "PRINTING TO FILE");
+}
+
+TEST_F(ReportRunTest, OutputFileThatCannotBeMadeShowsTheAlertAndAFileReportEnds) {
+  for (const char* option : {"S", "F"}) {
+    SCOPED_TRACE(option);
+    WriteConfig([&](Settings& s) {
+      s.printingOption = option;
+      s.outputFileLocation = dir.File("missing\\report.txt");
+    });
+    bool bodyRan = false;
+    RunReportFrame(run, ReportKind::TextSheet, [&] { bodyRan = true; });
+    EXPECT_EQ(bodyRan, std::string(option) == "S");
+    EXPECT_FALSE(run.copy.outputFileReady);
+  }
+  EXPECT_EQ(f.clock.delays, std::vector<int>({3000, 3000}));  // the "Output" alert, twice
 }
 
 }  // namespace
