@@ -1,0 +1,123 @@
+#include "format/names.h"
+
+#include <gtest/gtest.h>
+
+#include "support/paf_fixture.h"
+
+namespace treeloom {
+namespace {
+
+TEST(SurnameTextTest, CapitalisationRules) {
+  struct Case {
+    const char* stored;
+    bool capitalize;
+    const char* text;
+  } cases[] = {
+      {"Smith", true, "SMITH"},        {"Smith", false, "Smith"},
+      {"McDonald", true, "McDONALD"},  {"MacLeod", true, "MacLEOD"},
+      {"MCDONALD", false, "McDONALD"}, {"MACLEOD", false, "MacLEOD"},
+      {"De Witt", true, "De WITT"},    {"de Witt", false, "de Witt"},
+      {"DE", true, "DE"},              {"D' ARCY", true, "D' ARCY"},
+      {"MC DONALD", true, "Mc DONALD"}, {"Mcdonald", false, "Mcdonald"},
+      {"macleod", true, "MacLEOD"},    {"M", true, "M"},
+      {"MC", true, "Mc"},              {"Le Roux", false, "Le Roux"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SurnameText(c.stored, c.capitalize), c.text) << c.stored << " " << c.capitalize;
+  }
+}
+
+// The texts BuildNameTexts leaves for the example persons.
+CurrentPerson Person(const char* given1, const char* given2, const char* surname,
+                     const char* sex = "M") {
+  CurrentPerson p;
+  p.given1Text = given1;
+  p.given2Text = given2;
+  p.surnameText = surname;
+  p.sexLetter = sex;
+  return p;
+}
+
+TEST(FormatNameTest, BothVariantsWithPlaceholders) {
+  const NameLine plain{}, child{true, false}, childSpouse{true, true};
+  struct Case {
+    CurrentPerson person;
+    bool surnameFirst;
+    NameLine line;
+    const char* book;
+    const char* reports;
+  } cases[] = {
+      {Person("John ", "Henry ", "SMITH"), false, plain, "John Henry SMITH ", "John Henry SMITH"},
+      {Person("John ", "Henry ", "SMITH"), true, plain, "SMITH, John Henry ", "SMITH, John Henry "},
+      {Person("", "", "SMITH"), false, plain, "_____ SMITH ", "_____ SMITH"},
+      {Person("Mary ", "", ""), false, plain, "Mary _____ ", "Mary _____"},
+      {Person("", "", ""), true, plain, "_____, _____ ", "_____, _____ "},
+      {Person("", "", "SMITH", "M"), false, child, "[Son] SMITH ", "[Son] SMITH"},
+      {Person("", "", "SMITH", "F"), false, child, "[Daughter] SMITH ", "[Daughter] SMITH"},
+      {Person("", "", "SMITH", "U"), false, child, "_____ SMITH ", "_____ SMITH"},
+      {Person("Ann ", "", "SMITH", "F"), false, child, "Ann SMITH ", "Ann SMITH"},
+      // Only the BOOK's spouse lines keep an unnamed child's placeholder.
+      {Person("", "", "SMITH", "M"), false, childSpouse, "_____ SMITH ", "[Son] SMITH"},
+      {Person("", "", "SMITH", "M"), false, plain, "_____ SMITH ", "_____ SMITH"},
+      // A missing spouse: no surname placeholder in the reports, and none before the comma.
+      {Person("*UNKNOWN*", "", ""), false, plain, "*UNKNOWN*_____ ", "*UNKNOWN*"},
+      {Person("*UNKNOWN*", "", ""), true, plain, "_____, *UNKNOWN*", "*UNKNOWN*"},
+  };
+  for (const Case& c : cases) {
+    CurrentPerson book = c.person, reports = c.person;
+    EXPECT_EQ(FormatName(book, c.surnameFirst, Variant::Book, c.line), c.book);
+    EXPECT_EQ(FormatName(reports, c.surnameFirst, Variant::Reports, c.line), c.reports);
+  }
+}
+
+TEST(FormatNameTest, PlaceholdersStayInTheCurrentPerson) {
+  CurrentPerson p = Person("", "", "", "F");
+  FormatName(p, false, Variant::Reports, {true, false});
+  EXPECT_EQ(p.given1Text, "[Daughter] ");
+  EXPECT_EQ(p.surnameText, "_____");
+  // A second mention shows the same texts, on any line.
+  EXPECT_EQ(FormatName(p, false, Variant::Reports), "[Daughter] _____");
+}
+
+TEST(FormatNameTest, BookVariantPassesEveryNameToTheHook) {
+  pafwriter::PafDescription d;
+  d.persons = {testing::Named("", "Smith", 'M')};
+  testing::PafFixture f(d);
+  f.derived.capitalizeSurnames = true;
+  std::vector<std::string> seen;
+  for (Variant variant : {Variant::Book, Variant::Reports}) {
+    PafReader reader = f.Reader(variant);
+    reader.bookNameHook = [&](const std::string& name, const CurrentPerson& person) {
+      seen.push_back(name + "|" + person.given1Text);
+    };
+    LoadPerson(reader, 1);
+    FormatName(reader, {true, false});
+  }
+  EXPECT_EQ(seen, std::vector<std::string>{"[Son] SMITH |[Son] "});
+}
+
+TEST(BuildNameTextsTest, GivenNamesCarryABlankAndAbsentNamesAreEmpty) {
+  pafwriter::PafDescription d;
+  pafwriter::PafPerson full = testing::Named("John", "McDonald", 'M');
+  full.given[1] = "Henry";
+  full.given[2] = "Paul";
+  d.persons = {full, testing::Named("", "", 'F')};
+  testing::PafFixture f(d);
+  f.derived.capitalizeSurnames = true;
+  PafReader reader = f.Reader(Variant::Reports);
+
+  BuildNameTexts(reader, ReadPerson(reader, 1));
+  EXPECT_EQ(f.person.given1Text, "John ");
+  EXPECT_EQ(f.person.given2Text, "Henry ");
+  EXPECT_EQ(f.person.given3Text, "Paul ");
+  EXPECT_EQ(f.person.surnameText, "McDONALD");
+
+  BuildNameTexts(reader, ReadPerson(reader, 2));
+  EXPECT_EQ(f.person.given1Text, "");
+  EXPECT_EQ(f.person.given2Text, "");
+  EXPECT_EQ(f.person.given3Text, "");
+  EXPECT_EQ(f.person.surnameText, "");
+}
+
+}  // namespace
+}  // namespace treeloom

@@ -1,0 +1,93 @@
+#include "paf/chains.h"
+
+#include <gtest/gtest.h>
+
+#include "support/paf_fixture.h"
+
+namespace treeloom {
+namespace {
+
+using pafwriter::PafDescription;
+using pafwriter::PafFamily;
+using pafwriter::PafFiles;
+using testing::Named;
+using testing::PafFixture;
+
+// Persons: 1 Adam (M, married to 2 then 3), 2 Beth (F, married to 1 then 4), 3 Cora (F),
+// 4 Dan (U, sex neither), 5..7 children of family 1 listed eldest first.
+PafDescription TwoMarriages() {
+  PafDescription d;
+  d.persons = {Named("Adam", "Ash", 'M'), Named("Beth", "Birch", 'F'), Named("Cora", "Cole", 'F'),
+               Named("Dan", "Dale", 'U'), Named("Eve", "Ash", 'F'),   Named("Fay", "Ash", 'F'),
+               Named("Gus", "Ash", 'M')};
+  d.families = {PafFamily{1, 2, {5, 6, 7}, {}, {}, {}}, PafFamily{1, 3, {}, {}, {}, {}},
+                PafFamily{4, 2, {}, {}, {}, {}}};
+  return d;
+}
+
+TEST(MarriageChainTest, FollowsTheLinksOfThePersonsRole) {
+  PafFixture f(TwoMarriages());
+  EXPECT_EQ(MarriageChain(f.db, 1, 'M'), (std::vector<Mrin>{1, 2}));  // husband links
+  EXPECT_EQ(MarriageChain(f.db, 1, 'F'), (std::vector<Mrin>{1, 3}));  // wife links
+  // Sex neither M nor F follows the wife links, as for Dan's only marriage (3).
+  EXPECT_EQ(MarriageChain(f.db, 3, 'U'), (std::vector<Mrin>{3}));
+  EXPECT_EQ(MarriageChain(f.db, 0, 'M'), std::vector<Mrin>{});
+}
+
+TEST(ChildChainTest, ChainOrderWithTheLastChildsDecodedValues) {
+  PafFixture f(TwoMarriages());
+  PafReader reader = f.Reader(Variant::Reports);
+  LoadPerson(reader, 1);
+  const MarriageRecord m = ReadMarriage(reader, 1);
+  // The chain runs from the youngest: the reports print it reversed, eldest first.
+  EXPECT_EQ(ChildChain(reader, m.firstChildRin), (std::vector<Rin>{7, 6, 5}));
+  EXPECT_EQ(f.person.sexLetter, "F");       // Eve's, the last read
+  EXPECT_EQ(f.person.given1Text, "Adam ");  // names stay those of the loaded person
+  EXPECT_EQ(ChildChain(reader, 0), std::vector<Rin>{});
+}
+
+TEST(NotesChainTest, RecordsInChainOrderWithTheirTextBytes) {
+  PafDescription d;
+  d.persons = {Named("Ann", "Ash", 'F')};
+  d.persons[0].notes = std::string(254, 'a') + std::string("b\1c\0d", 5);
+  PafFixture f(d);
+  PafReader reader = f.Reader(Variant::Book);
+  const PersonRecord r = ReadPerson(reader, 1);
+  const std::vector<NotesRecord> notes = NotesChain(f.db, r.notesRef);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0].ref, r.notesRef);
+  EXPECT_EQ(notes[0].nextNotesRef, notes[1].ref);
+  EXPECT_EQ(notes[1].nextNotesRef, 0);
+  EXPECT_EQ(notes[0].noteText, std::string(254, 'a'));
+  EXPECT_EQ(notes[1].noteText, std::string("b\1c\0d", 5) + std::string(249, '\0'));
+}
+
+TEST(ChainsTest, LoopsAndLinksPastTheEndOfTheFileEndTheWalk) {
+  PafDescription d = TwoMarriages();
+  d.families[1].raw.husbandNextMrin = 1;  // Adam's second marriage leads back to his first
+  d.families[2].raw.wifeNextMrin = 900;   // Beth's second leads past the end
+  d.persons[4].raw.nextSiblingRin = 6;    // the eldest leads back into the chain
+  d.persons[5].notes = "first";
+  PafFiles files = pafwriter::BuildPafFiles(d);
+  // A second notes record whose link leads back to the first.
+  const int first = 1;
+  files.notes2 += std::string(kNotesRecordSize, 'z');
+  files.notes2[kNotesRecordSize * first] = 2;
+  files.notes2[kNotesRecordSize * 2] = static_cast<char>(first);
+  files.notes2[kNotesRecordSize * 2 + 1] = 0;
+  PafFixture f(files);
+  PafReader reader = f.Reader(Variant::Reports);
+
+  EXPECT_EQ(MarriageChain(f.db, 1, 'M'), (std::vector<Mrin>{1, 2}));
+  EXPECT_EQ(MarriageChain(f.db, 1, 'F'), (std::vector<Mrin>{1, 3}));
+  EXPECT_EQ(MarriageChain(f.db, 700, 'M'), std::vector<Mrin>{});
+  EXPECT_EQ(ChildChain(reader, 7), (std::vector<Rin>{7, 6, 5}));
+  EXPECT_EQ(ChildChain(reader, 30000), std::vector<Rin>{});
+  const std::vector<NotesRecord> notes = NotesChain(f.db, first);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[1].ref, 2);
+  EXPECT_EQ(NotesChain(f.db, 65535).size(), 0u);
+}
+
+}  // namespace
+}  // namespace treeloom

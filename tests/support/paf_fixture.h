@@ -1,0 +1,35 @@
+#pragma once
+// A small PAF database written into a temporary directory and opened, with the run state a
+// reader needs: derived settings, the current person and marriage.
+
+#include <string>
+
+#include "config/settings.h"
+#include "paf/paf_database.h"
+#include "paf/paf_reader.h"
+#include "pafwriter/paf_writer.h"
+#include "support/temp_dir.h"
+
+namespace treeloom::testing {
+
+class PafFixture {
+ public:
+  // Writes the files of the description and opens them. derived holds the texts of the
+  // default settings ("about ", " County").
+  explicit PafFixture(const pafwriter::PafDescription& description);
+  // Writes the given bytes as the four files instead, and opens them.
+  explicit PafFixture(const pafwriter::PafFiles& files);
+
+  PafReader Reader(Variant variant) { return {db, derived, variant, person, marriage}; }
+
+  TempDir dir;
+  PafDatabase db;
+  DerivedSettings derived;
+  CurrentPerson person;
+  CurrentMarriage marriage;
+};
+
+// A person with given name 1 and a surname.
+pafwriter::PafPerson Named(const std::string& given, const std::string& surname, char sex);
+
+}  // namespace treeloom::testing
