@@ -119,6 +119,33 @@ TEST_F(NotesBlockTest, ChartAndRegularSheetOnThePrinterStayCondensed) {
   EXPECT_EQ(out.printSize, "C");
 }
 
+TEST_F(NotesBlockTest, ChartPageBreakInsideANoteOnThePrinterSwitchesPitchAroundFooterAndHeader) {
+  out.destination = Destination::Printer;
+  out.chart = true;
+  out.baseName = "JOHN SMITH";
+  SetPrintSize(out, "C");
+  out.lineCount = 0;
+  NextLine(out);
+  out.lineCount = 75;
+  john.records = {Record(std::string("A\0B", 3))};
+  WriteNotesBlock(out, john, false);
+
+  const std::string pica = "\x1B\x31\x0F\x1B\x30\x12";
+  const std::string condensed = "\x1B\x31\x12\x1B\x30\x0F";
+  const std::string margin = Blanks(10);
+  const std::string topMargin = "\r\n\r\n\r\n\r\n\r\n\r\n";
+  const std::string header = topMargin + margin + Blanks(20) + "Descendants of JOHN SMITH\r\n" +
+                             margin + std::string(65, '_') + "\r\n" + condensed;
+  const std::string expected =
+      pica + header + condensed +                            // page 1, the note
+      Blanks(17 + 3) + "A\r\n" + Blanks(17 + 3) + "B\r\n" +  // lines 76 and 77
+      pica + margin + std::string(65, '_') + "\r\n" + margin + Blanks(30) + "Page 1\r\n\f" +
+      header;  // the footer at pica, page 2 condensed again
+  EXPECT_EQ(f.printer.received, expected);
+  EXPECT_EQ(out.printSize, "C");
+  EXPECT_EQ(out.lineCount, 8);
+}
+
 TEST_F(NotesBlockTest, ScreenSeparatorFillsTheRowWithoutCountingIt) {
   out.textSheet = true;
   SetPrintSize(out, "E");
