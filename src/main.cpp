@@ -1,1 +1,81 @@
-int main() { return 0; }
+// The composition root: the real terminal, keyboard, clock and printer wired into one Console for
+// the program. Every way out leaves the screen cleared in colour 15 on 0 and the terminal in its
+// normal mode.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/interrupt.h"
+#include "platform/printer_choice.h"
+#include "platform/run_time_error.h"
+#include "platform/terminal_session.h"
+#include "platform/text_screen.h"
+#include "shell/program.h"
+
+namespace {
+
+using treeloom::TerminalSession;
+using treeloom::TextScreen;
+
+// The last screen of every way out: cleared in colour 15 on 0, shown, then the terminal restored.
+void LeaveTerminal(TextScreen& screen, TerminalSession& session) {
+  screen.SetTextColor(15);
+  screen.SetBackground(0);
+  screen.ClearScreen();
+  session.Render();
+  session.Close();
+}
+
+void Complain(const std::string& text) { std::fprintf(stderr, "treeloom: %s\n", text.c_str()); }
+
+int Run() {
+  TextScreen screen;
+  std::unique_ptr<treeloom::PrinterPort> printer =
+      treeloom::ChoosePrinterPort(std::getenv(treeloom::kPrinterVariable));
+  std::unique_ptr<TerminalSession> session;
+  try {
+    session = std::make_unique<TerminalSession>(screen);
+  } catch (const std::exception& error) {
+    Complain(error.what());
+    return 1;
+  }
+  treeloom::Console console{screen, session->keyboard(), session->clock(), *printer};
+  try {
+    treeloom::RunProgram(console);
+    LeaveTerminal(screen, *session);
+    return 0;
+  } catch (const treeloom::ProgramInterrupted& interruption) {
+    LeaveTerminal(screen, *session);
+    // Ctrl-C ends the program as the menu's "0" does; other signals give the usual 128 + signal.
+    return interruption.signal == SIGINT ? 0 : 128 + interruption.signal;
+  } catch (const treeloom::RunTimeError& error) {
+    LeaveTerminal(screen, *session);
+    Complain(error.Report());
+    return 1;
+  } catch (const std::exception& error) {
+    LeaveTerminal(screen, *session);
+    Complain(std::string("internal error: ") + error.what());
+    return 2;
+  } catch (...) {
+    LeaveTerminal(screen, *session);
+    Complain("internal error: unknown exception");
+    return 2;
+  }
+}
+
+}  // namespace
+
+int main() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    Complain("needs a terminal: standard input and output must be a terminal");
+    return 1;
+  }
+  return Run();
+}

@@ -12,6 +12,9 @@ class PrinterPort {
   virtual ~PrinterPort() = default;
   // Writes and flushes the bytes; false when the printer did not accept all of them.
   virtual bool Send(std::string_view bytes) = 0;
+  // Ends one print job (a report): a printer command gets the end of its input and is waited
+  // for, so the job prints now; the next Send starts a new job. False when the job failed.
+  virtual bool EndJob() { return true; }
   // What the port writes to, for error reports ("/dev/lp0", "|lp -o raw").
   virtual std::string Name() const = 0;
 };
@@ -25,11 +28,16 @@ class MemoryPrinter : public PrinterPort {
     ++sends;
     return true;
   }
+  bool EndJob() override {
+    ++jobsEnded;
+    return accepting;
+  }
   std::string Name() const override { return "memory printer"; }
 
   bool accepting = true;
   std::string received;
   int sends = 0;
+  int jobsEnded = 0;
 };
 
 }  // namespace treeloom

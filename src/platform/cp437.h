@@ -1,0 +1,35 @@
+#pragma once
+// Code page 437, the PC character set of the PAF files and the screens, and its glyphs in
+// Unicode: the terminal shows every byte as its glyph, and typed UTF-8 text is turned back into
+// bytes of the code page.
+
+#include <cstdint>
+#include <optional>
+
+namespace treeloom {
+
+// The glyph of a byte, control bytes 1..31 and 127 included (1 is U+263A, 22 U+25AC, 127
+// U+2302); byte 0 has none and gives U+0000, which the terminal shows as a blank; 255 is the
+// no-break space U+00A0.
+char32_t Cp437ToUnicode(std::uint8_t byte);
+
+// The byte whose glyph is the code point, or nothing when code page 437 has no such glyph.
+std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
+
+// Decodes UTF-8 one byte at a time. Feed returns the code point a byte completes; a malformed
+// sequence (a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF) is
+// dropped as a whole.
+class Utf8Decoder {
+ public:
+  std::optional<char32_t> Feed(std::uint8_t byte);
+  // True while a started sequence waits for its continuation bytes.
+  bool Pending() const { return needed_ > 0; }
+  void Reset() { needed_ = 0; }
+
+ private:
+  char32_t value_ = 0;
+  char32_t minimum_ = 0;
+  int needed_ = 0;
+};
+
+}  // namespace treeloom

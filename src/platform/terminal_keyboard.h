@@ -1,0 +1,25 @@
+#pragma once
+// The keyboard of the terminal: each read first brings the view up to date, so the user sees the
+// screen and the cursor where the program waits, then waits for one key without echo.
+
+#include <deque>
+
+#include "platform/key_translation.h"
+#include "platform/keyboard.h"
+#include "platform/terminal_view.h"
+
+namespace treeloom {
+
+class TerminalKeyboard : public Keyboard {
+ public:
+  explicit TerminalKeyboard(TerminalView& view) : view_(view) {}
+  // Throws ProgramInterrupted for an interrupting signal or Ctrl-C typed.
+  int ReadKey() override;
+
+ private:
+  TerminalView& view_;
+  KeyTranslator translator_;
+  std::deque<int> pending_;  // the second code of an extended key
+};
+
+}  // namespace treeloom

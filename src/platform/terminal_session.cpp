@@ -1,0 +1,64 @@
+#include "platform/terminal_session.h"
+
+#include <curses.h>
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "platform/interrupt.h"
+
+namespace treeloom {
+
+namespace {
+
+constexpr int kEscapeDelayMilliseconds = 25;
+constexpr int kKeyPollMilliseconds = 50;
+
+// The glyphs need a UTF-8 locale; when the user's locale is not one, the built-in C.UTF-8 is
+// used for the character type only.
+void UseUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession(const TextScreen& screen)
+    : view_(screen), keyboard_(view_), clock_(view_) {
+  // Before curses starts, so that curses leaves these signals to the program.
+  InstallInterruptHandlers();
+  UseUtf8Locale();
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    const char* name = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
+                             (name != nullptr ? name : "") + ")");
+  }
+  terminal_ = terminal;
+  raw();  // Ctrl-C arrives as a key; no flow control
+  noecho();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMilliseconds);
+  timeout(kKeyPollMilliseconds);
+  view_.Start();
+}
+
+TerminalSession::~TerminalSession() { Close(); }
+
+void TerminalSession::Render() {
+  if (terminal_ != nullptr) view_.Render();
+}
+
+void TerminalSession::Close() {
+  if (terminal_ == nullptr) return;
+  endwin();
+  delscreen(static_cast<SCREEN*>(terminal_));
+  terminal_ = nullptr;
+}
+
+}  // namespace treeloom

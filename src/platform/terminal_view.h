@@ -1,0 +1,45 @@
+#pragma once
+// The terminal as a view of the text screen: the 80 x 25 grid drawn at the top-left corner, each
+// byte as its code page 437 glyph (so no byte of the grid ever reaches the terminal as a control
+// character), in the cell's colours, with the cursor where the screen placed it. Needs a terminal
+// set up by TerminalSession.
+
+#include <cstdint>
+
+#include "platform/text_screen.h"
+
+namespace treeloom {
+
+class TerminalView {
+ public:
+  explicit TerminalView(const TextScreen& screen) : screen_(screen) {}
+
+  // Chooses the colour model once the terminal is set up: 16 colours where the terminal has
+  // them, else 8 with bold for the bright ones, else none.
+  void Start();
+  // Brings the terminal up to date: draws when the grid or the cursor changed (or everything
+  // after Invalidate) and rings the bell for bells rung since the last call. A terminal smaller
+  // than the grid shows a message asking for a larger one instead.
+  void Render();
+  // Forgets what the terminal shows (after a resize), so the next Render draws everything.
+  void Invalidate() {
+    drawn_ = false;
+    tooSmallShown_ = false;
+  }
+  // Rings the terminal's bell at once.
+  void Beep();
+
+ private:
+  void DrawGrid();
+  void ShowTooSmall();
+
+  const TextScreen& screen_;
+  bool drawn_ = false;
+  bool tooSmallShown_ = false;
+  std::uint64_t drawnVersion_ = 0;
+  int bellsRung_ = 0;
+  bool colors_ = false;
+  bool sixteenColors_ = false;
+};
+
+}  // namespace treeloom
