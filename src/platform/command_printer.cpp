@@ -38,7 +38,9 @@ std::optional<int> WaitForExit(pid_t child, int milliseconds) {
 }  // namespace
 
 CommandPrinter::CommandPrinter(std::string command, PrinterTiming timing)
-    : command_(std::move(command)), timing_(timing) {}
+    : command_(std::move(command)), timing_(timing) {
+  IgnoreBrokenPipes();
+}
 
 CommandPrinter::~CommandPrinter() {
   EndJob();

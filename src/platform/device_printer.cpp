@@ -8,7 +8,9 @@
 namespace treeloom {
 
 DevicePrinter::DevicePrinter(std::string path, PrinterTiming timing)
-    : path_(std::move(path)), timing_(timing) {}
+    : path_(std::move(path)), timing_(timing) {
+  IgnoreBrokenPipes();
+}
 
 DevicePrinter::~DevicePrinter() { EndJob(); }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <thread>
 
@@ -38,6 +39,13 @@ bool WriteWithin(int fd, std::string_view bytes, int stallMilliseconds) {
     pollSaidReady = ready > 0;
   }
   return true;
+}
+
+void IgnoreBrokenPipes() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 }  // namespace treeloom

@@ -10,4 +10,8 @@ namespace treeloom {
 // when a pipe's reader has gone).
 bool WriteWithin(int fd, std::string_view bytes, int stallMilliseconds);
 
+// Ignores SIGPIPE for the whole program, so that a printer command or FIFO reader that goes away
+// gives a failed write instead of ending the program. The printer ports call it when made.
+void IgnoreBrokenPipes();
+
 }  // namespace treeloom

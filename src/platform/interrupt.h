@@ -10,8 +10,7 @@ struct ProgramInterrupted {
   int signal;
 };
 
-// Makes SIGINT, SIGTERM and SIGHUP record themselves, and ignores SIGPIPE so that a printer
-// command that goes away gives a failed write instead of ending the program.
+// Makes SIGINT, SIGTERM and SIGHUP record themselves.
 void InstallInterruptHandlers();
 
 // The signal recorded and not yet taken, or 0.
