@@ -22,6 +22,12 @@ class ShellTest : public ::testing::Test {
     f.keys.Add(keys);
     RunProgramIn(f.console, dir.path());
   }
+  // The four PAF files (empty: the shell only checks that they are there) in the program
+  // directory, and a configuration that points at them.
+  void WriteConfigWithPafFiles() {
+    for (const char* name : {"NAME2.DAT", "INDIV2.DAT", "NOTES2.DAT", "MARR2.DAT"}) dir.Write(name, "");
+    WriteConfig("DataFileLocation=" + dir.path() + "\r\n");
+  }
   void WriteConfig(const std::string& extraLines) {
     Settings s;
     LoadDefaultSettings(s);
@@ -75,7 +81,7 @@ TEST_F(ShellTest, EscapeWritesTheConfigurationWithTheScreenAsDestination) {
 }
 
 TEST_F(ShellTest, WrongKeysRingAndExplainUntilAValidOne) {
-  WriteConfig("");
+  WriteConfigWithPafFiles();
   EXPECT_THROW(Run("x5<F1>"), KeyScriptExhausted);
   EXPECT_EQ(f.screen.BellCount(), 3);
   EXPECT_EQ(f.screen.TextAt(22, 20, 28), "You Must enter 1,2,3,5, or 0");
@@ -83,6 +89,29 @@ TEST_F(ShellTest, WrongKeysRingAndExplainUntilAValidOne) {
   EXPECT_EQ(f.screen.TextAt(11, 54, 27), std::string(27, ' '));
   EXPECT_EQ(f.screen.Row(), 11);
   EXPECT_EQ(f.screen.Column(), 54);
+}
+
+TEST_F(ShellTest, MissingPafFilesAlertAtStartAndBeforeEachReport) {
+  WriteConfig("");
+  Run("1234C<Esc><Esc>");
+  // One alert at start, one for each of the four choices; ESC in the configuration menu writes
+  // the file and returns, the second ESC leaves the program.
+  EXPECT_EQ(f.screen.BellCount(), 5);
+  EXPECT_EQ(f.clock.delays, std::vector<int>(5, 3000));
+  EXPECT_TRUE(f.keys.Empty());
+}
+
+TEST_F(ShellTest, PafFilesFoundMeansNoAlert) {
+  WriteConfigWithPafFiles();
+  Run("0");
+  EXPECT_EQ(f.screen.BellCount(), 0);
+  EXPECT_TRUE(f.clock.delays.empty());
+}
+
+TEST_F(ShellTest, SmallCOpensTheConfigurationMenu) {
+  WriteConfigWithPafFiles();
+  EXPECT_THROW(Run("c"), KeyScriptExhausted);
+  EXPECT_EQ(f.screen.TextAt(3, 28, 25), "Change Configuration Menu");
 }
 
 TEST_F(ShellTest, EscapeOnTheTitleScreenEndsBeforeAnyConfigurationIsRead) {

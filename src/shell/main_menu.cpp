@@ -1,6 +1,8 @@
 #include "shell/main_menu.h"
 
+#include "config/configuration_menu.h"
 #include "config/derive_settings.h"
+#include "config/file_setup.h"
 #include "shell/menu_key.h"
 #include "shell/screen_helpers.h"
 
@@ -17,9 +19,9 @@ void EndScreen(TextScreen& screen) {
   screen.ClearScreen();
 }
 
-// Choices 1 to 4 first make sure the PAF files are there; the alert has shown when they are not.
+// Choices 1 to 4 first make sure the PAF files are there; the alert shows when they are not.
 bool PafFilesReady(Console& console, ShellState& state) {
-  (void)console;
+  CheckPafFiles(console, state.config);
   return state.config.pafFilesFound;
 }
 
@@ -30,6 +32,7 @@ void RunChoice(Console& console, ShellState& state, int choice) {
 }
 
 void ConfigureProgram(Console& console, ShellState& state) {
+  ChangeConfigurationMenu(console, state.config, state.pafFiles);
   DeriveSettings(console.screen, state.config);
 }
 

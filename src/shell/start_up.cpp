@@ -2,6 +2,7 @@
 
 #include "config/config_file.h"
 #include "config/derive_settings.h"
+#include "config/file_setup.h"
 
 namespace treeloom {
 
@@ -22,7 +23,9 @@ void InitShell(Console& console, ShellState& state, const std::string& programDi
   config.programDirectory = programDirectory;
   LoadOrCreateConfig(config);
   DeriveSettings(console.screen, config);
-  // The PAF files are checked here (the alert shows before the menu) and attached when found.
+  // A missing file shows the alert now, before the menu; the files are not opened yet.
+  CheckPafFiles(console, config);
+  if (config.pafFilesFound) AssignPafFiles(config.settings, state.pafFiles);
 }
 
 }  // namespace treeloom
