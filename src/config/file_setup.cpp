@@ -1,6 +1,9 @@
 #include "config/file_setup.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <optional>
 
 #include "platform/os_files.h"
 #include "platform/run_time_error.h"
@@ -42,10 +45,26 @@ void OpenPafFiles(PafDatabase& db) { db.Open(); }
 
 void ClosePafFiles(PafDatabase& db) { db.Close(); }
 
+bool IsPafDataFile(const Settings& settings, const std::string& osPath) {
+  struct stat output;
+  if (::stat(osPath.c_str(), &output) != 0) return false;
+  const std::string directory = DataDirectory(settings);
+  for (PafFile file : kPafFiles) {
+    std::optional<std::string> data = FindFileIgnoringCase(ToOsPath(directory + PafFileName(file)));
+    struct stat st;
+    if (data && ::stat(data->c_str(), &st) == 0 && st.st_dev == output.st_dev &&
+        st.st_ino == output.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void TestOutputFile(Console& console, SettingsCopy& copy) {
   copy.outputFileReady = true;
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file =
+      IsPafDataFile(copy.settings, path) ? nullptr : std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     PathNotFoundAlert(console, "Output");
     copy.outputFileReady = false;
@@ -57,6 +76,9 @@ void TestOutputFile(Console& console, SettingsCopy& copy) {
 OutputFileHandle OpenOutputFile(SettingsCopy& copy) {
   copy.outputFileReady = true;
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
+  if (IsPafDataFile(copy.settings, path)) {
+    throw RunTimeError(io_error::kAccessDenied, "creating", path);
+  }
   OutputFileHandle file(std::fopen(path.c_str(), "wb"));
   if (!file) throw RunTimeError(CreateErrorNumber(errno), "creating", path);
   return file;

@@ -27,8 +27,12 @@ void CheckPafFiles(Console& console, SettingsCopy& copy);
 void OpenPafFiles(PafDatabase& db);
 void ClosePafFiles(PafDatabase& db);
 
+// True when osPath is one of the four PAF files of the data directory, by identity of the file
+// (another spelling, a link). Such a path is never made an output file: the data stay unchanged.
+bool IsPafDataFile(const Settings& settings, const std::string& osPath);
+
 // Sets copy.outputFileReady: creates the file at OutputFileLocation anew, empty, and closes it;
-// the "Output" alert when it cannot be created.
+// the "Output" alert when it cannot be created or is one of the PAF files.
 void TestOutputFile(Console& console, SettingsCopy& copy);
 
 struct OutputFileCloser {
@@ -36,7 +40,7 @@ struct OutputFileCloser {
 };
 using OutputFileHandle = std::unique_ptr<std::FILE, OutputFileCloser>;
 // Sets copy.outputFileReady and creates the output file anew, open for writing (the BOOK). A
-// failure is the fatal RunTimeError naming the file.
+// failure, or a path that is one of the PAF files, is the fatal RunTimeError naming the file.
 OutputFileHandle OpenOutputFile(SettingsCopy& copy);
 
 }  // namespace treeloom

@@ -127,6 +127,24 @@ TEST(FileSetupTest, OutputFileThatCannotBeCreatedGivesTheOutputAlert) {
   EXPECT_FALSE(dir.Exists("missing"));
 }
 
+TEST(FileSetupTest, APafFileIsNeverMadeTheOutputFile) {
+  TempDir dir;
+  WriteDataFiles(dir);
+  std::filesystem::create_symlink(dir.File("INDIV2.DAT"), dir.File("link.txt"));
+  const std::string before = dir.Read("INDIV2.DAT") + dir.Read("MARR2.DAT");
+  for (const char* name : {"INDIV2.DAT", "./MARR2.DAT", "link.txt"}) {
+    ConsoleFixture f;
+    SettingsCopy copy;
+    copy.settings.dataFileLocation = Typed(dir.path());
+    copy.settings.outputFileLocation = Typed(dir.File(name));
+    TestOutputFile(f.console, copy);
+    EXPECT_FALSE(copy.outputFileReady) << name;
+    EXPECT_EQ(f.clock.delays, std::vector<int>{3000}) << name;
+    EXPECT_THROW(OpenOutputFile(copy), RunTimeError) << name;
+    EXPECT_EQ(dir.Read("INDIV2.DAT") + dir.Read("MARR2.DAT"), before) << name;
+  }
+}
+
 TEST(FileSetupTest, OpenOutputFileKeepsTheNewFileOpen) {
   TempDir dir;
   dir.Write("book.txt", "old");
