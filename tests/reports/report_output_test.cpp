@@ -115,6 +115,18 @@ TEST_F(ReportOutputTest, RegularSheetFileHasNoTitleRuleOnPageOneOnly) {
                             title + Rule(110) + EmptyLines(74) + footer + "Page 2\r\n\f");
 }
 
+TEST_F(ReportOutputTest, IndexPagesCarryTheIndexHeading) {
+  out.chart = true;
+  out.indexHeading = true;
+  out.baseName = "ANN";
+  ToFile("C");
+  NextLine(out);
+  // 110 / 2 - 5 / 2 = 52.5 rounds to 53.
+  EXPECT_EQ(FileText(), Blanks(46) + "Descendants of ANN\r\n" + Rule(110) + "\r\n" + Blanks(53) +
+                            "INDEX\r\n\r\n");
+  EXPECT_EQ(out.lineCount, 6);
+}
+
 TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
   // Title_Name replaces the title, cut at 66 characters; longer than the line it starts at
   // column 1. The page label is cut at 8 characters.
