@@ -3,25 +3,22 @@
 // name and birth year, confirmed with Y on the "INDIVIDUAL DATA" screen, and one of that
 // person's marriages, handed to the report as a SearchResult.
 
-#include <cstdint>
-
 #include "config/settings.h"
+#include "paf/paf_reader.h"
 #include "platform/console.h"
 
 namespace treeloom {
-
-struct PafReader;
 
 struct SearchResult {
   // True only when a person was confirmed and one of their marriages settled; the report runs
   // only then.
   bool personChosen = false;
-  std::int32_t confirmedRin = 0;
-  std::int32_t chosenMrin = 0;
+  Rin confirmedRin = 0;
+  Mrin chosenMrin = 0;
   // The chosen marriage's husband and wife (0 when the marriage records none); every report
   // starts from the husband.
-  std::int32_t husbandRin = 0;
-  std::int32_t wifeRin = 0;
+  Rin husbandRin = 0;
+  Rin wifeRin = 0;
 };
 
 // Runs the menu on the report's own settings copy (colours, PafFilesFound) and PAF reader (the

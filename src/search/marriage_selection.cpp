@@ -1,0 +1,179 @@
+#include "search/marriage_selection.h"
+
+#include <string>
+#include <vector>
+
+#include "paf/chains.h"
+#include "shell/screen_helpers.h"
+
+namespace treeloom {
+
+namespace {
+
+constexpr int kFirstLineRow = 12;
+constexpr int kLinesPerPage = 10;
+constexpr int kPromptRow = 25;
+constexpr int kPromptColumn = 48;
+
+// The other partner of a marriage: the wife for a man, the husband for a woman, and for a
+// person of neither sex whichever partner the person is not.
+Rin SpouseOf(const MarriageRecord& marriage, char sex, Rin personRin) {
+  if (sex == 'M') return marriage.wifeRin;
+  if (sex == 'F') return marriage.husbandRin;
+  return marriage.husbandRin == personRin ? marriage.wifeRin : marriage.husbandRin;
+}
+
+std::string JoinedName(const CurrentPerson& p) {
+  return p.given1Text + p.given2Text + p.given3Text + p.surnameText + "-";
+}
+
+// Line number (from 1) of the marriage mrin, with its spouse loaded into CurrentPerson.
+Rin DrawMarriageLine(SearchRun& run, char sex, Rin personRin, int number, Mrin mrin, int row) {
+  TextScreen& screen = run.console.screen;
+  const MarriageRecord marriage = ReadMarriage(run.reader, mrin);
+  LoadMarriageTexts(run.reader, marriage);
+  const Rin spouse = SpouseOf(marriage, sex, personRin);
+  if (spouse != 0) LoadPerson(run.reader, spouse);
+  CurrentPerson& p = run.reader.person;
+  if (p.surnameText.empty()) p.surnameText = "[_____]";
+  if (p.given1Text.empty()) p.given1Text = "_____";
+  WriteAt(screen, row, 1, std::to_string(number));
+  WriteAt(screen, row, 7, std::to_string(mrin));
+  if (spouse != 0) {
+    WriteAt(screen, row, 11, JoinedName(p) + std::to_string(spouse));
+    WriteAt(screen, row, 48, run.reader.marriage.marriageDateText);
+  }
+  return spouse;
+}
+
+struct MarriageList {
+  SearchRun& run;
+  char sex;
+  Rin personRin;
+  const std::vector<Mrin>& chain;
+  std::vector<Rin> spouses;  // per line, filled as the lines are drawn
+  int page = 0;
+
+  int Pages() const { return (static_cast<int>(chain.size()) + kLinesPerPage - 1) / kLinesPerPage; }
+
+  void DrawPage() {
+    TextScreen& screen = run.console.screen;
+    for (int row = kFirstLineRow; row < kFirstLineRow + kLinesPerPage; ++row) {
+      screen.GotoRowCol(row, 1);
+      screen.ClearToEndOfLine();
+    }
+    const int first = page * kLinesPerPage;
+    const int end = std::min(static_cast<int>(chain.size()), first + kLinesPerPage);
+    for (int i = first; i < end; ++i) {
+      spouses[i] = DrawMarriageLine(run, sex, personRin, i + 1, chain[i], kFirstLineRow + i - first);
+    }
+  }
+
+  // The digits typed so far of a choice of two or more digits, with the cursor after them.
+  void ShowTyped(int typed) {
+    TextScreen& screen = run.console.screen;
+    screen.GotoRowCol(kPromptRow, kPromptColumn);
+    screen.ClearToEndOfLine();
+    if (typed > 0) screen.Write(std::to_string(typed));
+  }
+
+  ChosenMarriage Line(int number) const {
+    return {chain[number - 1], spouses[number - 1]};
+  }
+};
+
+}  // namespace
+
+std::optional<ChosenMarriage> ChooseMarriage(SearchRun& run, const PersonRecord& person,
+                                             Rin confirmedRin, const std::vector<Mrin>& chain) {
+  TextScreen& screen = run.console.screen;
+  Keyboard& keys = run.console.keys;
+  screen.ClearScreen();
+  WriteAt(screen, 2, 31, RepeatChar(18, '-'));
+  WriteAt(screen, 3, 31, "INDIVIDUAL MARIAGES");
+  WriteAt(screen, 4, 31, RepeatChar(18, '-'));
+  const std::string header = JoinedName(run.reader.person);
+  screen.GotoRowCol(6, 5);
+  screen.WriteLine(header + std::to_string(confirmedRin));
+  screen.GotoRowCol(7, std::max(1, static_cast<int>(header.size()) - 11));
+  screen.WriteLine("has these marriages:");
+  WriteAt(screen, 9, 1, RepeatChar(79, '-'));
+  WriteAt(screen, 10, 6, "MRIN Name");
+  WriteAt(screen, 10, 48, "Marriage Date");
+  WriteAt(screen, 11, 1, RepeatChar(79, '-'));
+
+  const int count = static_cast<int>(chain.size());
+  MarriageList list{run, person.sex, confirmedRin, chain, std::vector<Rin>(chain.size(), 0)};
+  list.DrawPage();
+  WriteAt(screen, 23, 1, RepeatChar(79, '-'));
+  if (list.Pages() > 1) WriteAt(screen, 24, 1, "[PgDn] [PgUp] more marriages");
+  WriteAt(screen, kPromptRow, 1,
+          "Please choose marriage 1-" + std::to_string(count) + " or press <Enter>:");
+
+  int typed = 0;
+  for (;;) {
+    screen.GotoRowCol(kPromptRow, kPromptColumn + (typed > 0 ? static_cast<int>(std::to_string(typed).size()) : 0));
+    const int code = keys.ReadKey();
+    if (code == key::kExtended) {
+      const int second = keys.ReadKey();
+      const int turn = second == key::kPageDown ? 1 : second == key::kPageUp ? -1 : 0;
+      if (turn != 0 && list.page + turn >= 0 && list.page + turn < list.Pages()) {
+        list.page += turn;
+        list.DrawPage();
+      } else {
+        screen.Bell();
+      }
+    } else if (code == key::kEnter) {
+      if (typed > 0) return list.Line(typed);
+      return std::nullopt;
+    } else if (code == key::kEsc) {
+      return std::nullopt;
+    } else if (code == key::kBackspace && typed > 0) {
+      typed /= 10;
+      list.ShowTyped(typed);
+    } else if (code >= '0' && code <= '9') {
+      const int number = typed * 10 + (code - '0');
+      if (number < 1 || number > count) {
+        screen.Bell();
+        typed = 0;
+        list.ShowTyped(typed);
+      } else if (number * 10 > count) {
+        return list.Line(number);
+      } else {
+        typed = number;
+        list.ShowTyped(typed);
+      }
+    } else {
+      screen.Bell();
+    }
+  }
+}
+
+MarriageOutcome SettleMarriage(SearchRun& run, const PersonRecord& person, Rin confirmedRin) {
+  SearchResult& result = run.result;
+  result.chosenMrin = person.firstMarriageMrin;
+  if (result.chosenMrin == 0) return MarriageOutcome::NotMarried;
+  const std::vector<Mrin> chain = MarriageChain(run.reader.db, person.firstMarriageMrin, person.sex);
+  if (chain.empty()) return MarriageOutcome::NotMarried;
+  ChosenMarriage chosen{chain.front(), 0};
+  if (chain.size() > 1) {
+    std::optional<ChosenMarriage> picked = ChooseMarriage(run, person, confirmedRin, chain);
+    if (!picked) return MarriageOutcome::NoneChosen;
+    chosen = *picked;
+  }
+  result.chosenMrin = chosen.mrin;
+  const MarriageRecord marriage = ReadMarriage(run.reader, chosen.mrin);
+  if (person.sex == 'M') {
+    result.husbandRin = confirmedRin;
+    result.wifeRin = marriage.wifeRin;
+  } else if (person.sex == 'F') {
+    result.husbandRin = marriage.husbandRin;
+    result.wifeRin = confirmedRin;
+  } else {
+    result.husbandRin = marriage.husbandRin;
+    result.wifeRin = marriage.wifeRin;
+  }
+  return MarriageOutcome::Settled;
+}
+
+}  // namespace treeloom
