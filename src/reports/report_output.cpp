@@ -21,8 +21,8 @@ constexpr std::size_t kTitleNameWidth = 66;
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
 bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
 
-// Writes bytes to the file or the printer. Each piece reaches the printer at once; a refused
-// piece or a failed file write ends the program with the run-time error.
+// Writes bytes to the destination. Each piece reaches the printer at once; a refused piece or
+// a failed file write ends the program with the run-time error.
 void Emit(ReportOutput& out, std::string_view bytes) {
   if (bytes.empty()) return;
   switch (out.destination) {
@@ -92,7 +92,8 @@ void PageLabel(ReportOutput& out) {
   WriteLineEnd(out);
 }
 
-// The page break of NextLine, repeated while pages follow; after the last page it stops.
+// The end of a page on the file or the printer: the footer (at pica on a condensed printer
+// report), the page label and the form feed.
 void PageBreak(ReportOutput& out) {
   if (OnPrinter(out) && (out.regularSheet || out.chart)) {
     out.savedSize = "C";
