@@ -42,7 +42,9 @@ e2e_init() {
   command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
   [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/treeloom-e2e.XXXXXX")
-  E2E_SOCKET="treeloom-e2e-$$-$RANDOM"
+  E2E_SOCKET_BASE="treeloom-e2e-$$-$RANDOM"
+  E2E_STARTS=0
+  E2E_SOCKET="$E2E_SOCKET_BASE-0"
   E2E_APP="$E2E_DIR/app"
   trap e2e_cleanup EXIT
   mkdir -p "$E2E_APP"
@@ -60,9 +62,12 @@ exec sleep 3600
 RUN
 }
 
-# e2e_start [NAME=value ...]: starts the program in a new 80 x 25 session (one at a time).
+# e2e_start [NAME=value ...]: starts the program in a new 80 x 25 session, on a new tmux server
+# (one still shutting down must not take the new session).
 e2e_start() {
   e2e_tmux kill-server 2>/dev/null || true
+  E2E_STARTS=$((E2E_STARTS + 1))
+  E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_STARTS"
   rm -f "$E2E_DIR/pid" "$E2E_DIR/exit_code" "$E2E_DIR/stty"
   local command
   command=$(printf '%q ' bash "$E2E_DIR/run.sh" "$E2E_DIR" env "TERM=$E2E_TERM" LANG=C.UTF-8 \

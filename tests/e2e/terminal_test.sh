@@ -71,4 +71,16 @@ for signal in TERM:143 HUP:129; do
   expect_normal_terminal
 done
 
+# A fatal file error: the terminal restored first, then the one-line report, exit code 1.
+# (TREELOOM.INI as a directory cannot be read or written.)
+rm -f "$E2E_APP/TREELOOM.INI"
+mkdir "$E2E_APP/TREELOOM.INI"
+e2e_start
+e2e_wait_for "$BANNER"
+e2e_keys Enter  # past the title screen, to the reading of the configuration
+e2e_wait_exit
+[ "$E2E_EXIT_CODE" = 1 ] || e2e_fail "a fatal error gave exit code $E2E_EXIT_CODE"
+e2e_wait_for "treeloom: run-time error"
+expect_normal_terminal
+
 echo "terminal test passed"
