@@ -248,12 +248,12 @@ TEST(ConverterTest, PafLimitsAreWarnedNamingTheRecord) {
 
 TEST(ConverterTest, MoreRecordsThanPafCanNumberAreRefused) {
   std::string body;
-  for (int i = 1; i <= 32768; ++i) body += "0 @I" + std::to_string(i) + "@ INDI\n";
+  for (int i = 1; i <= 65536; ++i) body += "0 @I" + std::to_string(i) + "@ INDI\n";
   try {
     ConvertGedcom(Gedcom(body));
     ADD_FAILURE() << "no error";
   } catch (const ConversionError& e) {
-    EXPECT_NE(std::string(e.what()).find("32768 persons"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("65536 persons"), std::string::npos) << e.what();
   }
 }
 

@@ -266,7 +266,7 @@ TEST(PafWriterTest, InconsistentDescriptionsAreRefused) {
   EXPECT_THROW(build({{1, 1, {}, {}, {}, {}}})(), PafWriteError);
   EXPECT_THROW(build({{1, 2, {3, 3}, {}, {}, {}}})(), PafWriteError);
   PafDescription tooMany;
-  tooMany.persons.resize(32768);
+  tooMany.persons.resize(65536);
   EXPECT_THROW(BuildPafFiles(tooMany), PafWriteError);
 }
 

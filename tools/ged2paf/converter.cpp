@@ -312,7 +312,7 @@ void Index(Context& c, const std::vector<GedcomNode>& records,
   if (indis.size() > limit || fams.size() > limit) {
     throw ConversionError("the file holds " + std::to_string(indis.size()) + " persons and " +
                           std::to_string(fams.size()) +
-                          " families; PAF 2 files hold at most 32767 of each");
+                          " families; PAF 2 files hold at most 65535 of each");
   }
 }
 

@@ -25,8 +25,8 @@ inline constexpr std::size_t kNotesRecordSize = 256;
 inline constexpr std::size_t kNoteTextSize = 254;
 // The longest NAME2.DAT text; a text of exactly this length has no NUL terminator.
 inline constexpr std::size_t kNameTextSize = 17;
-// References are read as signed 16-bit numbers, so no file may hold more records than this.
-inline constexpr int kMaxRecordNumber = 32767;
+// References are 16-bit numbers, so no file may hold more records than this after record 0.
+inline constexpr int kMaxRecordNumber = 65535;
 
 enum class DateQualifier : std::uint8_t { Before = 0, About = 1, Exact = 2, After = 3 };
 
@@ -104,7 +104,7 @@ struct PafFiles {
 
 // A description that cannot be written: a name over 17 characters, a RIN that is not a person,
 // a child in two families, a listed marriage that does not name its
-// person, a date part out of range, more than 32,767 records in a file.
+// person, a date part out of range, more than 65,535 records in a file.
 class PafWriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
