@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds TREELOOM, converts the sample family (sample/sample.ged) into PAF files in
+# build/sample-data/, writes build/TREELOOM.INI beside the program with the default settings
+# except the data directory and the output file, and starts the program on it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "$jobs" -gt 4 ]; then jobs=4; fi
+
+cmake -S . -B build
+cmake --build build -j "$jobs" --target treeloom ged2paf
+
+root=$(pwd)
+data_dir="$root/build/sample-data/"
+output_file="$root/build/treeloom-output.txt"
+# TREELOOM keeps at most 255 characters of a path.
+for path in "$data_dir" "$output_file"; do
+  if [ ${#path} -gt 255 ]; then
+    echo "demo: the path $path is longer than the 255 characters TREELOOM keeps;" \
+      "move the repository to a shorter path" >&2
+    exit 1
+  fi
+done
+
+mkdir -p "$data_dir"
+build/tools/ged2paf sample/sample.ged "$data_dir"
+
+# The 42 lines the program writes with its defaults, in CR LF, with the two paths set.
+sed 's/$/\r/' >build/TREELOOM.INI <<INI
+[Configuration Paramaters]
+
+[SET PATHS]
+DataFileLocation=$data_dir
+OutputFileLocation=$output_file
+
+[SCREEN CONFIGURATION]
+ScreenCharacterColor=0
+BackGroundColor=11
+
+[PRINTING CONFIGURATION]
+Printing Option=S
+TypeOfPrinter=
+Print Size=E
+
+[PAGE FORMAT]
+Print Title=N
+Title_Name=Type your own TITLE here
+Print Footnote1=Y
+Footnote1=MyName, Anywhere USA 99001
+LeftMargin=
+RightMargin=
+TopMargin=
+BottomMargin=
+
+[GENERAL Configuration]
+Print County=C
+Print Notes=Y
+Include RIN=N
+Abbreviate Event=N
+Preposition Before Places=I
+Capatilize Surname=Y
+Surname First=N
+Index=
+Include Notes=
+BlankLineBetweeNotes=
+
+[FAMILY GROUP SHEET (STANDARD]
+OmitBlankDate/PlaceLines=
+
+[DESCENDANCY CHART]
+Print Index=Y
+INI
+
+exec build/treeloom
