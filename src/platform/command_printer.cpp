@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/fd_writer.h"
+#include "platform/interrupt.h"
 
 extern char** environ;
 
@@ -22,7 +23,8 @@ namespace treeloom {
 
 namespace {
 
-// Waits up to milliseconds for the child to end; its wait status, or nothing while it runs.
+// Waits up to milliseconds for the child to end; its wait status, or nothing while it runs. An
+// interrupting signal cuts the wait short (this runs in destructors, so it must not throw).
 std::optional<int> WaitForExit(pid_t child, int milliseconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
@@ -30,7 +32,7 @@ std::optional<int> WaitForExit(pid_t child, int milliseconds) {
     pid_t done = ::waitpid(child, &status, WNOHANG);
     if (done == child) return status;
     if (done < 0 && errno != EINTR) return 0;  // already reaped elsewhere: nothing to report
-    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    if (std::chrono::steady_clock::now() >= deadline || PendingInterrupt() != 0) return std::nullopt;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/interrupt.h"
+
 namespace treeloom {
 
 bool WriteWithin(int fd, std::string_view bytes, int stallMilliseconds) {
@@ -24,6 +26,7 @@ bool WriteWithin(int fd, std::string_view bytes, int stallMilliseconds) {
     }
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    ThrowIfInterrupted();  // waiting for a busy printer is a wait like any other
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     if (pollSaidReady) {

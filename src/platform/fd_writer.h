@@ -7,7 +7,7 @@ namespace treeloom {
 
 // Writes all bytes to fd (opened with O_NONBLOCK). Waits while the receiver is busy, but gives up
 // and returns false when no byte is taken for stallMilliseconds, or on any write error (EPIPE
-// when a pipe's reader has gone).
+// when a pipe's reader has gone). Throws ProgramInterrupted when a signal arrives while it waits.
 bool WriteWithin(int fd, std::string_view bytes, int stallMilliseconds);
 
 // Ignores SIGPIPE for the whole program, so that a printer command or FIFO reader that goes away

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <csignal>
+#include <stdexcept>
 
 #include "platform/interrupt.h"
 
@@ -20,6 +21,7 @@ int TerminalKeyboard::ReadKey() {
       pending_.pop_front();
       return code;
     }
+    if (!view_.Active()) throw std::logic_error("key read after the terminal was given back");
     view_.Render();
     // The terminal is read with a short timeout, so that a signal is seen while waiting.
     int event = getch();

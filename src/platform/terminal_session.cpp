@@ -50,12 +50,11 @@ TerminalSession::TerminalSession(const TextScreen& screen)
 
 TerminalSession::~TerminalSession() { Close(); }
 
-void TerminalSession::Render() {
-  if (terminal_ != nullptr) view_.Render();
-}
+void TerminalSession::Render() { view_.Render(); }
 
 void TerminalSession::Close() {
   if (terminal_ == nullptr) return;
+  view_.Stop();
   endwin();
   delscreen(static_cast<SCREEN*>(terminal_));
   terminal_ = nullptr;

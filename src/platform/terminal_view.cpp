@@ -10,6 +10,7 @@
 namespace treeloom {
 
 void TerminalView::Start() {
+  active_ = true;
   bellsRung_ = screen_.BellCount();
   if (!has_colors() || start_color() != OK) return;
   sixteenColors_ = COLORS >= 16 && COLOR_PAIRS >= ColorPairsNeeded(true);
@@ -24,9 +25,12 @@ void TerminalView::Start() {
   }
 }
 
-void TerminalView::Beep() { beep(); }
+void TerminalView::Beep() {
+  if (active_) beep();
+}
 
 void TerminalView::Render() {
+  if (!active_) return;
   if (screen_.BellCount() != bellsRung_) {
     bellsRung_ = screen_.BellCount();
     beep();

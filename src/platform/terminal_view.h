@@ -17,6 +17,9 @@ class TerminalView {
   // Chooses the colour model once the terminal is set up: 16 colours where the terminal has
   // them, else 8 with bold for the bright ones, else none.
   void Start();
+  // The terminal has been given back: Render and Beep do nothing from now on.
+  void Stop() { active_ = false; }
+  bool Active() const { return active_; }
   // Brings the terminal up to date: draws when the grid or the cursor changed (or everything
   // after Invalidate) and rings the bell for bells rung since the last call. A terminal smaller
   // than the grid shows a message asking for a larger one instead.
@@ -34,6 +37,7 @@ class TerminalView {
   void ShowTooSmall();
 
   const TextScreen& screen_;
+  bool active_ = false;
   bool drawn_ = false;
   bool tooSmallShown_ = false;
   std::uint64_t drawnVersion_ = 0;

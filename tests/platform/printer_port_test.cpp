@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <string>
 
 #include "platform/command_printer.h"
 #include "platform/device_printer.h"
+#include "platform/interrupt.h"
 #include "platform/printer_choice.h"
 #include "support/temp_dir.h"
 
@@ -54,19 +56,36 @@ TEST(PrinterPortTest, PrintersThatCannotTakeTheTestAnswerFalseWithinASecond) {
   EXPECT_FALSE(dir.Exists("lp0")) << "a missing device is never created";
 }
 
-TEST(PrinterPortTest, ReaderThatTakesNothingStopsTheSendAfterTheWait) {
-  TempDir dir;
-  std::string fifo = dir.File("fifo");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // open, but never read
-  ASSERT_GE(reader, 0);
+// A FIFO whose reader never reads: the printer that takes nothing.
+class StalledPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
+    reader_ = open(fifo_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader_, 0);
+  }
+  void TearDown() override { close(reader_); }
+
+  TempDir dir_;
+  std::string fifo_ = dir_.File("fifo");
+  int reader_ = -1;
+  const std::string moreThanThePipeHolds_ = std::string(1 << 20, 'x');
+};
+
+TEST_F(StalledPrinterTest, SendGivesUpAfterTheWait) {
   PrinterTiming timing;
   timing.firstWriteMilliseconds = 200;
-  DevicePrinter port(fifo, timing);
-  Answer answer = SendTest(port, std::string(1 << 20, 'x'));  // more than the pipe holds
+  DevicePrinter port(fifo_, timing);
+  Answer answer = SendTest(port, moreThanThePipeHolds_);
   EXPECT_FALSE(answer.accepted);
   EXPECT_LT(answer.seconds, 1.0);
-  close(reader);
+}
+
+TEST_F(StalledPrinterTest, InterruptionEndsTheWait) {
+  DevicePrinter port(fifo_);
+  RecordInterrupt(SIGTERM);
+  EXPECT_THROW(port.Send(moreThanThePipeHolds_), ProgramInterrupted);
+  EXPECT_EQ(PendingInterrupt(), 0);
 }
 
 TEST(PrinterPortTest, FilePathGetsTheBytesAppended) {
