@@ -51,10 +51,14 @@ bool BirthYearMatches(long birthYear, const BirthDateKey& key) {
   if (birthYear == 0) return false;
   const long y = *key.year;
   switch (key.mode) {
-    case YearMode::Plain: return y - 3 < birthYear && birthYear < y + 3;
-    case YearMode::About: return y - 15 < birthYear && birthYear < y + 15;
-    case YearMode::Before: return birthYear < y;
-    case YearMode::After: return birthYear > y;
+    case YearMode::Plain:
+      return y - 3 < birthYear && birthYear < y + 3;
+    case YearMode::About:
+      return y - 15 < birthYear && birthYear < y + 15;
+    case YearMode::Before:
+      return birthYear < y;
+    case YearMode::After:
+      return birthYear > y;
   }
   return false;
 }

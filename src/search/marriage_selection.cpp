@@ -1,5 +1,6 @@
 #include "search/marriage_selection.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,21 +66,20 @@ struct MarriageList {
     const int first = page * kLinesPerPage;
     const int end = std::min(static_cast<int>(chain.size()), first + kLinesPerPage);
     for (int i = first; i < end; ++i) {
-      spouses[i] = DrawMarriageLine(run, sex, personRin, i + 1, chain[i], kFirstLineRow + i - first);
+      spouses[i] =
+          DrawMarriageLine(run, sex, personRin, i + 1, chain[i], kFirstLineRow + i - first);
     }
   }
 
-  // The digits typed so far of a choice of two or more digits, with the cursor after them.
-  void ShowTyped(int typed) {
+  // The digits typed so far of a choice that is still open.
+  void ShowTyped(const std::string& typed) {
     TextScreen& screen = run.console.screen;
     screen.GotoRowCol(kPromptRow, kPromptColumn);
     screen.ClearToEndOfLine();
-    if (typed > 0) screen.Write(std::to_string(typed));
+    screen.Write(typed);
   }
 
-  ChosenMarriage Line(int number) const {
-    return {chain[number - 1], spouses[number - 1]};
-  }
+  ChosenMarriage Line(int number) const { return {chain[number - 1], spouses[number - 1]}; }
 };
 
 }  // namespace
@@ -110,9 +110,9 @@ std::optional<ChosenMarriage> ChooseMarriage(SearchRun& run, const PersonRecord&
   WriteAt(screen, kPromptRow, 1,
           "Please choose marriage 1-" + std::to_string(count) + " or press <Enter>:");
 
-  int typed = 0;
+  std::string typed;  // the digits of a choice still open (ten or more marriages only)
   for (;;) {
-    screen.GotoRowCol(kPromptRow, kPromptColumn + (typed > 0 ? static_cast<int>(std::to_string(typed).size()) : 0));
+    screen.GotoRowCol(kPromptRow, kPromptColumn + static_cast<int>(typed.size()));
     const int code = keys.ReadKey();
     if (code == key::kExtended) {
       const int second = keys.ReadKey();
@@ -124,25 +124,23 @@ std::optional<ChosenMarriage> ChooseMarriage(SearchRun& run, const PersonRecord&
         screen.Bell();
       }
     } else if (code == key::kEnter) {
-      if (typed > 0) return list.Line(typed);
+      if (!typed.empty()) return list.Line(std::stoi(typed));
       return std::nullopt;
     } else if (code == key::kEsc) {
       return std::nullopt;
-    } else if (code == key::kBackspace && typed > 0) {
-      typed /= 10;
+    } else if (code == key::kBackspace && !typed.empty()) {
+      typed.pop_back();
       list.ShowTyped(typed);
     } else if (code >= '0' && code <= '9') {
-      const int number = typed * 10 + (code - '0');
+      typed += static_cast<char>(code);
+      const int number = std::stoi(typed);
       if (number < 1 || number > count) {
         screen.Bell();
-        typed = 0;
-        list.ShowTyped(typed);
+        typed.clear();
       } else if (number * 10 > count) {
         return list.Line(number);
-      } else {
-        typed = number;
-        list.ShowTyped(typed);
       }
+      list.ShowTyped(typed);
     } else {
       screen.Bell();
     }
@@ -153,7 +151,8 @@ MarriageOutcome SettleMarriage(SearchRun& run, const PersonRecord& person, Rin c
   SearchResult& result = run.result;
   result.chosenMrin = person.firstMarriageMrin;
   if (result.chosenMrin == 0) return MarriageOutcome::NotMarried;
-  const std::vector<Mrin> chain = MarriageChain(run.reader.db, person.firstMarriageMrin, person.sex);
+  const std::vector<Mrin> chain =
+      MarriageChain(run.reader.db, person.firstMarriageMrin, person.sex);
   if (chain.empty()) return MarriageOutcome::NotMarried;
   ChosenMarriage chosen{chain.front(), 0};
   if (chain.size() > 1) {

@@ -60,7 +60,8 @@ std::optional<NameField> ReadNameField(SearchRun& run, int column, bool showCapi
     screen.GotoRowCol(kFieldRow, column);
     NameField field{ReadLine(screen, run.console.keys), std::nullopt};
     if (field.text == kExitInput) return std::nullopt;
-    screen.GotoRowCol(kFieldRow, std::min(column + static_cast<int>(field.text.size()), kScreenColumns));
+    screen.GotoRowCol(kFieldRow,
+                      std::min(column + static_cast<int>(field.text.size()), kScreenColumns));
     if (field.text.empty()) return field;
     screen.SetTextColor(kSearchMessageColor);
     WriteAt(screen, 17, 31, "SEARCHING FOR NAME");

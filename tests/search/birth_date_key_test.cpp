@@ -14,10 +14,21 @@ TEST(WholeNumberTest, AcceptsSignedDigitsAfterBlanksOnly) {
     const char* text;
     std::optional<long> value;
   } cases[] = {
-      {"1850", 1850}, {"  1850", 1850}, {"-5", -5}, {"+7", 7}, {"0012", 12},
-      {"000000000001", 1}, {"999999999", 999999999}, {"1000000000", std::nullopt},
-      {"99999999999999999999", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
-      {"1850 ", std::nullopt}, {"18a", std::nullopt}, {"-", std::nullopt}, {"1 850", std::nullopt},
+      {"1850", 1850},
+      {"  1850", 1850},
+      {"-5", -5},
+      {"+7", 7},
+      {"0012", 12},
+      {"000000000001", 1},
+      {"999999999", 999999999},
+      {"1000000000", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"1850 ", std::nullopt},
+      {"18a", std::nullopt},
+      {"-", std::nullopt},
+      {"1 850", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(WholeNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -1,9 +1,8 @@
 // Screen tests of the "SEARCH FOR FAMILY" menu, the RIN prompt and the "INDIVIDUAL DATA"
 // confirmation screen.
-#include "search/search_for_family.h"
-
 #include <gtest/gtest.h>
 
+#include "search/search_for_family.h"
 #include "support/search_harness.h"
 
 namespace treeloom {
@@ -149,28 +148,45 @@ TEST(FamilySearchTest, ConfirmationScreenShowsThePerson) {
     int row, column;
     std::string text;
   } expected[] = {
-      {2, 29, "INDIVIDUAL DATA"}, {2, 66, "(Parent)"}, {3, 1, dashes},
-      {4, 1, "Sex:     Surname: SMITH"}, {4, 37, "Given1: John "}, {4, 72, "RIN:1"}  /* the value at column 76 covers the label's blank */,
-      {5, 11, "Given2: Henry "}, {5, 37, "Given3: "},
+      {2, 29, "INDIVIDUAL DATA"},
+      {2, 66, "(Parent)"},
+      {3, 1, dashes},
+      {4, 1, "Sex:     Surname: SMITH"},
+      {4, 37, "Given1: John "},
+      {4, 72, "RIN:1"} /* the value at column 76 covers the label's blank */,
+      {5, 11, "Given2: Henry "},
+      {5, 37, "Given3: "},
       {6, 1, dashes},
       {7, 1, "BIRTH      Date:  12 Mar 1850"},
-      {8, 3, "PLACE  Level 1: Boston"}, {8, 40, "Level 2: Suffolk"},
-      {9, 10, "Level 3: Massachusetts"}, {9, 40, "Level 4: USA"},
+      {8, 3, "PLACE  Level 1: Boston"},
+      {8, 40, "Level 2: Suffolk"},
+      {9, 10, "Level 3: Massachusetts"},
+      {9, 40, "Level 4: USA"},
       {10, 1, "CHRISTENING Date: "},
-      {11, 3, "PLACE      L 1: "}, {11, 44, "L 2: "}, {12, 14, "L 3: "}, {12, 44, "L 4: "},
+      {11, 3, "PLACE      L 1: "},
+      {11, 44, "L 2: "},
+      {12, 14, "L 3: "},
+      {12, 44, "L 4: "},
       {13, 1, "DEATH       Date: about 1900"},
-      {14, 3, "PLACE      L 1: Salem"}, {14, 44, "L 2: Essex"},
-      {15, 14, "L 3: "}, {15, 44, "L 4: "},
-      {16, 1, "BURIAL       L 1: "}, {16, 44, "L 2: "},
-      {17, 14, "L 3: Maine"}, {17, 44, "L 4: USA"},
+      {14, 3, "PLACE      L 1: Salem"},
+      {14, 44, "L 2: Essex"},
+      {15, 14, "L 3: "},
+      {15, 44, "L 4: "},
+      {16, 1, "BURIAL       L 1: "},
+      {16, 44, "L 2: "},
+      {17, 14, "L 3: Maine"},
+      {17, 44, "L 4: USA"},
       {18, 1, dashes},
       {19, 1, "Spouse Name: ******Not Available Yet*******"},
       {21, 1, "Is this the individual you want? (Y/N): "},
-      {23, 1, dashes}, {24, 1, std::string(80, '_')}, {25, 1, "[ESC] EXIT "},
+      {23, 1, dashes},
+      {24, 1, std::string(80, '_')},
+      {25, 1, "[ESC] EXIT "},
   };
   for (const auto& e : expected) {
     EXPECT_EQ(s.TextAt(e.row, e.column, static_cast<int>(e.text.size())), e.text)
-        << "row " << e.row << ", column " << e.column << "\n" << s.Dump();
+        << "row " << e.row << ", column " << e.column << "\n"
+        << s.Dump();
   }
   EXPECT_EQ(s.TextAt(7, 30, 51), std::string(51, ' '));
   EXPECT_EQ(s.Row(), 21);

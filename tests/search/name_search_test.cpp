@@ -32,7 +32,7 @@ PafPerson Born(const char* given, const char* surname, char sex, int year, int d
 PafDescription Births() {
   PafDescription d;
   d.persons = {
-      Born("John", "SMITH", 'M', 1835), Born("Mary", "JONES", 'F', 1836),
+      Born("John", "SMITH", 'M', 1835),   Born("Mary", "JONES", 'F', 1836),
       Born("Ann", "SMITH", 'F', 1847, 1), Born("Tom", "SMITH", 'M', 1848),
       Born("Ann", "BROWN", 'F', 1849),    Born("Bill", "SMITH", 'M', 1851),
       Born("Kate", "SMITH", 'F', 1852),   Born("Ed", "GREEN", 'M', 1853),
@@ -199,7 +199,8 @@ TEST(NameSearchTest, OffersEveryMatchInRecordOrderThenPersonNotFound) {
     h.f.clock.onDelay = [&](int ms) {
       if (ms == 2500) notFound = h.f.screen.TextAt(20, 32, 17);
     };
-    const std::string script = Form(c.surname, c.given, c.date) + std::string(c.offered.size(), 'N');
+    const std::string script =
+        Form(c.surname, c.given, c.date) + std::string(c.offered.size(), 'N');
     EXPECT_THROW(h.Run(script.c_str()), KeyScriptExhausted);
     SCOPED_TRACE(std::string(c.surname) + "/" + c.given + "/" + c.date);
     EXPECT_EQ(log.rins, c.offered);
@@ -235,6 +236,17 @@ TEST(NameSearchTest, EscapeOrAnUnmarriedMatchEndsTheScanWithAFreshForm) {
     EXPECT_EQ(h.f.screen.TextAt(4, 19, 5), "     ");
     EXPECT_EQ(h.f.screen.Row(), 4);
   }
+}
+
+TEST(NameSearchTest, AccentedNamesMatchTheirCodePageBytes) {
+  // The terminal keyboard turns a typed "ü" into code page 437 byte 129, as PAF stores it.
+  PafDescription d;
+  d.persons = {Named("J\x81rgen", "M\x81LLER", 'M'), Named("Anna", "MULLER", 'F')};
+  SearchHarness h(d);
+  OfferLog log(h);
+  EXPECT_THROW(h.Run(Form("M<129>LLER", "", "").c_str()), KeyScriptExhausted);
+  EXPECT_EQ(log.rins, std::vector<int>{1});
+  EXPECT_EQ(h.f.screen.TextAt(4, 45, 7), "J\x81rgen ");
 }
 
 TEST(NameSearchTest, NameRecordIsTheFirstWithExactlyTheText) {
