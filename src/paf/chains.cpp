@@ -30,6 +30,17 @@ class ChainGuard {
 }  // namespace
 
 std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, char sex) {
+  return PersonMarriageChain(db, 0, firstMarriageMrin, sex == 'M' ? 'M' : 'F');
+}
+
+bool IsHusbandIn(const MarriageRecord& marriage, Rin rin, char sex) {
+  if (sex == 'M') return true;
+  if (sex == 'F') return false;
+  return marriage.husbandRin == rin;
+}
+
+std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
+                                      char sex) {
   std::vector<Mrin> chain;
   ChainGuard guard(db, PafFile::Marr);
   std::array<std::uint8_t, kMarriageRecordSize> bytes;
@@ -37,7 +48,7 @@ std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, c
     if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
     chain.push_back(mrin);
     const MarriageRecord marriage = DecodeMarriage(bytes, Variant::Reports, "");
-    mrin = sex == 'M' ? marriage.husbandNextMrin : marriage.wifeNextMrin;
+    mrin = IsHusbandIn(marriage, rin, sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
   }
   return chain;
 }

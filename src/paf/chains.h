@@ -16,6 +16,14 @@ namespace treeloom {
 // husbandNextMrin when sex is 'M' and wifeNextMrin otherwise. Writes no current value.
 std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, char sex);
 
+// Whether person rin of the given sex is the husband of marriage: a man always, a woman never,
+// anyone else when the marriage names rin as its husband.
+bool IsHusbandIn(const MarriageRecord& marriage, Rin rin, char sex);
+// The MRINs of person rin's marriages in chain order, each marriage followed by the link of the
+// person's role in it (IsHusbandIn): as MarriageChain for 'M' and 'F'.
+std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
+                                      char sex);
+
 // The RINs of a marriage's children in chain order, from firstChildRin along nextSiblingRin.
 // Each child is read with ReadPerson, as the reports' walks do, so the current person's
 // sexLetter, year texts and currentNotesRef are the last child's afterwards.

@@ -3,6 +3,8 @@
 #include "config/configuration_menu.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
+#include "reports/regular_sheet.h"
+#include "reports/text_sheet.h"
 #include "shell/menu_key.h"
 #include "shell/screen_helpers.h"
 
@@ -26,9 +28,8 @@ bool PafFilesReady(Console& console, ShellState& state) {
 }
 
 void RunChoice(Console& console, ShellState& state, int choice) {
-  (void)console;
-  (void)state;
-  (void)choice;
+  if (choice == 1) RunTextSheet(console, state.config.programDirectory);
+  if (choice == 2) RunRegularSheet(console, state.config.programDirectory);
 }
 
 void ConfigureProgram(Console& console, ShellState& state) {

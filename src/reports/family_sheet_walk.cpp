@@ -1,0 +1,248 @@
+#include "reports/family_sheet_walk.h"
+
+#include <vector>
+
+#include "config/file_setup.h"
+#include "format/names.h"
+#include "paf/chains.h"
+#include "reports/notes_block.h"
+#include "reports/regular_sheet.h"
+#include "reports/report_run.h"
+#include "reports/text_sheet.h"
+#include "shell/screen_helpers.h"
+
+namespace treeloom {
+
+namespace {
+
+bool TextStyle(const SheetState& sheet) { return sheet.style == SheetStyle::Text; }
+
+// A missing wife or spouse is shown by this given name alone.
+void SetUnknownName(CurrentPerson& person) {
+  person.given1Text = "*UNKNOWN*";
+  person.given2Text.clear();
+  person.given3Text.clear();
+  person.surnameText.clear();
+}
+
+// The base person's name for the page title: the name texts run together.
+std::string BaseName(const CurrentPerson& person) {
+  return person.given1Text + person.given2Text + person.given3Text + person.surnameText;
+}
+
+// Closes the open paragraph of the text style, when there is one.
+void CloseParagraph(SheetState& sheet) {
+  if (TextStyle(sheet) && !sheet.out.paragraphBuffer.empty()) WrapParagraph(sheet.out);
+}
+
+
+// The person's own lines or paragraph, in the sheet's style.
+void PersonPart(SheetState& sheet) {
+  if (TextStyle(sheet)) {
+    PersonParagraph(sheet);
+  } else {
+    PersonBlock(sheet);
+  }
+}
+
+// A person's other marriages, the family's own left out.
+void OtherMarriages(SheetState& sheet, Rin rin, const PersonRecord& person) {
+  sheet.otherMarriagesMode = true;
+  MarriageListing(sheet, rin, person);
+  sheet.otherMarriagesMode = false;
+}
+
+// The closing prompt on the screen; the "FINISHED" message on the file and the printer.
+void CloseSheet(SheetState& sheet) {
+  Console& console = sheet.out.console;
+  if (sheet.out.destination == Destination::Screen) {
+    DrawPagingPrompt(console.screen);
+    if (console.keys.ReadKey() == key::kExtended) console.keys.ReadKey();
+    return;
+  }
+  console.screen.GotoRowCol(14, 30);
+  console.screen.ClearToEndOfLine();
+  ShowFinished(sheet.run, false);
+}
+
+// The style's print sizes: the text style at 10 characters per inch (12 in the file), the regular
+// style condensed.
+void SetSheetSizes(ReportOutput& out, SheetStyle style) {
+  if (style == SheetStyle::Text) {
+    SetPrintSize(out, "E");
+    if (out.destination == Destination::File) SetPrintSize(out, "F");
+    if (out.destination == Destination::Printer) {
+      SetPrintSize(out, "E");
+      SendPrinterControl(out, kPicaInit);
+    }
+  } else {
+    SetPrintSize(out, "C");
+    if (out.destination != Destination::Screen) SetPrintSize(out, "C");
+    SendPrinterControl(out, kCondensedInit);
+  }
+}
+
+}  // namespace
+
+void RunFamilySheet(Console& console, const std::string& programDirectory, SheetStyle style,
+                    const FamilyChooser& chooseFamily) {
+  ReportRun run(console, programDirectory);
+  const ReportKind kind = style == SheetStyle::Text ? ReportKind::TextSheet : ReportKind::RegularSheet;
+  RunReportFrame(run, kind, [&] {
+    SetSheetSizes(run.out, style);
+    OpenPafFiles(run.db);
+    const SearchResult family = chooseFamily(console, run.copy, run.reader);
+    if (family.personChosen) {
+      SheetState sheet(run, style);
+      FamilySheetWalk(sheet, family);
+    }
+  });
+}
+
+void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
+  ReportOutput& out = sheet.out;
+  PafReader& paf = sheet.paf;
+  ShowStartScreen(sheet.run);
+  out.paragraphBuffer.clear();
+  sheet.role = 1;
+  sheet.currentRin = family.husbandRin;
+  sheet.sheetMrin = family.chosenMrin;
+  sheet.husbandRin = family.husbandRin;
+  sheet.wifeRin = family.wifeRin;
+
+  PersonRecord husband;
+  if (sheet.husbandRin != 0) {
+    husband = LoadPerson(paf, sheet.husbandRin);
+    out.baseName = BaseName(paf.person);
+    PersonPart(sheet);
+    if (TextStyle(sheet)) {
+      ParentsLookup(sheet, husband);
+      OtherMarriages(sheet, sheet.husbandRin, husband);
+    }
+  } else {
+    // Without a husband the wife's name titles the sheet, and the page header comes first, as
+    // the husband's part would have written it.
+    out.baseName.clear();
+    if (sheet.wifeRin != 0) {
+      LoadPerson(paf, sheet.wifeRin);
+      out.baseName = BaseName(paf.person);
+    }
+    if (!TextStyle(sheet) && out.destination == Destination::Screen) out.console.screen.ClearScreen();
+    NextLine(out);
+  }
+
+  MarriageRecord marriage;
+  if (!TextStyle(sheet)) {
+    marriage = ReadMarriage(paf, sheet.sheetMrin);
+    LoadMarriageTexts(paf, marriage);
+    MarriageLine(sheet);
+    if (sheet.husbandRin != 0) {
+      ParentsLookup(sheet, husband);
+      OtherMarriages(sheet, sheet.husbandRin, husband);
+    }
+  }
+
+  sheet.role = 2;
+  sheet.currentRin = sheet.wifeRin;
+  PersonRecord wife;
+  if (sheet.wifeRin != 0) {
+    wife = LoadPerson(paf, sheet.wifeRin);
+  } else {
+    SetUnknownName(paf.person);
+  }
+  PersonPart(sheet);
+  if (sheet.wifeRin != 0) {
+    ParentsLookup(sheet, wife);
+    OtherMarriages(sheet, sheet.wifeRin, wife);
+  }
+
+  if (TextStyle(sheet)) {
+    marriage = ReadMarriage(paf, sheet.sheetMrin);
+    LoadMarriageTexts(paf, marriage);
+    MarriagePhrase(sheet, 0);
+  }
+
+  // The chain runs from the youngest child; the sheet lists the eldest first.
+  const std::vector<Rin> children = ChildChain(paf, marriage.firstChildRin);
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    ++sheet.role;
+    sheet.currentRin = *child;
+    const PersonRecord record = LoadPerson(paf, *child);
+    PersonPart(sheet);
+    MarriageListing(sheet, *child, record);
+  }
+
+  if (sheet.config.settings.printNotes == "Y") {
+    NotesBlock(out, paf, sheet.husbandRin, sheet.husbandRin);
+    NotesBlock(out, paf, sheet.wifeRin, sheet.husbandRin);
+  }
+  FinishPage(out);
+  CloseSheet(sheet);
+}
+
+void ParentsLookup(SheetState& sheet, const PersonRecord& person) {
+  if (person.parentsMrin == 0) {
+    // Closes the person's paragraph; one already written leaves an empty line.
+    if (TextStyle(sheet)) WrapParagraph(sheet.out);
+    return;
+  }
+  const MarriageRecord parents = ReadMarriage(sheet.paf, person.parentsMrin);
+  const Rin father = parents.husbandRin;
+  const Rin mother = parents.wifeRin;
+  if (father != 0) {
+    BuildNameTexts(sheet.paf, ReadPerson(sheet.paf, father));
+    if (TextStyle(sheet)) {
+      ParentsPhrase(sheet, true, false, father, mother);
+    } else {
+      ParentLines(sheet, true, false, father, mother);
+    }
+  }
+  if (mother != 0) {
+    BuildNameTexts(sheet.paf, ReadPerson(sheet.paf, mother));
+    if (TextStyle(sheet)) {
+      ParentsPhrase(sheet, false, true, father, mother);
+    } else {
+      ParentLines(sheet, false, true, father, mother);
+    }
+  }
+}
+
+void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
+  PafReader& paf = sheet.paf;
+  sheet.marriageListMode = false;
+  if (person.firstMarriageMrin == 0) {
+    CloseParagraph(sheet);
+    return;
+  }
+  const std::vector<Mrin> marriages = PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
+  const std::size_t n = marriages.size();
+  if (sheet.otherMarriagesMode && n == 1) {
+    CloseParagraph(sheet);
+    return;
+  }
+  for (std::size_t j = 1; j <= n; ++j) {
+    const Mrin mrin = marriages[j - 1];
+    if (!(sheet.otherMarriagesMode && mrin == sheet.sheetMrin)) {
+      const MarriageRecord marriage = ReadMarriage(paf, mrin);
+      sheet.multipleMarriages = n != 1;
+      LoadMarriageTexts(paf, marriage);
+      sheet.marriageNumber = static_cast<int>(j);
+      if (TextStyle(sheet)) MarriagePhrase(sheet, sheet.marriageNumber);
+      sheet.marriageListMode = true;
+      const Rin spouse =
+          IsHusbandIn(marriage, rin, person.sex) ? marriage.wifeRin : marriage.husbandRin;
+      sheet.spouseRin = spouse;
+      if (spouse != 0) {
+        LoadPerson(paf, spouse);
+      } else {
+        SetUnknownName(paf.person);
+      }
+      PersonPart(sheet);
+      if (!TextStyle(sheet)) MarriageLine(sheet);
+    }
+    if (j == n) CloseParagraph(sheet);
+    sheet.marriageListMode = false;
+  }
+}
+
+}  // namespace treeloom

@@ -1,0 +1,64 @@
+#pragma once
+// The walk over one family that both Family Group Sheets share: husband, wife, their marriage
+// and their children, each with parents and marriages, then the notes. Where the two styles
+// differ the walk calls the style's own operations (text_sheet.h, regular_sheet.h).
+
+#include <functional>
+#include <string>
+
+#include "paf/paf_reader.h"
+#include "reports/report_run.h"
+#include "search/search_for_family.h"
+
+namespace treeloom {
+
+enum class SheetStyle { Text, Regular };
+
+// The state of one sheet while it is printed.
+struct SheetState {
+  SheetState(ReportRun& run, SheetStyle style)
+      : run(run), out(run.out), config(run.copy), paf(run.reader), style(style) {}
+
+  ReportRun& run;
+  ReportOutput& out;
+  const SettingsCopy& config;  // the reports' copy of the settings
+  PafReader& paf;
+  SheetStyle style;
+
+  int role = 0;  // 1 husband, 2 wife, 2 + n the n-th child printed
+  Rin currentRin = 0;
+  Mrin sheetMrin = 0;
+  Rin husbandRin = 0;
+  Rin wifeRin = 0;
+  bool otherMarriagesMode = false;  // listing the husband's or wife's other marriages
+  bool marriageListMode = false;    // printing one marriage of a listing
+  bool childLine = false;
+  bool multipleMarriages = false;
+  int marriageNumber = 0;  // position of the listed marriage in the person's list
+  Rin spouseRin = 0;
+  std::string rinText;
+
+  bool IncludeRin() const { return config.derived.includeRinOn; }
+};
+
+// Chooses the family of a run: the family search in the program, a given family in tests.
+using FamilyChooser = std::function<SearchResult(Console&, const SettingsCopy&, PafReader&)>;
+
+// One run of a sheet (main menu choice 1 or 2): the report frame, the style's print sizes, the
+// PAF files opened, the family chosen and printed, the files closed. programDirectory is where
+// TREELOOM.INI is read.
+void RunFamilySheet(Console& console, const std::string& programDirectory, SheetStyle style,
+                    const FamilyChooser& chooseFamily = SearchForFamily);
+
+// Prints the family the search chose, from the page header to the closing prompt or message.
+void FamilySheetWalk(SheetState& sheet, const SearchResult& family);
+
+// The parents of a person, handed to ParentsPhrase (text style) or ParentLines (regular style).
+void ParentsLookup(SheetState& sheet, const PersonRecord& person);
+
+// The marriages of a person (rin, record): all of them, or with OtherMarriagesMode all but the
+// family's own. A person whose sex is neither "M" nor "F" is the husband of a marriage that
+// names them as husband and the wife of any other.
+void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person);
+
+}  // namespace treeloom

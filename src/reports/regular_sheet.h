@@ -1,0 +1,26 @@
+#pragma once
+// The Family Group Sheet in regular style (main menu choice 2): the family as labelled lines in
+// fixed columns, printed condensed; lines without data are left out, the birth line never.
+
+#include <string>
+
+#include "platform/console.h"
+#include "reports/family_sheet_walk.h"
+
+namespace treeloom {
+
+// Main menu choice 2: set-up, the family search, the sheet and the closing steps.
+void RunRegularSheet(Console& console, const std::string& programDirectory);
+
+// The lines of the person in CurrentRin, or in MarriageListMode the spouse line of a listed
+// marriage.
+void PersonBlock(SheetState& sheet);
+
+// The date and place line of the loaded marriage, when it has either.
+void MarriageLine(SheetState& sheet);
+
+// The "FATHER: " or "MOTHER: " line of the parent whose name texts were just built.
+void ParentLines(SheetState& sheet, bool fatherPresent, bool motherPresent, Rin fatherRin,
+                 Rin motherRin);
+
+}  // namespace treeloom

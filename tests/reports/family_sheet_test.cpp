@@ -1,0 +1,282 @@
+// The two Family Group Sheets run end to end on small databases: expected files for the output
+// file, the printer's byte stream, the screen's prompts, and the families the rules leave open
+// (no husband, one parent, many marriages and children, a sex of neither M nor F).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "reports/family_sheet_walk.h"
+#include "reports/regular_sheet.h"
+#include "reports/text_sheet.h"
+
+#include "support/console_fixture.h"
+#include "support/report_setup.h"
+
+namespace treeloom {
+namespace {
+
+using pafwriter::DateQualifier;
+using pafwriter::PafDate;
+using pafwriter::PafDescription;
+using pafwriter::PafFamily;
+using pafwriter::PafPerson;
+using pafwriter::PafPlace;
+using testing::ConsoleFixture;
+using testing::ReportSetup;
+
+PafDate Date(int year, int month = 0, int day = 0, DateQualifier qualifier = DateQualifier::Exact,
+             int dualYearOffset = 0) {
+  return PafDate{year, month, day, qualifier, dualYearOffset};
+}
+
+PafPlace Place(std::string l1, std::string l2 = {}, std::string l3 = {}, std::string l4 = {}) {
+  return PafPlace{{std::move(l1), std::move(l2), std::move(l3), std::move(l4)}};
+}
+
+PafPerson Person(std::string given, std::string surname, char sex) {
+  PafPerson person;
+  std::istringstream names(given);
+  for (std::string& name : person.given) names >> name;
+  person.surname = std::move(surname);
+  person.sex = sex;
+  return person;
+}
+
+PafFamily Family(int husband, int wife, std::vector<int> children = {}) {
+  PafFamily family;
+  family.husband = husband;
+  family.wife = wife;
+  family.children = std::move(children);
+  return family;
+}
+
+// RINs and MRINs of the two families of the expected files.
+constexpr int kJohn = 1, kAnn = 2, kThomas = 8, kPeter = 18;
+constexpr int kSmithFamily = 1, kGreenFamily = 6;
+
+// The SMITH family: John married twice (Ann, then Sarah), his parents both known, a birth in
+// England, a dual date, eleven children (one unnamed, one married twice, the second time to an
+// unknown wife) and notes with line ends (0) and paragraph marks (1). The GREEN family: Peter
+// with an unknown wife, his father alone known, one child, a note.
+PafDescription SheetFamilies() {
+  PafDescription d;
+  PafPerson john = Person("John Henry", "Smith", 'M');
+  john.birthDate = Date(1850, 3, 12);
+  john.birthPlace = Place("Leeds", "York", "England");
+  john.deathDate = Date(1920, 1, 3);
+  john.deathPlace = Place("Boston", "Suffolk", "Massachusetts");
+  john.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
+  john.notes = std::string("\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1Member of the "
+                           "Old South Church.\0", 80);
+  PafPerson ann = Person("Ann", "Jones", 'F');
+  ann.birthDate = Date(1852, 2, 3, DateQualifier::About, 1);
+  ann.birthPlace = Place("Salem", "Essex", "Massachusetts", "USA");
+  ann.deathPlace = Place("Salem", "Essex", "Massachusetts");
+  ann.notes = std::string("\1Kept the family bible.\0", 24);
+  d.persons = {john, ann, Person("William", "Smith", 'M'), Person("Mary", "Brown", 'F'),
+               Person("Sarah", "White", 'F')};
+  const char* children[][2] = {{"Mary Ann", "F"}, {"", "M"},       {"Thomas", "M"},
+                               {"Elizabeth", "F"}, {"George", "M"}, {"Alice", "F"},
+                               {"Henry", "M"},    {"Emma", "F"},    {"Walter", "M"},
+                               {"Robert", "M"},   {"Edith", "F"}};
+  for (int i = 0; i < 11; ++i) {
+    PafPerson child = Person(children[i][0], "Smith", children[i][1][0]);
+    child.birthDate = Date(1875 + i);
+    if (i == 0) child.birthPlace = Place("Boston", "Suffolk", "Massachusetts");
+    d.persons.push_back(child);
+  }
+  d.persons.push_back(Person("Jane", "Doe", 'F'));  // 17
+  PafPerson peter = Person("Peter", "Green", 'M');  // 18
+  peter.birthDate = Date(1860, 4, 1);
+  peter.birthPlace = Place("Hull", "York", "England");
+  peter.notes = std::string("\1Fisherman.\0", 12);
+  d.persons.push_back(peter);
+  d.persons.push_back(Person("George", "Green", 'M'));  // 19
+  PafPerson paul = Person("Paul", "Green", 'M');        // 20
+  paul.birthDate = Date(1885);
+  d.persons.push_back(paul);
+
+  PafFamily smith = Family(kJohn, kAnn, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+  smith.marriageDate = Date(1874, 5, 20);
+  smith.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
+  PafFamily second = Family(kJohn, 5);
+  second.marriageDate = Date(1895, 6, 1);
+  second.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
+  PafFamily thomasFirst = Family(kThomas, 17);
+  thomasFirst.marriageDate = Date(1900);
+  thomasFirst.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
+  PafFamily thomasSecond = Family(kThomas, 0);
+  thomasSecond.marriageDate = Date(1905);
+  d.families = {smith, second, thomasFirst, thomasSecond, Family(3, 4, {kJohn}),
+                Family(kPeter, 0, {20}), Family(19, 0, {kPeter})};
+  return d;
+}
+
+// A family handed to the sheet as the search would hand it.
+FamilyChooser Choose(Mrin mrin, Rin husband, Rin wife) {
+  return [=](Console&, const SettingsCopy&, PafReader&) {
+    return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
+  };
+}
+
+std::string ExpectedFile(const std::string& name) {
+  std::ifstream file(std::string(TREELOOM_SOURCE_DIR) + "/tests/data/sheets/" + name,
+                     std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end + 1 - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Compares line by line, so that a failure names the line that differs.
+void ExpectSameLines(const std::string& actual, const std::string& expected) {
+  const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+  for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+    EXPECT_EQ(i < a.size() ? a[i] : "<missing>", i < e.size() ? e[i] : "<missing>")
+        << "line " << i + 1;
+  }
+}
+
+class FamilySheetTest : public ::testing::Test {
+ protected:
+  explicit FamilySheetTest(const std::string& printingOption = "F") : setup(printingOption) {
+    setup.settings.footnote1 = "Compiled by A. Genealogist, Boston";
+  }
+  void Run(SheetStyle style, const FamilyChooser& choose, const PafDescription& d = SheetFamilies()) {
+    setup.WriteDatabase(d);
+    setup.WriteConfig();
+    RunFamilySheet(f.console, setup.ProgramDirectory(), style, choose);
+  }
+
+  ReportSetup setup;
+  ConsoleFixture f;
+};
+
+struct ExpectedCase {
+  const char* file;
+  SheetStyle style;
+  Mrin mrin;
+  Rin husband, wife;
+  std::function<void(Settings&)> configure;
+};
+
+void RinsAbbreviatedSurnameFirst(Settings& s) {
+  s.includeRin = "Y";
+  s.surnameFirst = "Y";
+  s.printCounty = "N";
+  s.printTitle = "Y";
+  s.titleName = "Descendants of the Boston Families";
+}
+
+TEST_F(FamilySheetTest, FileOutputMatchesTheExpectedFiles) {
+  const ExpectedCase cases[] = {
+      {"smith_text.txt", SheetStyle::Text, kSmithFamily, kJohn, kAnn, [](Settings&) {}},
+      {"smith_regular.txt", SheetStyle::Regular, kSmithFamily, kJohn, kAnn,
+       RinsAbbreviatedSurnameFirst},
+      {"green_text.txt", SheetStyle::Text, kGreenFamily, kPeter, 0,
+       [](Settings& s) {
+         RinsAbbreviatedSurnameFirst(s);
+         s.abbreviateEvent = "Y";
+         s.prepositionBeforePlaces = "A";
+         s.printFootnote1 = "N";
+       }},
+      {"green_regular.txt", SheetStyle::Regular, kGreenFamily, kPeter, 0, [](Settings&) {}},
+  };
+  for (const ExpectedCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    ReportSetup run;
+    run.settings.footnote1 = setup.settings.footnote1;
+    c.configure(run.settings);
+    run.WriteDatabase(SheetFamilies());
+    run.WriteConfig();
+    RunFamilySheet(f.console, run.ProgramDirectory(), c.style, Choose(c.mrin, c.husband, c.wife));
+    ExpectSameLines(run.OutputText(), ExpectedFile(c.file));
+  }
+}
+
+
+// Families the rules leave open: a wife without husband whose mother alone is known (RINs 1, 2),
+// a person of sex "U" married twice (3 with 4 and 5), a man married twelve times (6, wives 7 to
+// 18) and a family of 32 children (19 and 20, children 21 to 52).
+constexpr int kClara = 1, kSam = 3, kMax = 6;
+constexpr int kClaraFamily = 2, kSamFamily = 3, kMaxFamily = 5, kLargeFamily = 17;
+
+PafDescription OpenFamilies() {
+  PafDescription d;
+  PafPerson clara = Person("Clara", "Black", 'F');
+  clara.birthDate = Date(1890);
+  d.persons = {clara, Person("Martha", "Black", 'F'), Person("Sam", "Grey", 'U'),
+               Person("Lucy", "Grey", 'F'), Person("Kate", "Grey", 'F'), Person("Max", "Much", 'M')};
+  d.families = {Family(0, 2, {kClara}), Family(0, kClara), Family(kSam, 4), Family(kSam, 5)};
+  for (int i = 1; i <= 12; ++i) {
+    d.persons.push_back(Person("Wife" + std::to_string(i), "Much", 'F'));
+    d.families.push_back(Family(kMax, 6 + i));
+  }
+  d.persons.push_back(Person("Adam", "Many", 'M'));
+  d.persons.push_back(Person("Eve", "Many", 'F'));
+  std::vector<int> children;
+  for (int i = 1; i <= 32; ++i) {
+    d.persons.push_back(Person("Child" + std::to_string(i), "Many", i % 2 ? 'M' : 'F'));
+    children.push_back(20 + i);
+  }
+  d.families.push_back(Family(19, 20, children));
+  return d;
+}
+
+struct OpenCase {
+  const char* what;
+  SheetStyle style;
+  Mrin mrin;
+  Rin husband, wife;
+  std::vector<std::string> present;  // texts the output holds
+  std::vector<std::string> absent;   // texts it must not hold
+};
+
+TEST_F(FamilySheetTest, FamiliesTheRulesLeaveOpen) {
+  const OpenCase cases[] = {
+      {"no husband: the wife's name titles the sheet, her mother alone closes the sentence",
+       SheetStyle::Text, kClaraFamily, 0, kClara,
+       {"                         Family of Clara BLACK\r\n____",
+        "\r\n\r\nWIFE:  - Clara BLACK was born 1890.  Daughter of Martha BLACK.\r\n"},
+       {"HUSBAND", " and "}},
+      {"no husband, regular style: the header comes before the first rule", SheetStyle::Regular,
+       kClaraFamily, 0, kClara,
+       {"Family of Clara BLACK\r\n====", "WIFE: Clara BLACK\r\n", "MOTHER: Martha BLACK\r\n"},
+       {"HUSBAND", "FATHER"}},
+      {"sex U: the husband of both marriages, his other wife listed", SheetStyle::Text,
+       kSamFamily, kSam, 4, {"HUSBAND:  - Sam GREY.\r\n    Married (2)  to Kate GREY.\r\n"}, {}},
+      {"sex U, regular style", SheetStyle::Regular, kSamFamily, kSam, 4,
+       {"ALSO MARRIED: (2) Kate GREY\r\n"}, {}},
+      {"twelve marriages: all listed with their numbers in full", SheetStyle::Text, kMaxFamily,
+       kMax, 7, {"Married (9)  to Wife9 MUCH.", "Married (10)  to", "Married (12)  to Wife12 MUCH."},
+       {"Married (1) "}},
+      {"twelve marriages, regular style", SheetStyle::Regular, kMaxFamily, kMax, 7,
+       {"ALSO MARRIED: (10) Wife10 MUCH\r\n", "ALSO MARRIED: (12) Wife12 MUCH\r\n"},
+       {"ALSO MARRIED: (1) "}},
+      {"32 children: all listed, eldest first", SheetStyle::Text, kLargeFamily, 19, 20,
+       {"\r\n1 - Child1 MANY.\r\n", "\r\n31 - Child31 MANY.\r\n\r\n32 - Child32 MANY.\r\n"}, {}},
+      {"32 children, regular style: NAME keeps its column", SheetStyle::Regular, kLargeFamily, 19,
+       20, {" 9.   NAME: Child9 MANY\r\n", " 32.  NAME: Child32 MANY\r\n"}, {}},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run(c.style, Choose(c.mrin, c.husband, c.wife), OpenFamilies());
+    const std::string text = setup.OutputText();
+    for (const std::string& expected : c.present) EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    for (const std::string& unexpected : c.absent) EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected;
+  }
+}
+
+}  // namespace
+}  // namespace treeloom
