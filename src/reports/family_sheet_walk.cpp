@@ -35,7 +35,6 @@ void CloseParagraph(SheetState& sheet) {
   if (TextStyle(sheet) && !sheet.out.paragraphBuffer.empty()) WrapParagraph(sheet.out);
 }
 
-
 // The person's own lines or paragraph, in the sheet's style.
 void PersonPart(SheetState& sheet) {
   if (TextStyle(sheet)) {
@@ -56,7 +55,12 @@ void OtherMarriages(SheetState& sheet, Rin rin, const PersonRecord& person) {
 void CloseSheet(SheetState& sheet) {
   Console& console = sheet.out.console;
   if (sheet.out.destination == Destination::Screen) {
-    DrawPagingPrompt(console.screen);
+    // The prompt covers rows 24 and 25: a sheet that scrolled down to them moves up first, so
+    // that its last line stays in view.
+    TextScreen& screen = console.screen;
+    if (screen.Column() > 1) screen.LineEnd();
+    if (screen.Row() == kScreenRows) screen.LineEnd();
+    DrawPagingPrompt(screen);
     if (console.keys.ReadKey() == key::kExtended) console.keys.ReadKey();
     return;
   }
@@ -87,7 +91,8 @@ void SetSheetSizes(ReportOutput& out, SheetStyle style) {
 void RunFamilySheet(Console& console, const std::string& programDirectory, SheetStyle style,
                     const FamilyChooser& chooseFamily) {
   ReportRun run(console, programDirectory);
-  const ReportKind kind = style == SheetStyle::Text ? ReportKind::TextSheet : ReportKind::RegularSheet;
+  const ReportKind kind =
+      style == SheetStyle::Text ? ReportKind::TextSheet : ReportKind::RegularSheet;
   RunReportFrame(run, kind, [&] {
     SetSheetSizes(run.out, style);
     OpenPafFiles(run.db);
@@ -127,7 +132,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
       LoadPerson(paf, sheet.wifeRin);
       out.baseName = BaseName(paf.person);
     }
-    if (!TextStyle(sheet) && out.destination == Destination::Screen) out.console.screen.ClearScreen();
+    if (!TextStyle(sheet) && out.destination == Destination::Screen)
+      out.console.screen.ClearScreen();
     NextLine(out);
   }
 
@@ -214,7 +220,8 @@ void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
     CloseParagraph(sheet);
     return;
   }
-  const std::vector<Mrin> marriages = PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
+  const std::vector<Mrin> marriages =
+      PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
   const std::size_t n = marriages.size();
   if (sheet.otherMarriagesMode && n == 1) {
     CloseParagraph(sheet);

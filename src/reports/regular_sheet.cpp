@@ -68,8 +68,7 @@ void PersonBlock(SheetState& sheet) {
   if (sheet.role == 1 || sheet.role == 2) {
     const std::string name = unknownWife
                                  ? std::string("*UNKNOWN*")
-                                 : FormatName(sheet.paf) +
-                                       RinAnnotation(sheet, sheet.currentRin);
+                                 : FormatName(sheet.paf) + RinAnnotation(sheet, sheet.currentRin);
     DoubleRule(out);
     WriteMargin(out);
     WriteLine(out, (sheet.role == 1 ? "HUSBAND: " : "WIFE: ") + name);
@@ -84,8 +83,9 @@ void PersonBlock(SheetState& sheet) {
 
   const std::string birthDate = unknownWife ? std::string() : person.birthDateText;
   const std::string birthPlace =
-      unknownWife ? std::string()
-                  : PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix);
+      unknownWife
+          ? std::string()
+          : PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix);
   if (IsChild(sheet)) {
     const int number = sheet.role - 2;
     sheet.childLine = true;
@@ -105,14 +105,16 @@ void PersonBlock(SheetState& sheet) {
 
   if (!person.deathDateText.empty() || HasAnyLevel(person.deathPlaceText)) {
     WriteMargin(out);
-    DatePlaceLine(sheet, IsChild(sheet) ? "      DIED: " : "DIED: ", person.deathDateText,
-                  PlacePhrase(person.deathPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix));
+    DatePlaceLine(
+        sheet, IsChild(sheet) ? "      DIED: " : "DIED: ", person.deathDateText,
+        PlacePhrase(person.deathPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix));
   }
   if (HasAnyLevel(person.burialPlaceText)) {
     WriteMargin(out);
     WriteText(out, IsChild(sheet) ? "      BUR.:                        PLACE: "
                                   : "BUR.:                        PLACE: ");
-    WriteLine(out, PlacePhrase(person.burialPlaceText, PlaceStyle::PlainStyle, derived.countySuffix));
+    WriteLine(out,
+              PlacePhrase(person.burialPlaceText, PlaceStyle::PlainStyle, derived.countySuffix));
   }
 }
 
@@ -122,7 +124,8 @@ void MarriageLine(SheetState& sheet) {
                                         sheet.config.derived.countySuffix);
   if (place.empty() && marriage.marriageDateText.empty()) return;
   WriteMargin(sheet.out);
-  DatePlaceLine(sheet, IsChild(sheet) ? "      MARR: " : "MARR: ", marriage.marriageDateText, place);
+  DatePlaceLine(sheet, IsChild(sheet) ? "      MARR: " : "MARR: ", marriage.marriageDateText,
+                place);
 }
 
 void ParentLines(SheetState& sheet, bool fatherPresent, bool motherPresent, Rin fatherRin,

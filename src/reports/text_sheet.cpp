@@ -163,8 +163,8 @@ void MarriagePhrase(SheetState& sheet, int number) {
   }
   buffer += marriage.marriageDateText;
   if (HasAnyLevel(marriage.marriagePlaceText)) {
-    buffer += derived.placeText +
-              PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
+    buffer += derived.placeText + PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
+                                              derived.countySuffix);
   }
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);

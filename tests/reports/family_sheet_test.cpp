@@ -10,7 +10,6 @@
 #include "reports/family_sheet_walk.h"
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
-
 #include "support/console_fixture.h"
 #include "support/report_setup.h"
 
@@ -68,8 +67,10 @@ PafDescription SheetFamilies() {
   john.deathDate = Date(1920, 1, 3);
   john.deathPlace = Place("Boston", "Suffolk", "Massachusetts");
   john.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
-  john.notes = std::string("\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1Member of the "
-                           "Old South Church.\0", 80);
+  john.notes = std::string(
+      "\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1Member of the "
+      "Old South Church.\0",
+      80);
   PafPerson ann = Person("Ann", "Jones", 'F');
   ann.birthDate = Date(1852, 2, 3, DateQualifier::About, 1);
   ann.birthPlace = Place("Salem", "Essex", "Massachusetts", "USA");
@@ -77,10 +78,10 @@ PafDescription SheetFamilies() {
   ann.notes = std::string("\1Kept the family bible.\0", 24);
   d.persons = {john, ann, Person("William", "Smith", 'M'), Person("Mary", "Brown", 'F'),
                Person("Sarah", "White", 'F')};
-  const char* children[][2] = {{"Mary Ann", "F"}, {"", "M"},       {"Thomas", "M"},
+  const char* children[][2] = {{"Mary Ann", "F"},  {"", "M"},       {"Thomas", "M"},
                                {"Elizabeth", "F"}, {"George", "M"}, {"Alice", "F"},
-                               {"Henry", "M"},    {"Emma", "F"},    {"Walter", "M"},
-                               {"Robert", "M"},   {"Edith", "F"}};
+                               {"Henry", "M"},     {"Emma", "F"},   {"Walter", "M"},
+                               {"Robert", "M"},    {"Edith", "F"}};
   for (int i = 0; i < 11; ++i) {
     PafPerson child = Person(children[i][0], "Smith", children[i][1][0]);
     child.birthDate = Date(1875 + i);
@@ -109,8 +110,13 @@ PafDescription SheetFamilies() {
   thomasFirst.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
   PafFamily thomasSecond = Family(kThomas, 0);
   thomasSecond.marriageDate = Date(1905);
-  d.families = {smith, second, thomasFirst, thomasSecond, Family(3, 4, {kJohn}),
-                Family(kPeter, 0, {20}), Family(19, 0, {kPeter})};
+  d.families = {smith,
+                second,
+                thomasFirst,
+                thomasSecond,
+                Family(3, 4, {kJohn}),
+                Family(kPeter, 0, {20}),
+                Family(19, 0, {kPeter})};
   return d;
 }
 
@@ -153,7 +159,8 @@ class FamilySheetTest : public ::testing::Test {
   explicit FamilySheetTest(const std::string& printingOption = "F") : setup(printingOption) {
     setup.settings.footnote1 = "Compiled by A. Genealogist, Boston";
   }
-  void Run(SheetStyle style, const FamilyChooser& choose, const PafDescription& d = SheetFamilies()) {
+  void Run(SheetStyle style, const FamilyChooser& choose,
+           const PafDescription& d = SheetFamilies()) {
     setup.WriteDatabase(d);
     setup.WriteConfig();
     RunFamilySheet(f.console, setup.ProgramDirectory(), style, choose);
@@ -205,7 +212,6 @@ TEST_F(FamilySheetTest, FileOutputMatchesTheExpectedFiles) {
   }
 }
 
-
 // Families the rules leave open: a wife without husband whose mother alone is known (RINs 1, 2),
 // a person of sex "U" married twice (3 with 4 and 5), a man married twelve times (6, wives 7 to
 // 18) and a family of 32 children (19 and 20, children 21 to 52).
@@ -216,8 +222,12 @@ PafDescription OpenFamilies() {
   PafDescription d;
   PafPerson clara = Person("Clara", "Black", 'F');
   clara.birthDate = Date(1890);
-  d.persons = {clara, Person("Martha", "Black", 'F'), Person("Sam", "Grey", 'U'),
-               Person("Lucy", "Grey", 'F'), Person("Kate", "Grey", 'F'), Person("Max", "Much", 'M')};
+  d.persons = {clara,
+               Person("Martha", "Black", 'F'),
+               Person("Sam", "Grey", 'U'),
+               Person("Lucy", "Grey", 'F'),
+               Person("Kate", "Grey", 'F'),
+               Person("Max", "Much", 'M')};
   d.families = {Family(0, 2, {kClara}), Family(0, kClara), Family(kSam, 4), Family(kSam, 5)};
   for (int i = 1; i <= 12; ++i) {
     d.persons.push_back(Person("Wife" + std::to_string(i), "Much", 'F'));
@@ -246,36 +256,192 @@ struct OpenCase {
 TEST_F(FamilySheetTest, FamiliesTheRulesLeaveOpen) {
   const OpenCase cases[] = {
       {"no husband: the wife's name titles the sheet, her mother alone closes the sentence",
-       SheetStyle::Text, kClaraFamily, 0, kClara,
+       SheetStyle::Text,
+       kClaraFamily,
+       0,
+       kClara,
        {"                         Family of Clara BLACK\r\n____",
         "\r\n\r\nWIFE:  - Clara BLACK was born 1890.  Daughter of Martha BLACK.\r\n"},
        {"HUSBAND", " and "}},
-      {"no husband, regular style: the header comes before the first rule", SheetStyle::Regular,
-       kClaraFamily, 0, kClara,
+      {"no husband, regular style: the header comes before the first rule",
+       SheetStyle::Regular,
+       kClaraFamily,
+       0,
+       kClara,
        {"Family of Clara BLACK\r\n====", "WIFE: Clara BLACK\r\n", "MOTHER: Martha BLACK\r\n"},
        {"HUSBAND", "FATHER"}},
-      {"sex U: the husband of both marriages, his other wife listed", SheetStyle::Text,
-       kSamFamily, kSam, 4, {"HUSBAND:  - Sam GREY.\r\n    Married (2)  to Kate GREY.\r\n"}, {}},
-      {"sex U, regular style", SheetStyle::Regular, kSamFamily, kSam, 4,
-       {"ALSO MARRIED: (2) Kate GREY\r\n"}, {}},
-      {"twelve marriages: all listed with their numbers in full", SheetStyle::Text, kMaxFamily,
-       kMax, 7, {"Married (9)  to Wife9 MUCH.", "Married (10)  to", "Married (12)  to Wife12 MUCH."},
+      {"sex U: the husband of both marriages, his other wife listed",
+       SheetStyle::Text,
+       kSamFamily,
+       kSam,
+       4,
+       {"HUSBAND:  - Sam GREY.\r\n    Married (2)  to Kate GREY.\r\n"},
+       {}},
+      {"sex U, regular style",
+       SheetStyle::Regular,
+       kSamFamily,
+       kSam,
+       4,
+       {"ALSO MARRIED: (2) Kate GREY\r\n"},
+       {}},
+      {"twelve marriages: all listed with their numbers in full",
+       SheetStyle::Text,
+       kMaxFamily,
+       kMax,
+       7,
+       {"Married (9)  to Wife9 MUCH.", "Married (10)  to", "Married (12)  to Wife12 MUCH."},
        {"Married (1) "}},
-      {"twelve marriages, regular style", SheetStyle::Regular, kMaxFamily, kMax, 7,
+      {"twelve marriages, regular style",
+       SheetStyle::Regular,
+       kMaxFamily,
+       kMax,
+       7,
        {"ALSO MARRIED: (10) Wife10 MUCH\r\n", "ALSO MARRIED: (12) Wife12 MUCH\r\n"},
        {"ALSO MARRIED: (1) "}},
-      {"32 children: all listed, eldest first", SheetStyle::Text, kLargeFamily, 19, 20,
-       {"\r\n1 - Child1 MANY.\r\n", "\r\n31 - Child31 MANY.\r\n\r\n32 - Child32 MANY.\r\n"}, {}},
-      {"32 children, regular style: NAME keeps its column", SheetStyle::Regular, kLargeFamily, 19,
-       20, {" 9.   NAME: Child9 MANY\r\n", " 32.  NAME: Child32 MANY\r\n"}, {}},
+      {"32 children: all listed, eldest first",
+       SheetStyle::Text,
+       kLargeFamily,
+       19,
+       20,
+       {"\r\n1 - Child1 MANY.\r\n", "\r\n31 - Child31 MANY.\r\n\r\n32 - Child32 MANY.\r\n"},
+       {}},
+      {"32 children, regular style: NAME keeps its column",
+       SheetStyle::Regular,
+       kLargeFamily,
+       19,
+       20,
+       {" 9.   NAME: Child9 MANY\r\n", " 32.  NAME: Child32 MANY\r\n"},
+       {}},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.what);
     Run(c.style, Choose(c.mrin, c.husband, c.wife), OpenFamilies());
     const std::string text = setup.OutputText();
-    for (const std::string& expected : c.present) EXPECT_NE(text.find(expected), std::string::npos) << expected;
-    for (const std::string& unexpected : c.absent) EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected;
+    for (const std::string& expected : c.present)
+      EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    for (const std::string& unexpected : c.absent)
+      EXPECT_EQ(text.find(unexpected), std::string::npos) << unexpected;
   }
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Repeat(int n, char c) { return std::string(static_cast<std::size_t>(n), c); }
+
+class PrinterSheetTest : public FamilySheetTest {
+ protected:
+  PrinterSheetTest() : FamilySheetTest("P") {}
+};
+
+TEST_F(PrinterSheetTest, RegularSheetIsCondensedBetweenHeaderAndFooterAtTenCharactersPerInch) {
+  Run(SheetStyle::Regular, Choose(kGreenFamily, kPeter, 0));
+  const std::string toPica(kToPica), toCondensed(kToCondensed);
+  const std::string crlf = "\r\n";
+  // Body lines carry the condensed left margin of 17 blanks; the title, footer and page label
+  // the 10 blanks of 10 characters per inch.
+  auto body = [&](const std::string& text) { return Blanks(17) + text + crlf; };
+  // The printer test's PicaInit, the run's second one, the sheet's CondensedInit.
+  std::string expected =
+      std::string(kPicaInit) + std::string(kPicaInit) + std::string(kCondensedInit) + toPica;
+  for (int i = 0; i < 6; ++i) expected += crlf;
+  expected += Blanks(10 + 22) + "Family of Peter GREEN" + crlf;  // no rule under it on page 1
+  expected += toCondensed + body(Repeat(110, '=')) + body("HUSBAND: Peter GREEN") +
+              body(Repeat(110, '-')) +
+              body("BORN: 1 Apr 1860" + Blanks(13) + "PLACE: Hull, York Shire, England") +
+              body("FATHER: George GREEN");
+  expected += body(Repeat(110, '=')) + body("WIFE: *UNKNOWN*") + body(Repeat(110, '-')) +
+              body("BORN: " + Blanks(23) + "PLACE: ");
+  expected += body(Repeat(110, '=')) + body("CHILDREN:  ") + body(Repeat(110, '=')) +
+              body(" 1.   NAME: Paul GREEN") + body("----  BORN: 1885" + Blanks(19) + "PLACE: ");
+  expected += crlf + body(Repeat(110, '_')) + crlf + body("NOTES FOR Peter GREEN:") + toCondensed +
+              body("Fisherman.");
+  // The last page is filled to the footer, which switches back to 10 characters per inch.
+  for (int line = 27; line < 77; ++line) expected += crlf;
+  expected += toPica + Blanks(10) + Repeat(65, '_') + crlf + Blanks(10) +
+              "Compiled by A. Genealogist, Boston" + crlf + Blanks(10 + 30) + "Page 1" + crlf +
+              "\f";
+  EXPECT_EQ(f.printer.received, expected);
+}
+
+// Keys from a script; before each key is read the screen is recorded as the user sees it then.
+class WatchingKeyboard : public Keyboard {
+ public:
+  WatchingKeyboard(const TextScreen& screen, std::string_view script)
+      : screen_(screen), keys_(script) {}
+  int ReadKey() override {
+    seen.push_back(screen_.Dump());
+    return keys_.ReadKey();
+  }
+  bool Empty() const { return keys_.Empty(); }
+
+  std::vector<std::string> seen;
+
+ private:
+  const TextScreen& screen_;
+  ScriptedKeyboard keys_;
+};
+
+class ScreenSheetTest : public FamilySheetTest {
+ protected:
+  ScreenSheetTest() : FamilySheetTest("S") {}
+  // Runs the SMITH family's sheet with keys, recording the screen before each key.
+  WatchingKeyboard& RunWithKeys(SheetStyle style, std::string_view script) {
+    keys = std::make_unique<WatchingKeyboard>(f.screen, script);
+    Console console{f.screen, *keys, f.clock, f.printer};
+    setup.WriteDatabase(SheetFamilies());
+    setup.WriteConfig();
+    RunFamilySheet(console, setup.ProgramDirectory(), style, Choose(kSmithFamily, kJohn, kAnn));
+    return *keys;
+  }
+  static std::string Row(const std::string& dump, int row) { return Lines(dump)[row - 1]; }
+
+  std::unique_ptr<WatchingKeyboard> keys;
+};
+
+constexpr const char* kPagingPrompt = "[F1] Scroll   [PAGE DOWN] Page Down\n";
+
+TEST_F(ScreenSheetTest, TextSheetPausesEveryScreenAndEndsWithThePrompt) {
+  // An ordinary key at the pause is ignored; Page Down twice; Enter at the closing prompt.
+  WatchingKeyboard& k = RunWithKeys(SheetStyle::Text, "x<PgDn><PgDn><Enter>");
+  ASSERT_EQ(k.seen.size(), 6u);
+  EXPECT_TRUE(k.Empty());
+  const std::string& firstPause = k.seen[0];
+  EXPECT_EQ(Row(firstPause, 1), Blanks(27) + "Family of John Henry SMITH\n");
+  EXPECT_EQ(Row(firstPause, 2), Repeat(80, '_') + "\n");
+  EXPECT_EQ(Row(firstPause, 24), Repeat(79, '_') + "\n");
+  EXPECT_EQ(Row(firstPause, 25), kPagingPrompt);
+  EXPECT_EQ(k.seen[1], firstPause);  // still waiting after "x"
+  // Page Down starts a fresh screen without a header.
+  EXPECT_EQ(Row(k.seen[3], 1), "4 - Elizabeth SMITH was born 1878.\n");
+  EXPECT_EQ(Row(k.seen[3], 25), kPagingPrompt);
+  const std::string& closing = k.seen[5];
+  EXPECT_EQ(Row(closing, 1), "NOTES FOR Ann JONES:\n");
+  EXPECT_EQ(Row(closing, 2), "Kept the family bible.\n");
+  EXPECT_EQ(Row(closing, 24), Repeat(79, '_') + "\n");
+  EXPECT_EQ(Row(closing, 25), kPagingPrompt);
+  EXPECT_EQ(setup.OutputText(), "");  // the run emptied the output file and wrote nothing
+}
+
+TEST_F(ScreenSheetTest, RegularSheetHasNoRuleUnderTheTitleAndScrollsAfterF1) {
+  WatchingKeyboard& k = RunWithKeys(SheetStyle::Regular, "<F1><Enter>");
+  ASSERT_EQ(k.seen.size(), 3u);  // the pause (0, 59), then the closing prompt
+  EXPECT_EQ(Row(k.seen[0], 1), Blanks(27) + "Family of John Henry SMITH\n");
+  EXPECT_EQ(Row(k.seen[0], 2), Repeat(80, '=') + "\n");
+  EXPECT_EQ(Row(k.seen[0], 3), "HUSBAND: John Henry SMITH\n");
+  // The sheet scrolled down to row 24; it moves up so that the prompt hides none of it.
+  const std::string& closing = k.seen[2];
+  EXPECT_EQ(Row(closing, 22), "NOTES FOR Ann JONES:\n");
+  EXPECT_EQ(Row(closing, 23), "Kept the family bible.\n");
+  EXPECT_EQ(Row(closing, 25), kPagingPrompt);
+}
+
+TEST_F(FamilySheetTest, FileRunEndsWithFinishedInBlinkingGrey) {
+  Run(SheetStyle::Text, Choose(kGreenFamily, kPeter, 0));
+  EXPECT_EQ(f.screen.TextAt(12, 32, 16), "PRINTING TO FILE");
+  EXPECT_EQ(f.screen.TextAt(14, 30, 14), "      FINISHED");  // the page progress line cleared
+  EXPECT_TRUE(f.screen.At(14, 36).blink);
+  EXPECT_EQ(f.screen.At(14, 36).fg, 8);
+  EXPECT_EQ(f.screen.TextColor(), setup.settings.screenCharacterColor);
+  EXPECT_EQ(f.clock.tones.size(), 0u);  // the sheets sound no tone
 }
 
 }  // namespace
