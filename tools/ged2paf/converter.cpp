@@ -266,6 +266,20 @@ std::vector<int> MarriageOrder(const Context& c, const GedcomNode& indi, int rin
   return order;
 }
 
+// The reports follow the marriages of a person whose sex is not "M" through wifeNextMrin, so a
+// husband of another sex would be given his wife's marriages.
+void WarnHusbandsNotMale(Context& c, const pafwriter::PafDescription& d,
+                         const std::vector<const GedcomNode*>& fams) {
+  std::vector<bool> warned(d.persons.size() + 1, false);
+  for (std::size_t m = 0; m < d.families.size(); ++m) {
+    const int husband = d.families[m].husband;
+    if (husband == 0 || d.persons[husband - 1].sex == 'M' || warned[husband]) continue;
+    warned[husband] = true;
+    Warn(c, fams[m]->xref,
+         "the husband's sex is not M; the reports would follow his marriages as a wife's");
+  }
+}
+
 std::optional<CharacterSet> ByteOrderMark(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return CharacterSet::Utf8;
   return std::nullopt;
@@ -359,6 +373,7 @@ Conversion ConvertGedcom(std::string_view bytes) {
   for (std::size_t i = 0; i < indis.size(); ++i) {
     d.persons[i].marriages = MarriageOrder(c, *indis[i], static_cast<int>(i + 1), d.families);
   }
+  WarnHusbandsNotMale(c, d, fams);
 
   for (const auto& [key, seen] : c.repeated) {
     if (seen.second > 0) {
