@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ged2paf/converter.h"
 #include "support/search_harness.h"
 
 namespace treeloom {
@@ -261,6 +265,30 @@ TEST(NameSearchTest, NameRecordIsTheFirstWithExactlyTheText) {
   EXPECT_EQ(FindNameRecord(reader, "smith"), std::nullopt);
   EXPECT_EQ(FindNameRecord(reader, "SMIT"), std::nullopt);
   EXPECT_EQ(FindNameRecord(reader, "Abcdefghijklmnopqr"), std::nullopt);
+}
+
+TEST(NameSearchTest, OffersEveryMatchOfARealDatabase) {
+  const std::filesystem::path ged = std::filesystem::path(TREELOOM_SHARED_DATA_DIR) / "royal92.ged";
+  if (!std::filesystem::exists(ged)) GTEST_SKIP() << "no shared data";
+  std::ifstream in(ged, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const PafDescription d = ged2paf::ConvertGedcom(bytes.str()).description;
+  // Every Victoria born within 14 years of 1850, in record order.
+  std::vector<int> expected;
+  for (std::size_t i = 0; i < d.persons.size(); ++i) {
+    const pafwriter::PafPerson& p = d.persons[i];
+    const int year = p.birthDate.year;
+    if (p.given[0] == "Victoria" && year > 1835 && year < 1865) {
+      expected.push_back(static_cast<int>(i) + 1);
+    }
+  }
+  ASSERT_GT(expected.size(), 1u);
+  SearchHarness h(d);
+  OfferLog log(h);
+  const std::string script = Form("", "Victoria", "About 1850") + std::string(expected.size(), 'N');
+  EXPECT_THROW(h.Run(script.c_str()), KeyScriptExhausted);
+  EXPECT_EQ(log.rins, expected);
 }
 
 }  // namespace
