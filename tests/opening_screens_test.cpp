@@ -12,6 +12,19 @@ namespace {
 
 using testing::ConsoleFixture;
 
+// Plays a script and keeps the screen as it stood when the script's last key was read.
+struct LastScreenKeyboard : Keyboard {
+  LastScreenKeyboard(ScriptedKeyboard& keys, const TextScreen& screen)
+      : keys(keys), screen(screen) {}
+  int ReadKey() override {
+    if (keys.Remaining() == 1) seen = screen.Dump();
+    return keys.ReadKey();
+  }
+  ScriptedKeyboard& keys;
+  const TextScreen& screen;
+  std::string seen;
+};
+
 TEST(TitleScreenTest, DrawsBlackOnCyanAndWaitsAtRow25Column12) {
   ConsoleFixture f;
   EXPECT_THROW(TitleScreen(f.console), KeyScriptExhausted);
@@ -53,22 +66,11 @@ TEST(TitleScreenTest, KeysAndWhereTheyLead) {
     SCOPED_TRACE(c.keys);
     ConsoleFixture f;
     f.keys.Add(c.keys);
-    std::string seen;
-    // Record the screen as it stands when the last key is read.
-    struct Spy : Keyboard {
-      ScriptedKeyboard& inner;
-      TextScreen& screen;
-      std::string& seen;
-      Spy(ScriptedKeyboard& k, TextScreen& s, std::string& out) : inner(k), screen(s), seen(out) {}
-      int ReadKey() override {
-        if (inner.Remaining() == 1) seen = screen.Dump();
-        return inner.ReadKey();
-      }
-    } spy(f.keys, f.screen, seen);
+    LastScreenKeyboard spy(f.keys, f.screen);
     Console console{f.screen, spy, f.clock, f.printer};
     EXPECT_EQ(TitleScreen(console), c.outcome);
     EXPECT_TRUE(f.keys.Empty());
-    EXPECT_NE(seen.find(c.seenOnTheWay), std::string::npos) << seen;
+    EXPECT_NE(spy.seen.find(c.seenOnTheWay), std::string::npos) << spy.seen;
     // Every way on leaves a cleared screen; ESC also leaves colour 15 on black.
     EXPECT_EQ(f.screen.Dump(), std::string(25, '\n'));
     if (c.outcome == TitleOutcome::Exit) {
