@@ -12,6 +12,7 @@
 #include "reports/text_sheet.h"
 #include "support/console_fixture.h"
 #include "support/report_setup.h"
+#include "support/search_harness.h"
 
 namespace treeloom {
 namespace {
@@ -24,6 +25,7 @@ using pafwriter::PafPerson;
 using pafwriter::PafPlace;
 using testing::ConsoleFixture;
 using testing::ReportSetup;
+using testing::WatchedKeyboard;
 
 PafDate Date(int year, int month = 0, int day = 0, DateQualifier qualifier = DateQualifier::Exact,
              int dualYearOffset = 0) {
@@ -362,58 +364,42 @@ TEST_F(PrinterSheetTest, RegularSheetIsCondensedBetweenHeaderAndFooterAtTenChara
   EXPECT_EQ(f.printer.received, expected);
 }
 
-// Keys from a script; before each key is read the screen is recorded as the user sees it then.
-class WatchingKeyboard : public Keyboard {
- public:
-  WatchingKeyboard(const TextScreen& screen, std::string_view script)
-      : screen_(screen), keys_(script) {}
-  int ReadKey() override {
-    seen.push_back(screen_.Dump());
-    return keys_.ReadKey();
-  }
-  bool Empty() const { return keys_.Empty(); }
-
-  std::vector<std::string> seen;
-
- private:
-  const TextScreen& screen_;
-  ScriptedKeyboard keys_;
-};
-
 class ScreenSheetTest : public FamilySheetTest {
  protected:
-  ScreenSheetTest() : FamilySheetTest("S") {}
-  // Runs the SMITH family's sheet with keys, recording the screen before each key.
-  WatchingKeyboard& RunWithKeys(SheetStyle style, std::string_view script) {
-    keys = std::make_unique<WatchingKeyboard>(f.screen, script);
-    Console console{f.screen, *keys, f.clock, f.printer};
+  ScreenSheetTest() : FamilySheetTest("S") {
+    keys.beforeKey = [this] { seen.push_back(f.screen.Dump()); };
+  }
+  // Runs the SMITH family's sheet with the keys of script, recording the screen before each key.
+  void RunWithKeys(SheetStyle style, const char* script) {
+    f.keys.Add(script);
+    Console console{f.screen, keys, f.clock, f.printer};
     setup.WriteDatabase(SheetFamilies());
     setup.WriteConfig();
     RunFamilySheet(console, setup.ProgramDirectory(), style, Choose(kSmithFamily, kJohn, kAnn));
-    return *keys;
   }
   static std::string Row(const std::string& dump, int row) { return Lines(dump)[row - 1]; }
 
-  std::unique_ptr<WatchingKeyboard> keys;
+  WatchedKeyboard keys{f.keys};
+  std::vector<std::string> seen;  // the screen at each key read
 };
 
 constexpr const char* kPagingPrompt = "[F1] Scroll   [PAGE DOWN] Page Down\n";
 
 TEST_F(ScreenSheetTest, TextSheetPausesEveryScreenAndEndsWithThePrompt) {
   // An ordinary key at the pause is ignored; Page Down twice; Enter at the closing prompt.
-  WatchingKeyboard& k = RunWithKeys(SheetStyle::Text, "x<PgDn><PgDn><Enter>");
-  ASSERT_EQ(k.seen.size(), 6u);
-  EXPECT_TRUE(k.Empty());
-  const std::string& firstPause = k.seen[0];
+  RunWithKeys(SheetStyle::Text, "x<PgDn><PgDn><Enter>");
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_TRUE(f.keys.Empty());
+  const std::string& firstPause = seen[0];
   EXPECT_EQ(Row(firstPause, 1), Blanks(27) + "Family of John Henry SMITH\n");
   EXPECT_EQ(Row(firstPause, 2), Repeat(80, '_') + "\n");
   EXPECT_EQ(Row(firstPause, 24), Repeat(79, '_') + "\n");
   EXPECT_EQ(Row(firstPause, 25), kPagingPrompt);
-  EXPECT_EQ(k.seen[1], firstPause);  // still waiting after "x"
+  EXPECT_EQ(seen[1], firstPause);  // still waiting after "x"
   // Page Down starts a fresh screen without a header.
-  EXPECT_EQ(Row(k.seen[3], 1), "4 - Elizabeth SMITH was born 1878.\n");
-  EXPECT_EQ(Row(k.seen[3], 25), kPagingPrompt);
-  const std::string& closing = k.seen[5];
+  EXPECT_EQ(Row(seen[3], 1), "4 - Elizabeth SMITH was born 1878.\n");
+  EXPECT_EQ(Row(seen[3], 25), kPagingPrompt);
+  const std::string& closing = seen[5];
   EXPECT_EQ(Row(closing, 1), "NOTES FOR Ann JONES:\n");
   EXPECT_EQ(Row(closing, 2), "Kept the family bible.\n");
   EXPECT_EQ(Row(closing, 24), Repeat(79, '_') + "\n");
@@ -422,13 +408,13 @@ TEST_F(ScreenSheetTest, TextSheetPausesEveryScreenAndEndsWithThePrompt) {
 }
 
 TEST_F(ScreenSheetTest, RegularSheetHasNoRuleUnderTheTitleAndScrollsAfterF1) {
-  WatchingKeyboard& k = RunWithKeys(SheetStyle::Regular, "<F1><Enter>");
-  ASSERT_EQ(k.seen.size(), 3u);  // the pause (0, 59), then the closing prompt
-  EXPECT_EQ(Row(k.seen[0], 1), Blanks(27) + "Family of John Henry SMITH\n");
-  EXPECT_EQ(Row(k.seen[0], 2), Repeat(80, '=') + "\n");
-  EXPECT_EQ(Row(k.seen[0], 3), "HUSBAND: John Henry SMITH\n");
+  RunWithKeys(SheetStyle::Regular, "<F1><Enter>");
+  ASSERT_EQ(seen.size(), 3u);  // the pause (0, 59), then the closing prompt
+  EXPECT_EQ(Row(seen[0], 1), Blanks(27) + "Family of John Henry SMITH\n");
+  EXPECT_EQ(Row(seen[0], 2), Repeat(80, '=') + "\n");
+  EXPECT_EQ(Row(seen[0], 3), "HUSBAND: John Henry SMITH\n");
   // The sheet scrolled down to row 24; it moves up so that the prompt hides none of it.
-  const std::string& closing = k.seen[2];
+  const std::string& closing = seen[2];
   EXPECT_EQ(Row(closing, 22), "NOTES FOR Ann JONES:\n");
   EXPECT_EQ(Row(closing, 23), "Kept the family bible.\n");
   EXPECT_EQ(Row(closing, 25), kPagingPrompt);
@@ -442,6 +428,44 @@ TEST_F(FamilySheetTest, FileRunEndsWithFinishedInBlinkingGrey) {
   EXPECT_EQ(f.screen.At(14, 36).fg, 8);
   EXPECT_EQ(f.screen.TextColor(), setup.settings.screenCharacterColor);
   EXPECT_EQ(f.clock.tones.size(), 0u);  // the sheets sound no tone
+}
+
+TEST(FamilySheetStopTest, PrinterOffOrOutputFileMissingStopsBeforeTheSearch) {
+  struct Case {
+    const char* what;
+    const char* printingOption;
+    const char* outputFile;
+    const char* shown;
+  } cases[] = {
+      {"printer off", "P", "out.txt", "Printer Not Responding"},
+      {"output file in a missing folder", "F", "none/out.txt", "Output"},
+  };
+  for (const Case& c : cases) {
+    for (SheetStyle style : {SheetStyle::Text, SheetStyle::Regular}) {
+      SCOPED_TRACE(c.what);
+      ReportSetup setup(c.printingOption);
+      setup.settings.outputFileLocation = setup.dir.File(c.outputFile);
+      setup.WriteDatabase(SheetFamilies());
+      setup.WriteConfig();
+      ConsoleFixture f;
+      f.printer.accepting = false;
+      f.keys.Add("x");  // for the printer alert's prompt
+      // What the screen shows while the run waits: the alert's delay or the prompt's key.
+      std::string shown;
+      f.clock.onDelay = [&](int) { shown += f.screen.Dump(); };
+      WatchedKeyboard keys{f.keys};
+      keys.beforeKey = [&] { shown += f.screen.Dump(); };
+      Console console{f.screen, keys, f.clock, f.printer};
+      bool searched = false;
+      RunFamilySheet(console, setup.ProgramDirectory(), style,
+                     [&](Console&, const SettingsCopy&, PafReader&) {
+                       searched = true;
+                       return SearchResult{};
+                     });
+      EXPECT_NE(shown.find(c.shown), std::string::npos);
+      EXPECT_FALSE(searched);
+    }
+  }
 }
 
 }  // namespace
