@@ -24,52 +24,8 @@ for path in "$data_dir" "$output_file"; do
 done
 
 mkdir -p "$data_dir"
-build/tools/ged2paf sample/sample.ged "$data_dir"
+build/tools/ged2paf --replace sample/sample.ged "$data_dir"
 
-# The 42 lines the program writes with its defaults, in CR LF, with the two paths set.
-sed 's/$/\r/' >build/TREELOOM.INI <<INI
-[Configuration Paramaters]
-
-[SET PATHS]
-DataFileLocation=$data_dir
-OutputFileLocation=$output_file
-
-[SCREEN CONFIGURATION]
-ScreenCharacterColor=0
-BackGroundColor=11
-
-[PRINTING CONFIGURATION]
-Printing Option=S
-TypeOfPrinter=
-Print Size=E
-
-[PAGE FORMAT]
-Print Title=N
-Title_Name=Type your own TITLE here
-Print Footnote1=Y
-Footnote1=MyName, Anywhere USA 99001
-LeftMargin=
-RightMargin=
-TopMargin=
-BottomMargin=
-
-[GENERAL Configuration]
-Print County=C
-Print Notes=Y
-Include RIN=N
-Abbreviate Event=N
-Preposition Before Places=I
-Capatilize Surname=Y
-Surname First=N
-Index=
-Include Notes=
-BlankLineBetweeNotes=
-
-[FAMILY GROUP SHEET (STANDARD]
-OmitBlankDate/PlaceLines=
-
-[DESCENDANCY CHART]
-Print Index=Y
-INI
+bash scripts/write_demo_ini.sh build/TREELOOM.INI "$data_dir" "$output_file"
 
 exec build/treeloom
