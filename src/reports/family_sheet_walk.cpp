@@ -216,14 +216,12 @@ void ParentsLookup(SheetState& sheet, const PersonRecord& person) {
 void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
   PafReader& paf = sheet.paf;
   sheet.marriageListMode = false;
-  if (person.firstMarriageMrin == 0) {
-    CloseParagraph(sheet);
-    return;
-  }
   const std::vector<Mrin> marriages =
       PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
   const std::size_t n = marriages.size();
-  if (sheet.otherMarriagesMode && n == 1) {
+  // No marriage (also a first MRIN that is no record), or the family's own alone: the open
+  // paragraph is closed, so that the next one cannot replace it.
+  if (n == 0 || (sheet.otherMarriagesMode && n == 1)) {
     CloseParagraph(sheet);
     return;
   }

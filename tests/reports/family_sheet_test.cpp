@@ -216,9 +216,10 @@ TEST_F(FamilySheetTest, FileOutputMatchesTheExpectedFiles) {
 
 // Families the rules leave open: a wife without husband whose mother alone is known (RINs 1, 2),
 // a person of sex "U" married twice (3 with 4 and 5), a man married twelve times (6, wives 7 to
-// 18) and a family of 32 children (19 and 20, children 21 to 52).
+// 18), a family of 32 children (19 and 20, children 21 to 52) and a husband whose marriage link
+// leads to no record (53 with 54).
 constexpr int kClara = 1, kSam = 3, kMax = 6;
-constexpr int kClaraFamily = 2, kSamFamily = 3, kMaxFamily = 5, kLargeFamily = 17;
+constexpr int kClaraFamily = 2, kSamFamily = 3, kMaxFamily = 5, kLargeFamily = 17, kOddFamily = 18;
 
 PafDescription OpenFamilies() {
   PafDescription d;
@@ -243,6 +244,11 @@ PafDescription OpenFamilies() {
     children.push_back(20 + i);
   }
   d.families.push_back(Family(19, 20, children));
+  PafPerson ned = Person("Ned", "Odd", 'M');  // 53, his marriage link is no record
+  ned.raw.firstMarriageMrin = 999;
+  d.persons.push_back(ned);
+  d.persons.push_back(Person("Nora", "Odd", 'F'));
+  d.families.push_back(Family(53, 54));
   return d;
 }
 
@@ -313,6 +319,13 @@ TEST_F(FamilySheetTest, FamiliesTheRulesLeaveOpen) {
        19,
        20,
        {" 9.   NAME: Child9 MANY\r\n", " 32.  NAME: Child32 MANY\r\n"},
+       {}},
+      {"a marriage link to no record: the husband's paragraph is still written",
+       SheetStyle::Text,
+       kOddFamily,
+       53,
+       54,
+       {"\r\nHUSBAND:  - Ned ODD.\r\n\r\nWIFE:  - Nora ODD.\r\n"},
        {}},
   };
   for (const OpenCase& c : cases) {
