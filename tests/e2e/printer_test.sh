@@ -1,0 +1,75 @@
+# Reports to the printer through the real printer port (TREELOOM_PRINTER): a printer that takes
+# nothing gives the "Printer Not Responding" screen, a working one receives the report's bytes.
+# Usage: bash printer_test.sh PATH-OF-TREELOOM BUILD-DIR
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+build_dir=$2
+sample="$(dirname "$0")/../../sample/sample.ged"
+readonly BANNER="P R I N T E R   U T I L I T Y"
+
+data_dir="$E2E_DIR/paf"
+"$build_dir/tools/ged2paf" "$sample" "$data_dir" >/dev/null || e2e_fail "the sample did not convert"
+
+# A first run writes the defaults; then the sample's data, an output file and the printer.
+e2e_start
+e2e_wait_for "$BANNER"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+e2e_keys Escape
+e2e_wait_exit
+ini="$E2E_APP/TREELOOM.INI"
+sed -i -e "s|^DataFileLocation=.*|DataFileLocation=$data_dir/"$'\r|' \
+  -e "s|^OutputFileLocation=.*|OutputFileLocation=$E2E_DIR/out.txt"$'\r|' \
+  -e $'s|^Printing Option=.*|Printing Option=P\r|' "$ini"
+grep -q $'^Printing Option=P\r$' "$ini" || e2e_fail "TREELOOM.INI has no Printing Option line"
+
+to_main_menu() {
+  e2e_start "TREELOOM_PRINTER=$1"
+  e2e_wait_for "$BANNER"
+  e2e_keys Enter
+  e2e_wait_for "MAIN MENU"
+}
+
+# Printers that take nothing: the alert, then back to the menu.
+mkfifo "$E2E_DIR/fifo"
+for printer in "|false" "|exit 0" "$E2E_DIR/no-such-lp0" "$E2E_DIR/fifo"; do
+  to_main_menu "$printer"
+  e2e_keys 1
+  e2e_wait_for "Printer Not Responding"
+  e2e_wait_for "Check to See if Printer is turned on"
+  e2e_keys Enter
+  e2e_wait_for "MAIN MENU"
+  e2e_keys 0
+  e2e_wait_exit
+  [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "printer $printer: exit code $E2E_EXIT_CODE"
+done
+[ ! -e "$E2E_DIR/no-such-lp0" ] || e2e_fail "a missing printer device was created"
+
+# Working printers: a command, and a file the bytes are appended to. The text sheet of RIN 1.
+printf 'before\n' > "$E2E_DIR/printer.out"
+for printer in "|cat >> '$E2E_DIR/piped.out'" "$E2E_DIR/printer.out"; do
+  to_main_menu "$printer"
+  e2e_keys 1
+  e2e_wait_for "SEARCH FOR FAMILY"
+  e2e_keys 1
+  e2e_wait_for "Which RIN?"
+  e2e_type 1
+  e2e_keys Enter
+  e2e_wait_for "Is this the individual you want?"
+  e2e_keys Y
+  e2e_wait_for "MAIN MENU"
+  e2e_keys 0
+  e2e_wait_exit
+  [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "printer $printer: exit code $E2E_EXIT_CODE"
+done
+# Each holds what was there before, PicaInit twice (the printer test), the sheet and a form feed.
+pica=$'\e0\x12'
+for expected in "piped.out:" "printer.out:before"$'\n'; do
+  file=${expected%%:*} before=${expected#*:}
+  printed=$(cat "$E2E_DIR/$file")
+  [ "${printed:0:${#before}+6}" = "$before$pica$pica" ] ||
+    e2e_fail "$file does not start as expected: $(head -c 20 "$E2E_DIR/$file" | od -An -c)"
+  grep -q "ASHWORTH" <<<"$printed" || e2e_fail "$file holds no sheet"
+  grep -q $'\f' <<<"$printed" || e2e_fail "$file has no form feed"
+done
+echo "printer test passed"
