@@ -216,6 +216,23 @@ TEST(ConverterTest, AccentedNamesInAnselAndUtf8) {
       ConvertGedcom("\xEF\xBB\xBF" + Gedcom("0 @I1@ INDI\n1 NAME Ren\xC3\xA9\n", "ANSEL"));
   EXPECT_EQ(bom.description.persons[0].given[0], "Ren\x82");
   EXPECT_TRUE(HasWarning(ConvertGedcom(Gedcom(body, "KLINGON")), "\"KLINGON\" is not known"));
+  // UTF-16 in either byte order, with its byte order mark.
+  const std::u16string text =
+      u"0 HEAD\r\n1 CHAR UNICODE\r\n0 @I1@ INDI\r\n1 NAME Ren\u00e9e\r\n0 TRLR\r\n";
+  for (bool little : {true, false}) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t unit : text) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    const Conversion utf16 = ConvertGedcom(bytes);
+    ASSERT_EQ(utf16.description.persons.size(), 1u);
+    EXPECT_EQ(utf16.description.persons[0].given[0],
+              "Ren\x82"
+              "e")
+        << little;
+    EXPECT_TRUE(utf16.warnings.empty()) << little;
+  }
 }
 
 TEST(ConverterTest, PafLimitsAreWarnedNamingTheRecord) {

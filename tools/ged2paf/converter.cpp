@@ -280,14 +280,11 @@ void WarnHusbandsNotMale(Context& c, const pafwriter::PafDescription& d,
   }
 }
 
-std::optional<CharacterSet> ByteOrderMark(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return CharacterSet::Utf8;
-  return std::nullopt;
-}
+bool HasUtf8ByteOrderMark(std::string_view bytes) { return bytes.substr(0, 3) == "\xEF\xBB\xBF"; }
 
-void ChooseCharacterSet(Context& c, const GedcomNode& head, std::string_view bytes) {
+void ChooseCharacterSet(Context& c, const GedcomNode& head, std::string_view bytes, bool wasUtf16) {
   const GedcomNode* charNode = head.Child("CHAR");
-  if (ByteOrderMark(bytes)) {
+  if (wasUtf16 || HasUtf8ByteOrderMark(bytes)) {
     c.charset = CharacterSet::Utf8;
   } else if (charNode != nullptr) {
     const std::optional<CharacterSet> named = CharacterSetNamed(Trim(charNode->value));
@@ -351,9 +348,12 @@ std::string NoteBytes(const std::vector<std::string>& lines) {
 }
 
 Conversion ConvertGedcom(std::string_view bytes) {
+  // A UTF-16 file is read as the same text in UTF-8.
+  const std::optional<std::string> utf8 = Utf16ToUtf8(bytes);
+  if (utf8) bytes = *utf8;
   const std::vector<GedcomNode> records = ParseGedcom(bytes);
   Context c;
-  ChooseCharacterSet(c, records.front(), bytes);
+  ChooseCharacterSet(c, records.front(), bytes, utf8.has_value());
   if (records.back().tag != "TRLR") {
     Warn(c, "TRLR", "the file does not end with a TRLR record; it may be cut short");
   }

@@ -27,6 +27,8 @@ class ConversionError : public std::runtime_error {
 };
 
 // Converts the bytes of a GEDCOM file. Malformed input is a GedcomError naming its line.
+// The character set is HEAD's CHAR (ANSEL when it is missing, as GEDCOM 5.5 has it); a byte order
+// mark of UTF-8 or UTF-16 overrides it.
 //
 // Notes: the text of a NOTE (inline or a NOTE record) with its CONT and CONC lines becomes note
 // bytes the reports lay out: the note begins with byte 1, each further line follows byte 0 (a
