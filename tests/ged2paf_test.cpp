@@ -216,6 +216,12 @@ TEST(ConverterTest, AccentedNamesInAnselAndUtf8) {
       ConvertGedcom("\xEF\xBB\xBF" + Gedcom("0 @I1@ INDI\n1 NAME Ren\xC3\xA9\n", "ANSEL"));
   EXPECT_EQ(bom.description.persons[0].given[0], "Ren\x82");
   EXPECT_TRUE(HasWarning(ConvertGedcom(Gedcom(body, "KLINGON")), "\"KLINGON\" is not known"));
+  // Warnings quote the texts in UTF-8, whatever the file's set.
+  const Conversion longName =
+      ConvertGedcom(Gedcom("0 @I1@ INDI\n1 NAME Bartholom\xE2"
+                           "ewsonness\n",
+                           "ANSEL"));
+  EXPECT_TRUE(HasWarning(longName, "\"Bartholom\xC3\xA9wsonnes\"")) << AllWarnings(longName);
   // UTF-16 in either byte order, with its byte order mark.
   const std::u16string text =
       u"0 HEAD\r\n1 CHAR UNICODE\r\n0 @I1@ INDI\r\n1 NAME Ren\u00e9e\r\n0 TRLR\r\n";

@@ -166,6 +166,13 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+std::string CodePage437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char b : text) AppendUtf8(out, CodePage437Char(b));
+  return out;
+}
+
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes) {
   if (bytes.size() < 2) return std::nullopt;
   const bool little = bytes.substr(0, 2) == "\xFF\xFE";

@@ -20,6 +20,9 @@ std::optional<CharacterSet> CharacterSetNamed(std::string_view name);
 // become blanks, so no text can carry the bytes 0 and 1 that separate the lines of a note.
 std::string ToCodePage437(std::string_view text, CharacterSet set);
 
+// Code page 437 text as UTF-8, for messages on a terminal.
+std::string CodePage437ToUtf8(std::string_view text);
+
 // A file that begins with a UTF-16 byte order mark (FF FE or FE FF), as UTF-8 without the mark;
 // nothing for any other file. An unpaired surrogate becomes U+FFFD.
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes);

@@ -26,6 +26,7 @@ struct Context {
   std::unordered_map<std::string, const GedcomNode*> noteRecords;
 };
 
+// Warnings are collected in code page 437, like the texts they quote, and handed out in UTF-8.
 void Warn(Context& c, const std::string& record, const std::string& message) {
   c.warnings.push_back(record + ": " + message);
 }
@@ -151,7 +152,7 @@ PafDate ConvertDate(Context& c, const GedcomNode& event, const std::string& reco
   const GedcomNode* date = event.Child("DATE");
   if (date == nullptr) return {};
   ParsedDate parsed = ParseGedcomDate(date->value);
-  if (!parsed.problem.empty()) Warn(c, record, parsed.problem);
+  if (!parsed.problem.empty()) Warn(c, record, Text(c, parsed.problem));
   return parsed.date;
 }
 
@@ -381,7 +382,7 @@ Conversion ConvertGedcom(std::string_view bytes) {
                                 (seen.second == 1 ? ")" : "s)");
     }
   }
-  result.warnings = std::move(c.warnings);
+  for (std::string& warning : c.warnings) result.warnings.push_back(CodePage437ToUtf8(warning));
   return result;
 }
 

@@ -16,7 +16,7 @@ namespace treeloom::ged2paf {
 
 struct Conversion {
   pafwriter::PafDescription description;
-  // What PAF 2 could not hold as it stood, each naming the record ("@I12@: ...").
+  // What PAF 2 could not hold as it stood, each naming the record ("@I12@: ..."), in UTF-8.
   std::vector<std::string> warnings;
 };
 

@@ -220,4 +220,8 @@ int CodePage437Byte(char32_t c) {
                                          : -1;
 }
 
+char32_t CodePage437Char(unsigned char byte) {
+  return byte < 128 ? byte : kCodePage437High[byte - 128];
+}
+
 }  // namespace treeloom::ged2paf

@@ -14,5 +14,7 @@ char32_t BaseOf(char32_t letter);
 
 // The code page 437 byte of a character, or -1 when code page 437 has none.
 int CodePage437Byte(char32_t c);
+// The character of a code page 437 byte; bytes below 128 are ASCII.
+char32_t CodePage437Char(unsigned char byte);
 
 }  // namespace treeloom::ged2paf
