@@ -298,7 +298,7 @@ TEST(ConverterTest, FamiliesKeepChildOrderAndEachPersonsMarriageOrder) {
   EXPECT_EQ(d.families[2].husband, 0);
   EXPECT_EQ(d.persons[0].marriages, (std::vector<int>{2, 1}));
   const std::string all = AllWarnings(c);
-  EXPECT_TRUE(HasWarning(c, "@F2@: child @C3@ already belongs to family number 1")) << all;
+  EXPECT_TRUE(HasWarning(c, "@F2@: child @C3@ is already a child of @F1@")) << all;
   EXPECT_TRUE(HasWarning(c, "@F2@: CHIL @NOBODY@ is not a person of the file")) << all;
 
   // The written chain puts the first CHIL last, so the reports, reading it reversed, list the

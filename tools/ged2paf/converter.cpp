@@ -221,8 +221,9 @@ int PersonPointer(Context& c, const GedcomNode& line, const std::string& record)
   return 0;
 }
 
-pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam, int mrin,
-                                   std::vector<int>& parentsOf) {
+// parentsOf holds, for each RIN, the family that already has the person as a child.
+pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam,
+                                   std::vector<const GedcomNode*>& parentsOf) {
   pafwriter::PafFamily f;
   if (const GedcomNode* husb = fam.Child("HUSB")) f.husband = PersonPointer(c, *husb, fam.xref);
   if (const GedcomNode* wife = fam.Child("WIFE")) f.wife = PersonPointer(c, *wife, fam.xref);
@@ -234,13 +235,13 @@ pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam, int mrin,
     if (child.tag != "CHIL") continue;
     const int rin = PersonPointer(c, child, fam.xref);
     if (rin == 0) continue;
-    if (parentsOf[rin] != 0) {
+    if (parentsOf[rin] != nullptr) {
       Warn(c, fam.xref,
-           "child " + child.value + " already belongs to family number " +
-               std::to_string(parentsOf[rin]) + "; left out here");
+           "child " + child.value + " is already a child of " + parentsOf[rin]->xref +
+               "; left out here");
       continue;
     }
-    parentsOf[rin] = mrin;
+    parentsOf[rin] = &fam;
     f.children.push_back(rin);
   }
   if (const GedcomNode* marr = fam.Child("MARR")) {
@@ -365,11 +366,10 @@ Conversion ConvertGedcom(std::string_view bytes) {
   pafwriter::PafDescription& d = result.description;
   d.persons.reserve(indis.size());
   for (const GedcomNode* indi : indis) d.persons.push_back(ConvertPerson(c, *indi));
-  std::vector<int> parentsOf(indis.size() + 1, 0);
+  std::vector<const GedcomNode*> parentsOf(indis.size() + 1, nullptr);
   d.families.reserve(fams.size());
   for (const GedcomNode* fam : fams) {
-    d.families.push_back(
-        ConvertFamily(c, *fam, static_cast<int>(d.families.size() + 1), parentsOf));
+    d.families.push_back(ConvertFamily(c, *fam, parentsOf));
   }
   for (std::size_t i = 0; i < indis.size(); ++i) {
     d.persons[i].marriages = MarriageOrder(c, *indis[i], static_cast<int>(i + 1), d.families);
