@@ -9,7 +9,7 @@ struct PrinterTiming {
   // Later writes may wait for a busy printer, but not for ever.
   int stallMilliseconds = 30000;
   // A printer command that ends this soon after its first bytes has refused the job.
-  int startGraceMilliseconds = 300;
+  int startGraceMilliseconds = 500;
   // At the end of a job, how long to wait for the printer command to finish.
   int endWaitMilliseconds = 10000;
 };
