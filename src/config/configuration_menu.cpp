@@ -21,10 +21,6 @@ constexpr int kDestinationColumn = 48;
 // An entry shorter than this keeps the stored path.
 constexpr std::size_t kShortestPath = 2;
 
-void ClearFrom(TextScreen& screen, int row, int column) {
-  screen.GotoRowCol(row, column);
-  screen.ClearToEndOfLine();
-}
 
 void DrawConfigurationMenu(TextScreen& screen, const Settings& settings) {
   screen.ClearScreen();

@@ -130,8 +130,7 @@ void AskTextOption(Console& console, Settings& settings, const TextOption& optio
         screen.GotoRowCol(textRow, kTextColumn);
         text = ReadLine(screen, console.keys).substr(0, kTitleWidth);
         if (text.size() > static_cast<std::size_t>(kTextRuleWidth)) {
-          screen.GotoRowCol(textRow, 1);
-          screen.ClearToEndOfLine();
+          ClearFrom(screen, textRow, 1);
           screen.SetTextColor(HighlightColor);
           screen.Write("ALERT");
           screen.SetTextColor(settings.screenCharacterColor);

@@ -64,8 +64,7 @@ void CloseSheet(SheetState& sheet) {
     if (console.keys.ReadKey() == key::kExtended) console.keys.ReadKey();
     return;
   }
-  console.screen.GotoRowCol(14, 30);
-  console.screen.ClearToEndOfLine();
+  ClearFrom(console.screen, 14, 30);
   ShowFinished(sheet.run, false);
 }
 

@@ -60,8 +60,7 @@ struct MarriageList {
   void DrawPage() {
     TextScreen& screen = run.console.screen;
     for (int row = kFirstLineRow; row < kFirstLineRow + kLinesPerPage; ++row) {
-      screen.GotoRowCol(row, 1);
-      screen.ClearToEndOfLine();
+      ClearFrom(screen, row, 1);
     }
     const int first = page * kLinesPerPage;
     const int end = std::min(static_cast<int>(chain.size()), first + kLinesPerPage);
@@ -74,8 +73,7 @@ struct MarriageList {
   // The digits typed so far of a choice that is still open.
   void ShowTyped(const std::string& typed) {
     TextScreen& screen = run.console.screen;
-    screen.GotoRowCol(kPromptRow, kPromptColumn);
-    screen.ClearToEndOfLine();
+    ClearFrom(screen, kPromptRow, kPromptColumn);
     screen.Write(typed);
   }
 

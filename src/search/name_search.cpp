@@ -39,10 +39,6 @@ void DrawSearchForm(TextScreen& screen) {
   WriteAt(screen, 25, 1, "[0] EXIT");
 }
 
-void ClearFrom(TextScreen& screen, int row, int column) {
-  screen.GotoRowCol(row, column);
-  screen.ClearToEndOfLine();
-}
 
 // One name field of the form: its text and its NAME2.DAT record (nothing for an empty field),
 // or nothing at all when "0" was typed to leave the search.

@@ -115,8 +115,7 @@ bool ConfirmPerson(SearchRun& run, Rin rin) {
       default:
         screen.Bell();
         WriteAt(screen, 22, 24, "You Must enter \"Y\" or \"N\" or \"Esc\"");
-        screen.GotoRowCol(kAnswerRow, kAnswerColumn);
-        screen.ClearToEndOfLine();
+        ClearFrom(screen, kAnswerRow, kAnswerColumn);
     }
   }
 }

@@ -43,12 +43,10 @@ long ReadRin(SearchRun& run) {
     screen.SetTextColor(kSearchMessageColor);
     screen.Write(':');
     RestoreTextColor(run);
-    screen.GotoRowCol(kRinRow, kRinColumn);
-    screen.ClearToEndOfLine();
+    ClearFrom(screen, kRinRow, kRinColumn);
     const std::optional<long> number = WholeNumber(ReadLine(screen, run.console.keys));
     if (number) {
-      screen.GotoRowCol(kRinRow, kRinColumn);
-      screen.ClearToEndOfLine();
+      ClearFrom(screen, kRinRow, kRinColumn);
       screen.Write(std::to_string(*number));
       if (*number >= 1) return *number;
     }
@@ -100,8 +98,7 @@ SearchResult SearchForFamily(Console& console, const SettingsCopy& copy, PafRead
         default:
           screen.Bell();
           WriteAt(screen, 23, 20, "You Must enter 1,2, or 0");
-          screen.GotoRowCol(kChoiceRow, kChoiceColumn);
-          screen.ClearToEndOfLine();
+          ClearFrom(screen, kChoiceRow, kChoiceColumn);
       }
     }
   }

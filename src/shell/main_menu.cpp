@@ -88,8 +88,7 @@ MenuExit MainMenu(Console& console, ShellState& state) {
         default:
           screen.Bell();
           WriteAt(screen, 22, 20, "You Must enter 1,2,3,5, or 0");
-          screen.GotoRowCol(kKeyRow, kKeyColumn);
-          screen.ClearToEndOfLine();
+          ClearFrom(screen, kKeyRow, kKeyColumn);
           break;
       }
     }

@@ -15,9 +15,13 @@ void WriteAt(TextScreen& screen, int row, int column, const std::string& text) {
   screen.Write(text);
 }
 
+void ClearFrom(TextScreen& screen, int row, int column) {
+  screen.GotoRowCol(row, column);
+  screen.ClearToEndOfLine();
+}
+
 void PressAnyKey(Console& console) {
-  console.screen.GotoRowCol(25, 1);
-  console.screen.ClearToEndOfLine();
+  ClearFrom(console.screen, 25, 1);
   console.screen.Write("Press Any Key to Continue");
   console.keys.ReadKey();
 }
@@ -45,8 +49,7 @@ void PathNotFoundAlert(Console& console, const std::string& word) {
   WriteAt(screen, 22, 30, " ReSelect Configuration");
   console.clock.Delay(kAlertMs);
   for (int row = 19; row <= 23; ++row) {
-    screen.GotoRowCol(row, 25);
-    screen.ClearToEndOfLine();
+    ClearFrom(screen, row, 25);
   }
 }
 

@@ -20,6 +20,9 @@ std::string RepeatChar(int count, char c);
 // Writes text at (row, column) in the current colours.
 void WriteAt(TextScreen& screen, int row, int column, const std::string& text);
 
+// Clears a row from column to its end; the cursor stays at (row, column).
+void ClearFrom(TextScreen& screen, int row, int column);
+
 // Row 25: "Press Any Key to Continue", then one key, ignored.
 void PressAnyKey(Console& console);
 // Rows 24 and 25: a rule, "[ ANY KEY ] Press Any Key to Continue", then one key, ignored.
