@@ -337,13 +337,17 @@ TEST(ConverterTest, NotesWithContinuationsAndNoteRecords) {
 TEST(ConverterTest, OtherStructuralProblemsAreWarned) {
   const Conversion c = ConvertGedcom(
       "0 HEAD\n0 @I1@ INDI\n1 SEX M\n0 INDI\n0 @I2@ INDI\n1 SEX F\n"
-      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n0 @F2@ FAM\n1 HUSB @I2@\n");
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n1 NOTE x\n0 @F2@ FAM\n1 HUSB @I2@\n1 NOTE y\n");
   EXPECT_EQ(c.description.persons.size(), 2u);
   EXPECT_EQ(c.description.families[0].wife, 0);
   const std::string all = AllWarnings(c);
   EXPECT_TRUE(HasWarning(c, "line 4: INDI without a cross-reference")) << all;
   EXPECT_TRUE(HasWarning(c, "@F2@: the husband's sex is not M")) << all;
   EXPECT_FALSE(HasWarning(c, "@F1@: the husband's sex")) << all;
+  EXPECT_TRUE(HasWarning(c,
+                         "@F1@: PAF 2 keeps no notes of a marriage; the note is left out "
+                         "(and in 1 more record)"))
+      << all;
   EXPECT_TRUE(HasWarning(c, "@F1@: the husband is also the wife")) << all;
   EXPECT_TRUE(HasWarning(c, "does not end with a TRLR record")) << all;
 }

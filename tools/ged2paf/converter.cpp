@@ -248,6 +248,10 @@ pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam,
     f.marriageDate = ConvertDate(c, *marr, fam.xref);
     f.marriagePlace = ConvertPlace(c, *marr, fam.xref);
   }
+  if (fam.Child("NOTE") != nullptr) {
+    WarnOnce(c, "family note", fam.xref,
+             "PAF 2 keeps no notes of a marriage; the note is left out");
+  }
   return f;
 }
 
