@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
+#include "platform/run_time_error.h"
 #include "shell/screen_helpers.h"
 #include "shell/start_up.h"
 
@@ -102,10 +103,16 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
   } catch (...) {
     SetReportKind(out, kind, false);
     out.file.reset();
+    if (out.destination == Destination::Printer) run.console.printer.EndJob();
     ClosePafFiles(run.db);
     throw;
   }
   SetReportKind(out, kind, false);
+  // Each report is one print job: a printer command gets the end of its input now, so the
+  // report prints when it is finished, not when the program ends.
+  if (out.destination == Destination::Printer && !run.console.printer.EndJob()) {
+    throw RunTimeError(io_error::kDeviceWrite, "printing to", run.console.printer.Name());
+  }
   if (out.destination == Destination::File) {
     CloseOutputFile(out);
     run.copy.outputFileReady = false;

@@ -6,6 +6,7 @@
 
 #include "config/config_file.h"
 #include "pafwriter/paf_writer.h"
+#include "platform/run_time_error.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -113,6 +114,13 @@ TEST_F(ReportRunTest, PrinterThatRefusesShowsTheAlertAndTheReportEnds) {
   EXPECT_EQ(f.screen.RowText(21), std::string(80, ' '));
 }
 
+TEST_F(ReportRunTest, APrintJobThatFailsAtItsEndIsTheFatalError) {
+  WriteConfig([](Settings& s) { s.printingOption = "P"; });
+  EXPECT_THROW(RunReportFrame(run, ReportKind::RegularSheet, [&] { f.printer.accepting = false; }),
+               RunTimeError);
+  EXPECT_FALSE(run.out.regularSheet);
+}
+
 TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
   WriteConfig([](Settings& s) { s.printingOption = "P"; });
   bool sawKind = false;
@@ -124,6 +132,7 @@ TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
   });
   EXPECT_TRUE(sawKind);
   EXPECT_FALSE(run.out.chart);
+  EXPECT_EQ(f.printer.jobsEnded, 1);  // the report printed as one job
   EXPECT_EQ(f.screen.TextAt(14, 36, 8), "FINISHED");
   EXPECT_EQ(f.screen.At(14, 36).fg, 8);
   EXPECT_TRUE(f.screen.At(14, 36).blink);
