@@ -8,10 +8,53 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/cp437.h"
+
 namespace treeloom {
 
+namespace {
+
+bool IsAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+bool IsValidUtf8(const std::string& text) {
+  Utf8Decoder decoder;
+  std::size_t decoded = 0;
+  std::size_t bytes = 0;
+  for (char c : text) {
+    ++bytes;
+    if (decoder.Feed(static_cast<std::uint8_t>(c))) {
+      decoded = bytes;
+    } else if (!decoder.Pending()) {
+      return false;  // a byte dropped as malformed
+    }
+  }
+  return decoded == text.size();
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
 std::string ToOsPath(const std::string& text) {
-  std::string path = text;
+  std::string path;
+  if (IsAscii(text) || IsValidUtf8(text)) {
+    path = text;
+  } else {
+    for (char c : text) AppendUtf8(path, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  }
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }

@@ -7,7 +7,9 @@
 
 namespace treeloom {
 
-// Every "\" read as "/".
+// Every "\" read as "/". Letters typed with accents are kept in settings as code page 437
+// bytes; the system's names are UTF-8, so such bytes are turned into UTF-8 (a text that already
+// is valid UTF-8, as the program's own directory is, is left as it is).
 std::string ToOsPath(const std::string& text);
 
 // The directory of the running executable, ending in "/", or nothing when it cannot be found.
