@@ -159,6 +159,15 @@ TEST(ScreenHelpersTest, BottomPrompts) {
   EXPECT_TRUE(f.keys.Empty());
 }
 
+// F9 is one key (0 then 67): left half read, its 67 would reach the next screen as "C".
+TEST(ScreenHelpersTest, BottomPromptsReadAnExtendedKeyWhole) {
+  ConsoleFixture f;
+  f.keys.Add("<F9><F9>x");
+  PressAnyKey(f.console);
+  AnyKeyBar(f.console);
+  EXPECT_EQ(f.keys.ReadKey(), 'x');
+}
+
 TEST(ScreenHelpersTest, WithBackslashAndRepeatChar) {
   EXPECT_EQ(WithBackslash("C:\\PAF\\DATA"), "C:\\PAF\\DATA\\");
   EXPECT_EQ(WithBackslash("C:\\PAF\\DATA\\"), "C:\\PAF\\DATA\\");

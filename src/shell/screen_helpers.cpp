@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/os_files.h"
+#include "shell/menu_key.h"
 
 namespace treeloom {
 
@@ -23,14 +24,14 @@ void ClearFrom(TextScreen& screen, int row, int column) {
 void PressAnyKey(Console& console) {
   ClearFrom(console.screen, 25, 1);
   console.screen.Write("Press Any Key to Continue");
-  console.keys.ReadKey();
+  ReadMenuKey(console.keys);
 }
 
 void AnyKeyBar(Console& console) {
   WriteAt(console.screen, 24, 1, RepeatChar(79, '_'));
   WriteAt(console.screen, 25, 1, RepeatChar(79, ' '));
   WriteAt(console.screen, 25, 5, "[ ANY KEY ] Press Any Key to Continue");
-  console.keys.ReadKey();
+  ReadMenuKey(console.keys);
 }
 
 void PathNotFoundAlert(Console& console, const std::string& word) {
