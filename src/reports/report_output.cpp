@@ -66,10 +66,20 @@ int ParagraphWidth(const ReportOutput& out) {
   return width < kMinimumChartTextWidth ? kMinimumChartTextWidth : width;
 }
 
+// Rows 1 to 23 hold text: lines that wrapped or went uncounted fill the screen before the 23rd
+// counted line, and the next one would go under the prompt.
+bool ScreenFull(const TextScreen& screen) { return screen.Row() >= kScreenRows - 1; }
+
 // The prompt at line 23 of the screen. Returns false when F1 switched paging off, which ends
 // the NextLine at once.
 bool ScreenPause(ReportOutput& out) {
   TextScreen& screen = out.console.screen;
+  // A line that wrapped from row 23, or came after a row left uncounted, stands on row 24: the
+  // screen moves up first, so that the prompt hides no text.
+  if (screen.Row() == kScreenRows &&
+      screen.RowText(kScreenRows - 1).find_first_not_of(' ') != std::string::npos) {
+    screen.LineEnd();
+  }
   do {
     DrawPagingPrompt(screen);
   } while (out.console.keys.ReadKey() != key::kExtended);
@@ -166,7 +176,9 @@ void NextLine(ReportOutput& out) {
   ++out.lineCount;
   while (true) {
     if (out.lineCount == 1) PageHeader(out);
-    if (!out.scrollMode && OnScreen(out) && out.lineCount == kScreenPauseLine) {
+    if (!out.scrollMode && OnScreen(out) &&
+        (out.lineCount == kScreenPauseLine ||
+         (out.lineCount < kScreenPauseLine && ScreenFull(out.console.screen)))) {
       if (!ScreenPause(out)) return;
     }
     ComputeBreakLine(out);

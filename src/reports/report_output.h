@@ -94,8 +94,9 @@ void WriteLineEnd(ReportOutput& out);
 // Sends a control group to the printer; nothing on the other destinations.
 void SendPrinterControl(ReportOutput& out, std::string_view group);
 
-// Counts a line: the page header on line 1, the screen pause at line 23, page breaks on the
-// file and the printer at BreakLine (or at once when FinalPage is on).
+// Counts a line: the page header on line 1, the screen pause at line 23 (sooner when wrapped
+// rows have filled the screen), page breaks on the file and the printer at BreakLine (or at
+// once when FinalPage is on).
 void NextLine(ReportOutput& out);
 // Rows 24 and 25: the rule and "[F1] Scroll   [PAGE DOWN] Page Down " of the screen's pause,
 // which the sheets also show when they end on the screen.

@@ -279,6 +279,54 @@ TEST_F(ScreenPagingTest, FirstScreenShowsTitleRuleAndTwentyLines) {
   EXPECT_EQ(f.screen.Column(), 37);
 }
 
+TEST_F(ScreenPagingTest, FullScreenPausesBeforeItsLastLinesGoUnderThePrompt) {
+  // An 81-character line takes two rows: the screen is full at the 22nd counted line, and the
+  // pause comes there, with the title still in view and no line under the prompt.
+  WatchedKeyboard keys("<PgDn>");
+  Console console{f.screen, keys, f.clock, f.printer};
+  ReportOutput out{console, settings};
+  std::vector<std::string> rowsAtRead;
+  keys.onRead = [&] {
+    rowsAtRead.push_back(f.screen.TextAt(1, 31, 20));
+    for (int row : {22, 23, 24, 25}) rowsAtRead.push_back(f.screen.TextAt(row, 1, 4));
+  };
+  out.textSheet = true;
+  out.baseName = "JOHN SMITH";
+  SetPrintSize(out, "E");
+  NextLine(out);
+  WriteLine(out, std::string(81, 'w'));
+  for (int i = 2; i <= 20; ++i) WriteLine(out, "L" + std::to_string(i));
+
+  ASSERT_EQ(rowsAtRead.size(), 10u);  // the extended key's two codes
+  const std::vector<std::string> expected = {"Family of JOHN SMITH", "L18 ", "L19 ", "____",
+                                             "[F1]"};
+  EXPECT_EQ(std::vector<std::string>(rowsAtRead.begin(), rowsAtRead.begin() + 5), expected);
+  EXPECT_EQ(f.screen.TextAt(1, 1, 4), "L20 ");
+  EXPECT_EQ(out.lineCount, 2);
+}
+
+TEST_F(ScreenPagingTest, TextOnRow24AtThePauseMovesUpOutOfThePromptsWay) {
+  // A row left uncounted (as the notes separator is) just before the 23rd counted line puts
+  // that line on row 24.
+  WatchedKeyboard keys("<PgDn>");
+  Console console{f.screen, keys, f.clock, f.printer};
+  ReportOutput out{console, settings};
+  std::vector<std::string> rowsAtRead;
+  keys.onRead = [&] {
+    for (int row : {22, 23, 24, 25}) rowsAtRead.push_back(f.screen.TextAt(row, 1, 4));
+  };
+  out.textSheet = true;
+  SetPrintSize(out, "E");
+  NextLine(out);
+  for (int i = 1; i <= 19; ++i) WriteLine(out, "L" + std::to_string(i));
+  WriteText(out, std::string(80, '_'));
+  WriteLine(out, "L20");
+
+  ASSERT_EQ(rowsAtRead.size(), 8u);
+  const std::vector<std::string> expected = {"____", "L20 ", "____", "[F1]"};
+  EXPECT_EQ(std::vector<std::string>(rowsAtRead.begin(), rowsAtRead.begin() + 4), expected);
+}
+
 TEST_F(ScreenPagingTest, F1ScrollsTheRestAndOtherExtendedKeysOnlyClear) {
   for (const char* key : {"<F1>", "<Up>"}) {
     SCOPED_TRACE(key);
