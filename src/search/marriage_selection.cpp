@@ -149,8 +149,9 @@ MarriageOutcome SettleMarriage(SearchRun& run, const PersonRecord& person, Rin c
   SearchResult& result = run.result;
   result.chosenMrin = person.firstMarriageMrin;
   if (result.chosenMrin == 0) return MarriageOutcome::NotMarried;
+  // A person of neither sex follows the link of the role held in each marriage, as the sheets do.
   const std::vector<Mrin> chain =
-      MarriageChain(run.reader.db, person.firstMarriageMrin, person.sex);
+      PersonMarriageChain(run.reader.db, confirmedRin, person.firstMarriageMrin, person.sex);
   if (chain.empty()) return MarriageOutcome::NotMarried;
   ChosenMarriage chosen{chain.front(), 0};
   if (chain.size() > 1) {

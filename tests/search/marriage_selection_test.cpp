@@ -153,6 +153,19 @@ TEST(MarriageSelectionTest, NeitherSexTakesTheCoupleFromTheChosenMarriage) {
   EXPECT_EQ(result.wifeRin, 1);
 }
 
+TEST(MarriageSelectionTest, NeitherSexRecordedAsHusbandFollowsTheHusbandsLinks) {
+  PafDescription d;
+  d.persons = {Named("Pat", "LANE", '?'), Named("Ann", "SMITH", 'F'), Named("Eve", "GREEN", 'F')};
+  d.families = {Couple(1, 2), Couple(1, 3)};
+  SearchHarness h(d);
+  SearchResult result = h.Run("11<Enter>Y2");
+  EXPECT_EQ(h.f.screen.TextAt(13, 11, 11), "Eve GREEN-3");
+  EXPECT_TRUE(result.personChosen);
+  EXPECT_EQ(result.chosenMrin, 2);
+  EXPECT_EQ(result.husbandRin, 1);
+  EXPECT_EQ(result.wifeRin, 3);
+}
+
 TEST(MarriageSelectionTest, EnterOrEscapeChoosesNothingAndOtherKeysRing) {
   for (const char* leave : {"<Enter>", "<Esc>"}) {
     SearchHarness h(ThreeMarriages());
