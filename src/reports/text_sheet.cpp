@@ -162,10 +162,11 @@ void MarriagePhrase(SheetState& sheet, int number) {
     if (sheet.multipleMarriages) buffer += "(" + std::to_string(number) + ") ";
   }
   buffer += marriage.marriageDateText;
-  if (HasAnyLevel(marriage.marriagePlaceText)) {
-    buffer += derived.placeText + PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
-                                              derived.countySuffix);
-  }
+  // The joined phrase leaves out a fourth level without a third, so a place can have levels and
+  // still give no text; no preposition is written before nothing.
+  const std::string place =
+      PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
+  if (!place.empty()) buffer += derived.placeText + place;
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);
     buffer += ".";

@@ -216,10 +216,11 @@ TEST_F(FamilySheetTest, FileOutputMatchesTheExpectedFiles) {
 
 // Families the rules leave open: a wife without husband whose mother alone is known (RINs 1, 2),
 // a person of sex "U" married twice (3 with 4 and 5), a man married twelve times (6, wives 7 to
-// 18), a family of 32 children (19 and 20, children 21 to 52) and a husband whose marriage link
-// leads to no record (53 with 54).
+// 18), a family of 32 children (19 and 20, children 21 to 52), a husband whose marriage link
+// leads to no record (53 with 54) and a marriage whose place has only its fourth level (55, 56).
 constexpr int kClara = 1, kSam = 3, kMax = 6;
-constexpr int kClaraFamily = 2, kSamFamily = 3, kMaxFamily = 5, kLargeFamily = 17, kOddFamily = 18;
+constexpr int kClaraFamily = 2, kSamFamily = 3, kMaxFamily = 5, kLargeFamily = 17, kOddFamily = 18,
+              kFarFamily = 19;
 
 PafDescription OpenFamilies() {
   PafDescription d;
@@ -249,6 +250,12 @@ PafDescription OpenFamilies() {
   d.persons.push_back(ned);
   d.persons.push_back(Person("Nora", "Odd", 'F'));
   d.families.push_back(Family(53, 54));
+  d.persons.push_back(Person("Otto", "Far", 'M'));
+  d.persons.push_back(Person("Ida", "Far", 'F'));
+  PafFamily far = Family(55, 56);
+  far.marriageDate = Date(1772);
+  far.marriagePlace = Place("", "", "", "USA");
+  d.families.push_back(far);
   return d;
 }
 
@@ -327,6 +334,13 @@ TEST_F(FamilySheetTest, FamiliesTheRulesLeaveOpen) {
        54,
        {"\r\nHUSBAND:  - Ned ODD.\r\n\r\nWIFE:  - Nora ODD.\r\n"},
        {}},
+      {"a marriage place the joined phrase leaves empty: no preposition before nothing",
+       SheetStyle::Text,
+       kFarFamily,
+       55,
+       56,
+       {"MARRIED:  1772.\r\n"},
+       {" in."}},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.what);
