@@ -176,10 +176,12 @@ void NextLine(ReportOutput& out) {
   ++out.lineCount;
   while (true) {
     if (out.lineCount == 1) PageHeader(out);
-    if (!out.scrollMode && OnScreen(out) &&
-        (out.lineCount == kScreenPauseLine ||
-         (out.lineCount < kScreenPauseLine && ScreenFull(out.console.screen)))) {
-      if (!ScreenPause(out)) return;
+    if (!out.scrollMode && OnScreen(out)) {
+      // A full screen counts as its 23rd line, so that every key at its pause acts as there.
+      if (out.lineCount < kScreenPauseLine && ScreenFull(out.console.screen)) {
+        out.lineCount = kScreenPauseLine;
+      }
+      if (out.lineCount == kScreenPauseLine && !ScreenPause(out)) return;
     }
     ComputeBreakLine(out);
     if (OnScreen(out)) return;

@@ -305,6 +305,21 @@ TEST_F(ScreenPagingTest, FullScreenPausesBeforeItsLastLinesGoUnderThePrompt) {
   EXPECT_EQ(out.lineCount, 2);
 }
 
+TEST_F(ScreenPagingTest, FullScreenCountsAsLine23ForTheOtherExtendedKeys) {
+  ConsoleFixture g;
+  g.keys.Add("<Up>");
+  ReportOutput out{g.console, settings};
+  out.textSheet = true;
+  SetPrintSize(out, "E");
+  NextLine(out);
+  WriteLine(out, std::string(81, 'w'));
+  for (int i = 2; i <= 19; ++i) WriteLine(out, "L" + std::to_string(i));
+  EXPECT_EQ(out.lineCount, kScreenPauseLine);
+  // No further pause: the key script is empty and reading a key would throw.
+  for (int i = 1; i <= 60; ++i) WriteLine(out, "N" + std::to_string(i));
+  EXPECT_EQ(g.screen.TextAt(24, 1, 3), "N60");
+}
+
 TEST_F(ScreenPagingTest, TextOnRow24AtThePauseMovesUpOutOfThePromptsWay) {
   // A row left uncounted (as the notes separator is) just before the 23rd counted line puts
   // that line on row 24.
