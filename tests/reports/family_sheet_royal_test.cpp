@@ -11,11 +11,15 @@
 
 #include "support/console_fixture.h"
 #include "support/report_setup.h"
+#include "support/shared_data.h"
 
 namespace treeloom {
 namespace {
 
 using testing::ConsoleFixture;
+using testing::HasSharedData;
+using testing::MissingSharedData;
+using testing::ReadSharedData;
 using testing::ReportSetup;
 
 constexpr int kPageLines = 88;
@@ -50,12 +54,8 @@ std::optional<PageProblem> FirstPageProblem(const std::string& text, std::size_t
 }
 
 TEST(FamilySheetRoyalTest, EveryFamilyOnBothSheetsKeepsToThePage) {
-  const std::string gedcom = std::string(TREELOOM_SHARED_DATA_DIR) + "/royal92.ged";
-  if (!std::filesystem::exists(gedcom)) GTEST_SKIP() << "no " << gedcom;
-  std::ifstream file(gedcom, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(bytes.str());
+  if (!HasSharedData("royal92.ged")) GTEST_SKIP() << MissingSharedData("royal92.ged");
+  const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(ReadSharedData("royal92.ged"));
 
   ReportSetup setup;
   setup.WriteDatabase(conversion.description);

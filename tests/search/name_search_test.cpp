@@ -12,6 +12,7 @@
 
 #include "ged2paf/converter.h"
 #include "support/search_harness.h"
+#include "support/shared_data.h"
 
 namespace treeloom {
 namespace {
@@ -268,12 +269,10 @@ TEST(NameSearchTest, NameRecordIsTheFirstWithExactlyTheText) {
 }
 
 TEST(NameSearchTest, OffersEveryMatchOfARealDatabase) {
-  const std::filesystem::path ged = std::filesystem::path(TREELOOM_SHARED_DATA_DIR) / "royal92.ged";
-  if (!std::filesystem::exists(ged)) GTEST_SKIP() << "no shared data";
-  std::ifstream in(ged, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const PafDescription d = ged2paf::ConvertGedcom(bytes.str()).description;
+  if (!testing::HasSharedData("royal92.ged")) {
+    GTEST_SKIP() << testing::MissingSharedData("royal92.ged");
+  }
+  const PafDescription d = ged2paf::ConvertGedcom(testing::ReadSharedData("royal92.ged")).description;
   // Every Victoria born within 14 years of 1850, in record order.
   std::vector<int> expected;
   for (std::size_t i = 0; i < d.persons.size(); ++i) {

@@ -12,15 +12,15 @@
 #include "paf/chains.h"
 #include "paf/paf_reader.h"
 #include "support/paf_fixture.h"
+#include "support/shared_data.h"
 
 namespace treeloom {
 namespace {
 
+using testing::HasSharedData;
+using testing::MissingSharedData;
 using testing::PafFixture;
-
-std::string SharedData(const std::string& name) {
-  return std::string(TREELOOM_SHARED_DATA_DIR) + "/" + name;
-}
+using testing::SharedDataPath;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -199,12 +199,14 @@ struct RealFile {
   std::size_t families;
 };
 
+// Shown by the test output in place of the struct's bytes.
+void PrintTo(const RealFile& file, std::ostream* out) { *out << file.name; }
+
 class RealDataTest : public ::testing::TestWithParam<RealFile> {};
 
 TEST_P(RealDataTest, ConvertsAndEveryPersonAndMarriageLoads) {
-  const std::string path = SharedData(GetParam().name);
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
-  const ged2paf::Conversion conversion = ConvertFile(path);
+  if (!HasSharedData(GetParam().name)) GTEST_SKIP() << MissingSharedData(GetParam().name);
+  const ged2paf::Conversion conversion = ConvertFile(SharedDataPath(GetParam().name));
   EXPECT_EQ(conversion.description.persons.size(), GetParam().persons);
   EXPECT_EQ(conversion.description.families.size(), GetParam().families);
   CheckEveryPersonAndMarriage(conversion.description);
@@ -224,11 +226,10 @@ INSTANTIATE_TEST_SUITE_P(SharedData, RealDataTest,
 // A few persons checked by hand against the GEDCOM text.
 class RealPersonsTest : public ::testing::Test {
  protected:
-  // Opens the converted file, or gives nothing when the shared data folder is absent.
+  // Opens the converted file, or gives nothing when it is not in the shared data folder.
   std::unique_ptr<PafFixture> Open(const std::string& name) {
-    const std::string path = SharedData(name);
-    if (!std::filesystem::exists(path)) return nullptr;
-    auto fixture = std::make_unique<PafFixture>(ConvertFile(path).description);
+    if (!HasSharedData(name)) return nullptr;
+    auto fixture = std::make_unique<PafFixture>(ConvertFile(SharedDataPath(name)).description);
     fixture->derived.capitalizeSurnames = true;
     return fixture;
   }
@@ -236,7 +237,7 @@ class RealPersonsTest : public ::testing::Test {
 
 TEST_F(RealPersonsTest, Royal92ExportedByPaf) {
   auto f = Open("royal92.ged");
-  if (!f) GTEST_SKIP() << "no shared data";
+  if (!f) GTEST_SKIP() << MissingSharedData("royal92.ged");
   PafReader reader = f->Reader(Variant::Reports);
   const PersonRecord victoria = LoadPerson(reader, 1);
   EXPECT_EQ(f->person.given1Text, "Victoria ");
@@ -262,7 +263,7 @@ TEST_F(RealPersonsTest, Royal92ExportedByPaf) {
 
 TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   auto kennedy = Open("kennedy.ged");
-  if (!kennedy) GTEST_SKIP() << "no shared data";
+  if (!kennedy) GTEST_SKIP() << MissingSharedData("kennedy.ged");
   PafReader reader = kennedy->Reader(Variant::Reports);
   const PersonRecord jfk = LoadPerson(reader, 4);
   EXPECT_EQ(kennedy->person.given1Text + kennedy->person.given2Text, "John Fitzgerald ");
@@ -278,7 +279,9 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   auto bach = Open("bach.ged");
   auto pres = Open("pres2020.ged");
   auto queen = Open("Queen.ged");
-  if (!bach || !pres || !queen) GTEST_SKIP() << "shared data incomplete";
+  if (!bach || !pres || !queen) {
+    GTEST_SKIP() << MissingSharedData(!bach ? "bach.ged" : !pres ? "pres2020.ged" : "Queen.ged");
+  }
   PafReader bachReader = bach->Reader(Variant::Reports);
   LoadPerson(bachReader, 11);
   EXPECT_EQ(bach->person.given1Text + bach->person.given2Text, "Maria Elisabetha ");
