@@ -5,6 +5,7 @@
 #include "config/file_setup.h"
 #include "format/names.h"
 #include "paf/chains.h"
+#include "reports/family_phrases.h"
 #include "reports/notes_block.h"
 #include "reports/regular_sheet.h"
 #include "reports/report_run.h"
@@ -42,6 +43,24 @@ void PersonPart(SheetState& sheet) {
   } else {
     PersonBlock(sheet);
   }
+}
+
+// The parents of a husband or wife: a phrase of the open paragraph in text style ("  Son of "
+// the husband, "  Daughter of " the wife), which a person without parents closes; lines in
+// regular style.
+void SheetParents(SheetState& sheet, const PersonRecord& person) {
+  const char* childWord = sheet.role == 1 ? "  Son of " : "  Daughter of ";
+  const bool recorded = ParentsLookup(
+      sheet.paf, person, [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
+        if (TextStyle(sheet)) {
+          ParentsPhrase(sheet.out, sheet.paf, childWord, fatherPresent, motherPresent, father,
+                        mother);
+        } else {
+          ParentLines(sheet, fatherPresent, motherPresent, father, mother);
+        }
+      });
+  // One already written leaves an empty line.
+  if (!recorded && TextStyle(sheet)) WrapParagraph(sheet.out);
 }
 
 // A person's other marriages, the family's own left out.
@@ -120,7 +139,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
     out.baseName = BaseName(paf.person);
     PersonPart(sheet);
     if (TextStyle(sheet)) {
-      ParentsLookup(sheet, husband);
+      SheetParents(sheet, husband);
       OtherMarriages(sheet, sheet.husbandRin, husband);
     }
   } else {
@@ -142,7 +161,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
     LoadMarriageTexts(paf, marriage);
     MarriageLine(sheet);
     if (sheet.husbandRin != 0) {
-      ParentsLookup(sheet, husband);
+      SheetParents(sheet, husband);
       OtherMarriages(sheet, sheet.husbandRin, husband);
     }
   }
@@ -157,7 +176,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   }
   PersonPart(sheet);
   if (sheet.wifeRin != 0) {
-    ParentsLookup(sheet, wife);
+    SheetParents(sheet, wife);
     OtherMarriages(sheet, sheet.wifeRin, wife);
   }
 
@@ -183,33 +202,6 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   }
   FinishPage(out);
   CloseSheet(sheet);
-}
-
-void ParentsLookup(SheetState& sheet, const PersonRecord& person) {
-  if (person.parentsMrin == 0) {
-    // Closes the person's paragraph; one already written leaves an empty line.
-    if (TextStyle(sheet)) WrapParagraph(sheet.out);
-    return;
-  }
-  const MarriageRecord parents = ReadMarriage(sheet.paf, person.parentsMrin);
-  const Rin father = parents.husbandRin;
-  const Rin mother = parents.wifeRin;
-  if (father != 0) {
-    BuildNameTexts(sheet.paf, ReadPerson(sheet.paf, father));
-    if (TextStyle(sheet)) {
-      ParentsPhrase(sheet, true, false, father, mother);
-    } else {
-      ParentLines(sheet, true, false, father, mother);
-    }
-  }
-  if (mother != 0) {
-    BuildNameTexts(sheet.paf, ReadPerson(sheet.paf, mother));
-    if (TextStyle(sheet)) {
-      ParentsPhrase(sheet, false, true, father, mother);
-    } else {
-      ParentLines(sheet, false, true, father, mother);
-    }
-  }
 }
 
 void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {

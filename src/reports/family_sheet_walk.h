@@ -32,11 +32,9 @@ struct SheetState {
   Rin wifeRin = 0;
   bool otherMarriagesMode = false;  // listing the husband's or wife's other marriages
   bool marriageListMode = false;    // printing one marriage of a listing
-  bool childLine = false;
   bool multipleMarriages = false;
   int marriageNumber = 0;  // position of the listed marriage in the person's list
   Rin spouseRin = 0;
-  std::string rinText;
 
   bool IncludeRin() const { return config.derived.includeRinOn; }
 };
@@ -52,9 +50,6 @@ void RunFamilySheet(Console& console, const std::string& programDirectory, Sheet
 
 // Prints the family the search chose, from the page header to the closing prompt or message.
 void FamilySheetWalk(SheetState& sheet, const SearchResult& family);
-
-// The parents of a person, handed to ParentsPhrase (text style) or ParentLines (regular style).
-void ParentsLookup(SheetState& sheet, const PersonRecord& person);
 
 // The marriages of a person (rin, record): all of them, or with OtherMarriagesMode all but the
 // family's own. A person whose sex is neither "M" nor "F" is the husband of a marriage that

@@ -88,9 +88,7 @@ void PersonBlock(SheetState& sheet) {
           : PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix);
   if (IsChild(sheet)) {
     const int number = sheet.role - 2;
-    sheet.childLine = true;
-    const std::string name = FormatName(sheet.paf, NameLine{sheet.childLine, false});
-    sheet.childLine = false;
+    const std::string name = FormatName(sheet.paf, NameLine{true, false});
     if (sheet.role > 3) SingleRule(out);
     WriteMargin(out);
     WriteLine(out, " " + std::to_string(number) + (number > 9 ? ".  NAME: " : ".   NAME: ") + name +

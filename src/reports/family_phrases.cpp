@@ -1,0 +1,92 @@
+#include "reports/family_phrases.h"
+
+#include "format/names.h"
+#include "format/places.h"
+
+namespace treeloom {
+
+std::string RinText(bool includeRin, Rin rin) {
+  return includeRin ? " (" + std::to_string(rin) + ")" : std::string();
+}
+
+void RemoveTrailingBlank(std::string& text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+void PersonSentence(std::string& buffer, PafReader& paf, Rin rin, bool childLine) {
+  const CurrentPerson& person = paf.person;
+  const DerivedSettings& derived = paf.derived;
+  buffer += FormatName(paf, NameLine{childLine, false}) + RinText(derived.includeRinOn, rin);
+
+  if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
+    buffer += derived.bornText;
+    if (!person.birthDateText.empty()) {
+      buffer += person.birthDateText;
+    } else {
+      RemoveTrailingBlank(buffer);
+    }
+    if (HasAnyLevel(person.birthPlaceText)) {
+      buffer += derived.placeText +
+                PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix);
+    }
+  }
+
+  if (!person.deathDateText.empty() || HasAnyLevel(person.deathPlaceText)) {
+    buffer += ";" + derived.diedText;
+    if (person.deathDateText.empty()) {
+      RemoveTrailingBlank(buffer);
+    } else {
+      buffer += person.deathDateText;
+    }
+    // A death place of level 4 alone gets no preposition.
+    const auto& death = person.deathPlaceText;
+    if (!death[0].empty() || !death[1].empty() || !death[2].empty()) buffer += derived.placeText;
+    buffer += PlacePhrase(death, PlaceStyle::TrailingStyle, derived.countySuffix);
+  }
+
+  if (HasAnyLevel(person.burialPlaceText)) {
+    buffer += ";" + derived.buriedText + derived.placeText +
+              PlacePhrase(person.burialPlaceText, PlaceStyle::PlainStyle, derived.countySuffix);
+  }
+}
+
+bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandler& eachParent) {
+  if (person.parentsMrin == 0) return false;
+  const MarriageRecord parents = ReadMarriage(paf, person.parentsMrin);
+  const Rin father = parents.husbandRin;
+  const Rin mother = parents.wifeRin;
+  if (father != 0) {
+    BuildNameTexts(paf, ReadPerson(paf, father));
+    eachParent(true, false, father, mother);
+  }
+  if (mother != 0) {
+    BuildNameTexts(paf, ReadPerson(paf, mother));
+    eachParent(false, true, father, mother);
+  }
+  return true;
+}
+
+void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord,
+                   bool fatherPresent, bool motherPresent, Rin fatherRin, Rin motherRin) {
+  std::string& buffer = out.paragraphBuffer;
+  const std::string name = FormatName(paf);
+  // A single known parent both opens and closes the phrase.
+  const bool opens = fatherPresent || (motherPresent && fatherRin == 0);
+  const bool closes = motherPresent || (fatherPresent && motherRin == 0);
+  if (opens) {
+    if (buffer.empty()) buffer = "   ";
+    buffer += childWord;
+  } else {
+    buffer += " and ";
+  }
+  buffer += name + RinText(paf.derived.includeRinOn, fatherPresent ? fatherRin : motherRin);
+  if (!closes) return;
+  RemoveTrailingBlank(buffer);
+  buffer += ".";
+  if (buffer.size() > kParagraphWriteLength) {
+    WrapParagraph(out);
+    out.extraDot = true;
+  }
+}
+
+}  // namespace treeloom

@@ -1,0 +1,84 @@
+// The parents phrase the text sheet and the chart share: which parent opens and closes it, the
+// words the report puts before it, and the paragraph written once it is long.
+#include "reports/family_phrases.h"
+
+#include <gtest/gtest.h>
+
+#include "support/console_fixture.h"
+#include "support/paf_fixture.h"
+
+namespace treeloom {
+namespace {
+
+using pafwriter::PafDescription;
+using pafwriter::PafFamily;
+using testing::ConsoleFixture;
+using testing::Named;
+using testing::PafFixture;
+
+// Children 3, 4 and 5: of both parents (1, 2), of the father alone, of the mother alone.
+PafDescription ThreeFamilies() {
+  PafDescription d;
+  d.persons = {Named("John", "Smith", 'M'), Named("Ann", "Jones", 'F'), Named("Tom", "Smith", 'M'),
+               Named("Ben", "Smith", 'M'), Named("Eve", "Smith", 'F')};
+  PafFamily both{1, 2, {3}, {}, {}, {}};
+  PafFamily father{1, 0, {4}, {}, {}, {}};
+  PafFamily mother{0, 2, {5}, {}, {}, {}};
+  d.families = {both, father, mother};
+  return d;
+}
+
+struct PhraseCase {
+  const char* name;
+  Rin child;
+  const char* opening;  // ParagraphBuffer before the lookup
+  const char* childWord;
+  bool includeRin;
+  const char* expected;
+};
+
+class ParentsPhraseTest : public ::testing::TestWithParam<PhraseCase> {};
+
+TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
+  const PhraseCase& c = GetParam();
+  PafFixture paf(ThreeFamilies());
+  paf.derived.includeRinOn = c.includeRin;
+  PafReader reader = paf.Reader(Variant::Reports);
+  ConsoleFixture f;
+  Settings settings;
+  ReportOutput out(f.console, settings);
+  out.paragraphBuffer = c.opening;
+  const bool recorded = ParentsLookup(
+      reader, ReadPerson(reader, c.child),
+      [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
+        ParentsPhrase(out, reader, c.childWord, fatherPresent, motherPresent, father, mother);
+      });
+  EXPECT_TRUE(recorded);
+  EXPECT_EQ(out.paragraphBuffer, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParentsPhraseTest,
+    ::testing::Values(
+        PhraseCase{"SheetBoth", 3, "HUSBAND: - Tom.", "  Son of ", false,
+                   "HUSBAND: - Tom.  Son of John Smith and Ann Jones."},
+        PhraseCase{"ChartBothWithRins", 3, "1 Tom. Son of ", "", true,
+                   "1 Tom. Son of John Smith (1) and Ann Jones (2)."},
+        PhraseCase{"FatherAloneClosed", 4, "1 Ben. Son of ", "", false, "1 Ben. Son of John Smith."},
+        PhraseCase{"MotherAloneOpens", 5, "WIFE: - Eve.", "  Daughter of ", false,
+                   "WIFE: - Eve.  Daughter of Ann Jones."},
+        PhraseCase{"WrittenParagraphStartsWithBlanks", 3, "", "  Son of ", false,
+                   "     Son of John Smith and Ann Jones."}),
+    [](const ::testing::TestParamInfo<PhraseCase>& info) { return std::string(info.param.name); });
+
+TEST(ParentsLookupTest, APersonWithoutParentsCallsNothing) {
+  PafFixture paf(ThreeFamilies());
+  PafReader reader = paf.Reader(Variant::Reports);
+  int calls = 0;
+  EXPECT_FALSE(ParentsLookup(reader, ReadPerson(reader, 1),
+                             [&](bool, bool, Rin, Rin) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace treeloom
