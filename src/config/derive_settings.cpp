@@ -34,27 +34,31 @@ void DeriveSettings(TextScreen& screen, SettingsCopy& copy) {
   d.printFootnoteOn = s.printFootnote1 == "Y";
 
   if (s.abbreviateEvent == "Y") {
-    d.bornText = " b ";
-    d.marriedText = " M ";
-    d.diedText = " d ";
-    d.buriedText = " bu";
-    d.aboutText = "abt ";
+    d.eventWords.bornText = " b ";
+    d.eventWords.marriedText = " M ";
+    d.eventWords.diedText = " d ";
+    d.eventWords.buriedText = " bu";
+    d.eventWords.aboutText = "abt ";
   } else {
-    d.bornText = " was born ";
-    d.marriedText = " Married ";
-    d.diedText = " died ";
-    d.buriedText = " buried";
-    d.aboutText = "about ";
-    if (d.surnameFirstOn) d.bornText.erase(0, 1);
+    d.eventWords.bornText = " was born ";
+    d.eventWords.marriedText = " Married ";
+    d.eventWords.diedText = " died ";
+    d.eventWords.buriedText = " buried";
+    d.eventWords.aboutText = "about ";
+    if (d.surnameFirstOn) d.eventWords.bornText.erase(0, 1);
   }
 
   if (s.prepositionBeforePlaces == "I") {
-    d.placeText = " in ";
+    d.eventWords.placeText = " in ";
   } else if (s.prepositionBeforePlaces == "A") {
-    d.placeText = " at ";
+    d.eventWords.placeText = " at ";
   } else if (s.prepositionBeforePlaces == "N") {
-    d.placeText = " ";
+    d.eventWords.placeText = " ";
   }
+}
+
+ReaderTexts ReaderTextsOf(const DerivedSettings& derived) {
+  return {derived.eventWords.aboutText, derived.capitalizeSurnames, derived.surnameFirstOn};
 }
 
 }  // namespace treeloom

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "format/event_words.h"
+
 namespace treeloom {
 
 // Widths of the text fields; longer values are cut to these when stored.
@@ -42,8 +44,7 @@ struct Settings {
 
 struct DerivedSettings {
   std::string countySuffix;
-  std::string bornText, marriedText, diedText, buriedText, aboutText;
-  std::string placeText;
+  EventWords eventWords;  // Abbreviate Event and Preposition Before Places
   bool capitalizeSurnames = false;
   bool surnameFirstOn = false;
   bool includeRinOn = false;

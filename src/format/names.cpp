@@ -50,7 +50,7 @@ void BuildNameTexts(const PafDatabase& db, bool capitalizeSurnames, NameRef give
 }
 
 void BuildNameTexts(PafReader& reader, const PersonRecord& record) {
-  BuildNameTexts(reader.db, reader.derived.capitalizeSurnames, record.given1Ref,
+  BuildNameTexts(reader.db, reader.texts.capitalizeSurnames, record.given1Ref,
                  record.given2Ref, record.given3Ref, record.surnameRef, reader.person);
 }
 
@@ -77,11 +77,7 @@ std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant varia
 }
 
 std::string FormatName(PafReader& reader, NameLine line) {
-  std::string name = FormatName(reader.person, reader.derived.surnameFirstOn, reader.variant, line);
-  if (reader.variant == Variant::Book && reader.bookNameHook) {
-    reader.bookNameHook(name, reader.person);
-  }
-  return name;
+  return FormatName(reader.person, reader.texts.surnameFirstOn, reader.variant, line);
 }
 
 }  // namespace treeloom

@@ -26,7 +26,7 @@ void BuildNameTexts(const PafDatabase& db, bool capitalizeSurnames, NameRef give
                     NameRef given2Ref, NameRef given3Ref, NameRef surnameRef,
                     CurrentPerson& person);
 // BuildNameTexts from the record's references into the reader's current person, with the
-// reader's capitalisation setting (the notes headings load only the names this way).
+// reader's capitalisation (the notes headings load only the names this way).
 void BuildNameTexts(PafReader& reader, const PersonRecord& record);
 // The surname rules on a stored surname: capitals when capitalizeSurnames, then "Mc"/"Mac",
 // then a small second letter before a blank ("De WITT").
@@ -38,8 +38,7 @@ std::string SurnameText(const std::string& stored, bool capitalizeSurnames);
 // name in a blank.
 std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant variant,
                        NameLine line = {});
-// FormatName on the reader's current person with its settings and variant; the Book variant
-// passes the name to the reader's bookNameHook.
+// FormatName on the reader's current person with its texts' name order and its variant.
 std::string FormatName(PafReader& reader, NameLine line = {});
 
 }  // namespace treeloom

@@ -10,7 +10,7 @@ namespace treeloom {
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
   std::array<std::uint8_t, kPersonRecordSize> bytes{};
   if (!reader.db.ReadRecord(PafFile::Indiv, rin, bytes)) bytes.fill(0);
-  return DecodePerson(bytes, reader.variant, reader.derived.aboutText, reader.person);
+  return DecodePerson(bytes, reader.variant, reader.texts.aboutText, reader.person);
 }
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {
@@ -28,7 +28,7 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin) {
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {
   std::array<std::uint8_t, kMarriageRecordSize> bytes{};
   if (!reader.db.ReadRecord(PafFile::Marr, mrin, bytes)) bytes.fill(0);
-  return DecodeMarriage(bytes, reader.variant, reader.derived.aboutText);
+  return DecodeMarriage(bytes, reader.variant, reader.texts.aboutText);
 }
 
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {

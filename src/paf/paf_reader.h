@@ -1,28 +1,20 @@
 #pragma once
 // What search, the reports and the BOOK pass around to read the database: the open files, the
-// settings the texts depend on, the variant, and the current person and marriage they fill.
+// reader's own texts, the variant, and the current person and marriage they fill.
 
-#include <functional>
-#include <string>
-
-#include "config/settings.h"
 #include "paf/paf_database.h"
+#include "paf/reader_texts.h"
 #include "paf/records.h"
 #include "paf/variant.h"
 
 namespace treeloom {
 
-// Called by the Book variant of FormatName with every name it formats, after the placeholders
-// are in place (the BOOK records an index entry and shows the name as progress).
-using BookNameHook = std::function<void(const std::string& name, const CurrentPerson& person)>;
-
 struct PafReader {
   PafDatabase& db;
-  const DerivedSettings& derived;
+  ReaderTexts texts;
   Variant variant;
   CurrentPerson& person;
   CurrentMarriage& marriage;
-  BookNameHook bookNameHook = {};
 };
 
 // Reads INDIV2.DAT record rin and decodes it (DecodePerson): writes sexLetter, the year texts

@@ -13,26 +13,26 @@ void RemoveTrailingBlank(std::string& text) {
   if (!text.empty() && text.back() == ' ') text.pop_back();
 }
 
-void PersonSentence(std::string& buffer, PafReader& paf, Rin rin, bool childLine) {
+void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
+                    bool childLine) {
   const CurrentPerson& person = paf.person;
-  const DerivedSettings& derived = paf.derived;
   buffer += FormatName(paf, NameLine{childLine, false}) + RinText(derived.includeRinOn, rin);
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
-    buffer += derived.bornText;
+    buffer += derived.eventWords.bornText;
     if (!person.birthDateText.empty()) {
       buffer += person.birthDateText;
     } else {
       RemoveTrailingBlank(buffer);
     }
     if (HasAnyLevel(person.birthPlaceText)) {
-      buffer += derived.placeText +
+      buffer += derived.eventWords.placeText +
                 PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix);
     }
   }
 
   if (!person.deathDateText.empty() || HasAnyLevel(person.deathPlaceText)) {
-    buffer += ";" + derived.diedText;
+    buffer += ";" + derived.eventWords.diedText;
     if (person.deathDateText.empty()) {
       RemoveTrailingBlank(buffer);
     } else {
@@ -40,12 +40,12 @@ void PersonSentence(std::string& buffer, PafReader& paf, Rin rin, bool childLine
     }
     // A death place of level 4 alone gets no preposition.
     const auto& death = person.deathPlaceText;
-    if (!death[0].empty() || !death[1].empty() || !death[2].empty()) buffer += derived.placeText;
+    if (!death[0].empty() || !death[1].empty() || !death[2].empty()) buffer += derived.eventWords.placeText;
     buffer += PlacePhrase(death, PlaceStyle::TrailingStyle, derived.countySuffix);
   }
 
   if (HasAnyLevel(person.burialPlaceText)) {
-    buffer += ";" + derived.buriedText + derived.placeText +
+    buffer += ";" + derived.eventWords.buriedText + derived.eventWords.placeText +
               PlacePhrase(person.burialPlaceText, PlaceStyle::PlainStyle, derived.countySuffix);
   }
 }
@@ -66,7 +66,7 @@ bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandl
   return true;
 }
 
-void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord,
+void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    bool fatherPresent, bool motherPresent, Rin fatherRin, Rin motherRin) {
   std::string& buffer = out.paragraphBuffer;
   const std::string name = FormatName(paf);
@@ -79,7 +79,7 @@ void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
   } else {
     buffer += " and ";
   }
-  buffer += name + RinText(paf.derived.includeRinOn, fatherPresent ? fatherRin : motherRin);
+  buffer += name + RinText(includeRin, fatherPresent ? fatherRin : motherRin);
   if (!closes) return;
   RemoveTrailingBlank(buffer);
   buffer += ".";

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/settings.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
 #include "reports/report_output.h"
@@ -22,8 +23,9 @@ std::string RinText(bool includeRin, Rin rin);
 
 // Appends the current person's name, with the RIN annotation of rin, then the birth, death and
 // burial. childLine: the person is printed as a child, so an unnamed one shows as "[Son] " or
-// "[Daughter] ".
-void PersonSentence(std::string& buffer, PafReader& paf, Rin rin, bool childLine);
+// "[Daughter] ". The event words, the county word and the RIN setting come from derived.
+void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
+                    bool childLine);
 
 // Called once for each known parent, the father first, with the parent's name texts built in
 // the current person; fatherPresent or motherPresent says which parent it is.
@@ -37,8 +39,9 @@ bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandl
 // Appends the parent whose name texts were just built to out's ParagraphBuffer. The first parent
 // named opens the phrase with childWord (three blanks first when the paragraph was already
 // written); the mother after the father joins it with " and ". The last parent closes it with
-// "."; a paragraph then longer than kParagraphWriteLength is written and ExtraDot set.
-void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord,
+// "."; a paragraph then longer than kParagraphWriteLength is written and ExtraDot set. includeRin:
+// the parent's name carries its RIN.
+void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    bool fatherPresent, bool motherPresent, Rin fatherRin, Rin motherRin);
 
 // Removes one trailing blank, when there is one.

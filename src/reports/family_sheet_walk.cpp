@@ -53,8 +53,8 @@ void SheetParents(SheetState& sheet, const PersonRecord& person) {
   const bool recorded = ParentsLookup(
       sheet.paf, person, [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
         if (TextStyle(sheet)) {
-          ParentsPhrase(sheet.out, sheet.paf, childWord, fatherPresent, motherPresent, father,
-                        mother);
+          ParentsPhrase(sheet.out, sheet.paf, childWord, sheet.IncludeRin(), fatherPresent,
+                        motherPresent, father, mother);
         } else {
           ParentLines(sheet, fatherPresent, motherPresent, father, mother);
         }

@@ -50,6 +50,7 @@ void PrepareReportRun(ReportRun& run) {
                                   : run.fixedProgramDirectory;
   LoadOrCreateConfig(run.copy);
   DeriveSettings(run.console.screen, run.copy);
+  run.reader.texts = ReaderTextsOf(run.copy.derived);
   SetPrintSize(run.out, run.copy.settings.printSize);
   CheckPafFiles(run.console, run.copy);
   if (run.copy.pafFilesFound) AssignPafFiles(run.copy.settings, run.db);

@@ -33,7 +33,7 @@ struct ReportRun {
   PafDatabase db;
   CurrentPerson person;
   CurrentMarriage marriage;
-  PafReader reader{db, copy.derived, Variant::Reports, person, marriage};
+  PafReader reader{db, {}, Variant::Reports, person, marriage};  // texts set by PrepareReportRun
   bool printerReady = false;
   bool personChosen = true;
 };

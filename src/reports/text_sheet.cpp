@@ -58,7 +58,8 @@ void PersonParagraph(SheetState& sheet) {
   if (sheet.role > 2) buffer = std::to_string(sheet.role - 2);
   buffer += " - ";
   if (sheet.role > 3) WriteLine(out);
-  if (sheet.currentRin != 0) PersonSentence(buffer, sheet.paf, sheet.currentRin, sheet.role > 2);
+  if (sheet.currentRin != 0) PersonSentence(buffer, sheet.paf, sheet.config.derived, sheet.currentRin,
+                                              sheet.role > 2);
   CloseSentence(sheet);
 }
 
@@ -74,9 +75,9 @@ void MarriagePhrase(SheetState& sheet, int number) {
     buffer = "MARRIED:  ";
   } else {
     if (buffer.empty()) {
-      buffer = "   " + derived.marriedText;
+      buffer = "   " + derived.eventWords.marriedText;
     } else {
-      buffer += " " + derived.marriedText;
+      buffer += " " + derived.eventWords.marriedText;
     }
     if (sheet.multipleMarriages) buffer += "(" + std::to_string(number) + ") ";
   }
@@ -85,7 +86,7 @@ void MarriagePhrase(SheetState& sheet, int number) {
   // still give no text; no preposition is written before nothing.
   const std::string place =
       PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
-  if (!place.empty()) buffer += derived.placeText + place;
+  if (!place.empty()) buffer += derived.eventWords.placeText + place;
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);
     buffer += ".";

@@ -20,12 +20,12 @@ TEST(DeriveSettingsTest, DefaultsGiveTheLongEventTextsAndBlackOnCyan) {
   DeriveSettings(screen, copy);
   const DerivedSettings& d = copy.derived;
   EXPECT_EQ(d.countySuffix, " County");
-  EXPECT_EQ(d.bornText, " was born ");
-  EXPECT_EQ(d.marriedText, " Married ");
-  EXPECT_EQ(d.diedText, " died ");
-  EXPECT_EQ(d.buriedText, " buried");
-  EXPECT_EQ(d.aboutText, "about ");
-  EXPECT_EQ(d.placeText, " in ");
+  EXPECT_EQ(d.eventWords.bornText, " was born ");
+  EXPECT_EQ(d.eventWords.marriedText, " Married ");
+  EXPECT_EQ(d.eventWords.diedText, " died ");
+  EXPECT_EQ(d.eventWords.buriedText, " buried");
+  EXPECT_EQ(d.eventWords.aboutText, "about ");
+  EXPECT_EQ(d.eventWords.placeText, " in ");
   EXPECT_TRUE(d.capitalizeSurnames);
   EXPECT_FALSE(d.surnameFirstOn);
   EXPECT_TRUE(d.printIndexOn);
@@ -57,8 +57,8 @@ TEST(DeriveSettingsTest, EventTextsAbbreviatedOrSurnameFirst) {
     copy.settings.abbreviateEvent = c.abbreviate;
     copy.settings.surnameFirst = c.surnameFirst;
     DeriveSettings(screen, copy);
-    EXPECT_EQ(copy.derived.bornText, c.born) << c.abbreviate << c.surnameFirst;
-    EXPECT_EQ(copy.derived.aboutText, c.about) << c.abbreviate << c.surnameFirst;
+    EXPECT_EQ(copy.derived.eventWords.bornText, c.born) << c.abbreviate << c.surnameFirst;
+    EXPECT_EQ(copy.derived.eventWords.aboutText, c.about) << c.abbreviate << c.surnameFirst;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(DeriveSettingsTest, CountySuffixAndPlaceText) {
     copy.settings.prepositionBeforePlaces = c.preposition;
     DeriveSettings(screen, copy);
     EXPECT_EQ(copy.derived.countySuffix, c.suffix) << c.county;
-    EXPECT_EQ(copy.derived.placeText, c.place) << c.preposition;
+    EXPECT_EQ(copy.derived.eventWords.placeText, c.place) << c.preposition;
   }
 }
 
@@ -94,7 +94,7 @@ TEST(DeriveSettingsTest, UnknownLettersKeepThePreviousCountySuffixAndPlaceText) 
   copy.settings.prepositionBeforePlaces = "x";
   DeriveSettings(screen, copy);
   EXPECT_EQ(copy.derived.countySuffix, " Co");
-  EXPECT_EQ(copy.derived.placeText, " at ");
+  EXPECT_EQ(copy.derived.eventWords.placeText, " at ");
 }
 
 TEST(DeriveSettingsTest, PrintSizeIsAlwaysE) {

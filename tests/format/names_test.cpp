@@ -79,21 +79,20 @@ TEST(FormatNameTest, PlaceholdersStayInTheCurrentPerson) {
   EXPECT_EQ(FormatName(p, false, Variant::Reports), "[Daughter] _____");
 }
 
-TEST(FormatNameTest, BookVariantPassesEveryNameToTheHook) {
+TEST(FormatNameTest, ReaderTextsGiveTheCapitalsAndTheNameOrder) {
   pafwriter::PafDescription d;
   d.persons = {testing::Named("", "Smith", 'M')};
   testing::PafFixture f(d);
   f.derived.capitalizeSurnames = true;
-  std::vector<std::string> seen;
-  for (Variant variant : {Variant::Book, Variant::Reports}) {
-    PafReader reader = f.Reader(variant);
-    reader.bookNameHook = [&](const std::string& name, const CurrentPerson& person) {
-      seen.push_back(name + "|" + person.given1Text);
-    };
-    LoadPerson(reader, 1);
-    FormatName(reader, {true, false});
-  }
-  EXPECT_EQ(seen, std::vector<std::string>{"[Son] SMITH |[Son] "});
+  PafReader book = f.Reader(Variant::Book);
+  LoadPerson(book, 1);
+  EXPECT_EQ(FormatName(book, {true, false}), "[Son] SMITH ");
+
+  PafReader reports = f.Reader(Variant::Reports);
+  reports.texts.surnameFirstOn = true;  // the reader's own value, not the settings
+  LoadPerson(reports, 1);
+  EXPECT_EQ(FormatName(reports, {true, false}), "SMITH, [Son] ");
+  EXPECT_FALSE(f.derived.surnameFirstOn);
 }
 
 TEST(BuildNameTextsTest, GivenNamesCarryABlankAndAbsentNamesAreEmpty) {

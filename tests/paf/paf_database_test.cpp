@@ -141,10 +141,9 @@ TEST(PafDatabaseTest, ReadOnlyLowerCaseFilesInAReadOnlyDirectoryStayUnchanged) {
   db.Open();
   db.Open();  // opening again starts afresh
   for (PafFile file : kPafFiles) EXPECT_TRUE(db.IsOpen(file)) << PafFileName(file);
-  DerivedSettings derived;
   CurrentPerson person;
   CurrentMarriage marriage;
-  PafReader reader{db, derived, Variant::Book, person, marriage};
+  PafReader reader{db, {}, Variant::Book, person, marriage};
   for (Rin rin = 1; !db.AtEnd(PafFile::Indiv, rin); ++rin) {
     const PersonRecord r = LoadPerson(reader, rin);
     for (Mrin mrin : MarriageChain(db, r.firstMarriageMrin, r.sex)) {

@@ -112,6 +112,7 @@ class LoadPersonTest : public ::testing::Test {
 
 TEST_F(LoadPersonTest, WritesEveryValueOfTheCurrentPerson) {
   f.derived.capitalizeSurnames = true;
+  reader.texts.capitalizeSurnames = true;
   const PersonRecord r = LoadPerson(reader, 1);
   const CurrentPerson& p = f.person;
   EXPECT_EQ(p.sexLetter, "M");
@@ -133,6 +134,11 @@ TEST_F(LoadPersonTest, WritesEveryValueOfTheCurrentPerson) {
   LoadPerson(book, 1);
   EXPECT_EQ(p.birthDateText, "about 12 Sep 1750/17");
   EXPECT_EQ(p.birthYearText, "1750");
+  // The BOOK's children lists switch the reader's own about word between two reads.
+  book.texts.aboutText = "abt ";
+  LoadPerson(book, 1);
+  EXPECT_EQ(p.birthDateText, "abt 12 Sep 1750/1751");
+  EXPECT_EQ(f.derived.eventWords.aboutText, "about ");
 }
 
 TEST_F(LoadPersonTest, DecodingASiblingKeepsTheLoadedTexts) {

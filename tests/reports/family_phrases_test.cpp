@@ -42,7 +42,6 @@ class ParentsPhraseTest : public ::testing::TestWithParam<PhraseCase> {};
 TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
   const PhraseCase& c = GetParam();
   PafFixture paf(ThreeFamilies());
-  paf.derived.includeRinOn = c.includeRin;
   PafReader reader = paf.Reader(Variant::Reports);
   ConsoleFixture f;
   Settings settings;
@@ -51,7 +50,7 @@ TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
   const bool recorded = ParentsLookup(
       reader, ReadPerson(reader, c.child),
       [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
-        ParentsPhrase(out, reader, c.childWord, fatherPresent, motherPresent, father, mother);
+        ParentsPhrase(out, reader, c.childWord, c.includeRin, fatherPresent, motherPresent, father, mother);
       });
   EXPECT_TRUE(recorded);
   EXPECT_EQ(out.paragraphBuffer, c.expected);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/derive_settings.h"
 #include "paf/paf_database.h"
 #include "paf/paf_reader.h"
 #include "pafwriter/paf_writer.h"
@@ -178,7 +179,7 @@ TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
   db.Open();
   CurrentPerson person;
   CurrentMarriage marriage;
-  PafReader reader{db, copy.derived, Variant::Reports, person, marriage};
+  PafReader reader{db, ReaderTextsOf(copy.derived), Variant::Reports, person, marriage};
 
   out.textSheet = true;
   ToFile("F");

@@ -7,7 +7,7 @@ PafFixture::PafFixture(const pafwriter::PafDescription& description)
 
 PafFixture::PafFixture(const pafwriter::PafFiles& files) {
   pafwriter::WritePafFiles(files, dir.path());
-  derived.aboutText = "about ";
+  derived.eventWords.aboutText = "about ";
   derived.countySuffix = " County";
   db.Assign(dir.path());
   db.Open();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/derive_settings.h"
 #include "config/settings.h"
 #include "paf/paf_database.h"
 #include "paf/paf_reader.h"
@@ -20,7 +21,10 @@ class PafFixture {
   // Writes the given bytes as the four files instead, and opens them.
   explicit PafFixture(const pafwriter::PafFiles& files);
 
-  PafReader Reader(Variant variant) { return {db, derived, variant, person, marriage}; }
+  // A reader with the texts of derived as they are now.
+  PafReader Reader(Variant variant) {
+    return {db, ReaderTextsOf(derived), variant, person, marriage};
+  }
 
   TempDir dir;
   PafDatabase db;

@@ -120,7 +120,7 @@ class SampleFamilyTest : public ::testing::Test {
   SampleFamilyTest()
       : conversion(ConvertFile(std::string(TREELOOM_SOURCE_DIR) + "/sample/sample.ged")),
         f(conversion.description) {
-    f.derived.capitalizeSurnames = true;
+    reader.texts.capitalizeSurnames = true;
   }
   ged2paf::Conversion conversion;
   PafFixture f;
