@@ -40,7 +40,8 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
     }
     // A death place of level 4 alone gets no preposition.
     const auto& death = person.deathPlaceText;
-    if (!death[0].empty() || !death[1].empty() || !death[2].empty()) buffer += derived.eventWords.placeText;
+    if (!death[0].empty() || !death[1].empty() || !death[2].empty())
+      buffer += derived.eventWords.placeText;
     buffer += PlacePhrase(death, PlaceStyle::TrailingStyle, derived.countySuffix);
   }
 

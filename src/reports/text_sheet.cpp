@@ -58,8 +58,8 @@ void PersonParagraph(SheetState& sheet) {
   if (sheet.role > 2) buffer = std::to_string(sheet.role - 2);
   buffer += " - ";
   if (sheet.role > 3) WriteLine(out);
-  if (sheet.currentRin != 0) PersonSentence(buffer, sheet.paf, sheet.config.derived, sheet.currentRin,
-                                              sheet.role > 2);
+  if (sheet.currentRin != 0)
+    PersonSentence(buffer, sheet.paf, sheet.config.derived, sheet.currentRin, sheet.role > 2);
   CloseSentence(sheet);
 }
 

@@ -50,7 +50,8 @@ TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
   const bool recorded = ParentsLookup(
       reader, ReadPerson(reader, c.child),
       [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
-        ParentsPhrase(out, reader, c.childWord, c.includeRin, fatherPresent, motherPresent, father, mother);
+        ParentsPhrase(out, reader, c.childWord, c.includeRin, fatherPresent, motherPresent, father,
+                      mother);
       });
   EXPECT_TRUE(recorded);
   EXPECT_EQ(out.paragraphBuffer, c.expected);
