@@ -10,7 +10,7 @@
 
 #include "platform/os_files.h"
 #include "platform/run_time_error.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 
@@ -252,6 +252,15 @@ void WriteConfigFile(const SettingsCopy& copy) {
   file.write(text.data(), static_cast<std::streamsize>(text.size()));
   file.close();
   if (!file) throw RunTimeError(io_error::kDiskWrite, "writing", target);
+}
+
+void LoadOrCreateConfig(SettingsCopy& copy) {
+  if (ConfigFileExists(copy)) {
+    ReadConfigFile(copy);
+  } else {
+    LoadDefaultSettings(copy.settings);
+    WriteConfigFile(copy);
+  }
 }
 
 }  // namespace treeloom

@@ -4,8 +4,8 @@
 #include "config/file_setup.h"
 #include "config/print_reports_menu.h"
 #include "platform/line_input.h"
-#include "shell/menu_key.h"
-#include "shell/screen_helpers.h"
+#include "screens/menu_key.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

@@ -7,7 +7,7 @@
 
 #include "platform/os_files.h"
 #include "platform/run_time_error.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 namespace {

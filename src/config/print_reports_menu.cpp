@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/line_input.h"
-#include "shell/menu_key.h"
-#include "shell/screen_helpers.h"
+#include "screens/menu_key.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

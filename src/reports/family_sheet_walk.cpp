@@ -10,7 +10,7 @@
 #include "reports/regular_sheet.h"
 #include "reports/report_run.h"
 #include "reports/text_sheet.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

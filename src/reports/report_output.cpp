@@ -5,7 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/os_files.h"
 #include "platform/run_time_error.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

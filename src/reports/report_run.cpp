@@ -4,8 +4,7 @@
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
 #include "platform/run_time_error.h"
-#include "shell/screen_helpers.h"
-#include "shell/start_up.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

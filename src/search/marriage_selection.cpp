@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "paf/chains.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/line_input.h"
+#include "screens/menu_key.h"
+#include "screens/screen_helpers.h"
 #include "search/person_confirmation.h"
-#include "shell/menu_key.h"
-#include "shell/screen_helpers.h"
 
 namespace treeloom {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "screens/menu_key.h"
+#include "screens/screen_helpers.h"
 #include "search/marriage_selection.h"
-#include "shell/menu_key.h"
-#include "shell/screen_helpers.h"
 
 namespace treeloom {
 

@@ -4,12 +4,12 @@
 
 #include "paf/paf_reader.h"
 #include "platform/line_input.h"
+#include "screens/menu_key.h"
+#include "screens/screen_helpers.h"
 #include "search/name_search.h"
 #include "search/person_confirmation.h"
 #include "search/search_run.h"
 #include "search/whole_number.h"
-#include "shell/menu_key.h"
-#include "shell/screen_helpers.h"
 
 namespace treeloom {
 

@@ -5,8 +5,8 @@
 #include "config/file_setup.h"
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
-#include "shell/menu_key.h"
-#include "shell/screen_helpers.h"
+#include "screens/menu_key.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 

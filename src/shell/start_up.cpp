@@ -6,15 +6,6 @@
 
 namespace treeloom {
 
-void LoadOrCreateConfig(SettingsCopy& copy) {
-  if (ConfigFileExists(copy)) {
-    ReadConfigFile(copy);
-  } else {
-    LoadDefaultSettings(copy.settings);
-    WriteConfigFile(copy);
-  }
-}
-
 void InitShell(Console& console, ShellState& state, const std::string& programDirectory) {
   SettingsCopy& config = state.config;
   config.settings.notesBlankLine = "N";

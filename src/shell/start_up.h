@@ -12,7 +12,4 @@ namespace treeloom {
 // programDirectory is where TREELOOM.INI and the temporary files live (FindProgramDirectory).
 void InitShell(Console& console, ShellState& state, const std::string& programDirectory);
 
-// Reads TREELOOM.INI into copy, or loads the defaults and writes a new file when there is none.
-void LoadOrCreateConfig(SettingsCopy& copy);
-
 }  // namespace treeloom

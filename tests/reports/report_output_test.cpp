@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/run_time_error.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "shell/menu_key.h"
+#include "screens/menu_key.h"
 
 namespace treeloom {
 

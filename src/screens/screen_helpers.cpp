@@ -1,9 +1,9 @@
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 #include <fstream>
 
 #include "platform/os_files.h"
-#include "shell/menu_key.h"
+#include "screens/menu_key.h"
 
 namespace treeloom {
 
