@@ -1,0 +1,27 @@
+#pragma once
+// The BOOK's layout of the name index: an "INDEX" banner, each surname on a line of its own,
+// and under it one line per entry with the given names, the years and the number after dots,
+// so that numbers end in column 47.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "book/name_index.h"
+
+namespace treeloom {
+
+// One entry of sorted.$$$ taken apart. given runs from the blank after the comma to the last
+// "(" (the whole rest when there is none); block is the 11 characters from that "(" and number
+// what follows the block and one blank.
+struct BookIndexParts {
+  std::string_view surname, given, block, number;
+};
+BookIndexParts SplitBookEntry(std::string_view line);
+
+// Writes the index into the BOOK's output file through writeLine, which writes one line and
+// its line end. Nothing follows the last entry line.
+void PrintBookIndex(IndexLineReader& sorted,
+                    const std::function<void(std::string_view)>& writeLine);
+
+}  // namespace treeloom

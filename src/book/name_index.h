@@ -1,0 +1,121 @@
+#pragma once
+// The name index of the descendency chart and the BOOK. While a report runs, each name it
+// enters is appended as one line to index.$$$; at the end BuildIndex sorts the lines into
+// sorted.$$$ (in memory up to 800 entries, otherwise by the scan's rule), hands them to the
+// report's printer and deletes both files. Both files lie in the program directory.
+//
+// How a report uses it (only when Print Index is "Y"; the chart only off the screen):
+//   NameIndex index(IndexReport::Chart, copy.derived);  // at the start of the run; creates nothing
+//   OpenIndexFiles(index, console);                       // index.$$$ and sorted.$$$ created empty
+//   AppendIndexEntry(index, person, number);             // each name the report enters
+//   BuildIndex(index, console.screen,                     // after the body: sort, print, delete
+//              [&](IndexLineReader& sorted) { PrintChartIndex(out, sorted); });
+// After BuildIndex neither file exists. A run that ends without BuildIndex (no family chosen,
+// a fatal error unwinding) loses both files when its NameIndex goes out of scope.
+// A failure to create, reopen, read, write or delete either file is the fatal RunTimeError,
+// except that sorted.$$$ failing at OpenIndexFiles shows the "Index" alert and the run goes on.
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/settings.h"
+#include "paf/records.h"
+#include "platform/console.h"
+
+namespace treeloom {
+
+// Which report the index serves: it decides the entry's form, the scan's sort key and the row
+// of the closing count.
+enum class IndexReport { Book, Chart };
+
+// MemorySort's table: 800 slots of at most 55 characters.
+inline constexpr int kMemorySortSlots = 800;
+inline constexpr std::size_t kMemorySortSlotWidth = 55;
+
+// The entry of person, with the number text last. Book: "SMITH, John Henry  (1850-1910) 23"
+// (birth year "   0" and death year four blanks when unknown); Chart: "SMITH, John Henry 12".
+// A missing surname is "_____", a missing given name 1 "_____ ".
+std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number);
+
+// Reads one temporary file line by line from its start (CR LF or LF ends a line). Failing to
+// open or read it is the fatal RunTimeError naming the file.
+class IndexLineReader {
+ public:
+  explicit IndexLineReader(const std::string& path);
+  // The next line without its line end; false at the end of the file.
+  bool Next(std::string& line);
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::string path_;
+  std::unique_ptr<std::FILE, Closer> file_;
+};
+
+// The run state of one report's index: which report, the two paths and the file being
+// appended to.
+struct NameIndex {
+  NameIndex(IndexReport report, std::string indexPath, std::string sortedPath)
+      : report(report), indexPath(std::move(indexPath)), sortedPath(std::move(sortedPath)) {}
+  NameIndex(IndexReport report, const DerivedSettings& derived)
+      : NameIndex(report, derived.indexPath, derived.sortedPath) {}
+  // Removes both files when this index created them and they still exist.
+  ~NameIndex();
+  NameIndex(const NameIndex&) = delete;
+  NameIndex& operator=(const NameIndex&) = delete;
+
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
+  IndexReport report;
+  std::string indexPath;
+  std::string sortedPath;
+  std::unique_ptr<std::FILE, Closer> appending;  // index.$$$ from OpenIndexFiles to the count
+  bool filesCreated = false;                     // from OpenIndexFiles to RemoveIndexFiles
+};
+
+// Creates index.$$$ (a failure is fatal) and sorted.$$$ (a failure shows the "Index" alert)
+// empty, truncating files left by an earlier run, and keeps index.$$$ open for appending.
+void OpenIndexFiles(NameIndex& index, Console& console);
+// Appends person's IndexEntry as the next line of index.$$$, unless given name 1 begins with
+// "[" (the "[Son] " and "[Daughter] " of an unnamed child).
+void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number);
+// Appends one line as it stands.
+void AppendIndexLine(NameIndex& index, std::string_view line);
+// Ends the appending: index.$$$ is flushed and closed (CountIndexEntries does it first).
+void EndAppending(NameIndex& index);
+
+// The number of lines of index.$$$ whose first character is not "_".
+long CountIndexEntries(NameIndex& index);
+// Sorts the entries of index.$$$ into sorted.$$$ in byte order through the 800-slot table,
+// each cut to 55 characters, identical neighbours written once; progress on rows 20 and 22.
+void MemorySort(NameIndex& index, TextScreen& screen);
+// The scan's result: each key strictly between "A" and "z" once, in byte order, with the
+// first line of index.$$$ that has it, written whole. The key is the line itself, for the
+// Book with its second character in capitals (so "McDONALD" goes among the "MC" names).
+void ScanSort(NameIndex& index, TextScreen& screen);
+
+// The report's index layout, reading sorted.$$$.
+using IndexPrinter = std::function<void(IndexLineReader& sorted)>;
+// Counts, sorts (ScanSort after "NOT ENOUGH MEMORY FOR QUICK SORT" above 800 entries), prints
+// through print, then deletes sorted.$$$ and index.$$$.
+void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print);
+// Closes and deletes sorted.$$$, then index.$$$.
+void RemoveIndexFiles(NameIndex& index);
+
+// A line of sorted.$$$ split at its first ",": the surname before it and the rest after it
+// (starting with the blank that follows the comma). A line without a comma is all surname.
+struct SurnameAndRest {
+  std::string_view surname;
+  std::string_view rest;
+};
+SurnameAndRest SplitAtComma(std::string_view line);
+
+}  // namespace treeloom

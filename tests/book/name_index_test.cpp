@@ -1,0 +1,381 @@
+// The name index: the entry forms, the two sorts (the scan's result checked against a literal
+// scan of the file), the choice between them at 800 entries, the screen messages, and the
+// temporary files' life and failures.
+#include "book/name_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "platform/run_time_error.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::ConsoleFixture;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+// The scan exactly as the BOOK's and the chart's index once ran it: one pass over the file
+// for every entry written, each pass taking the first line of the smallest key above the
+// last one written and below "z".
+Lines LiteralScan(IndexReport report, const Lines& file) {
+  long n = 0;
+  for (const std::string& line : file) n += (line.empty() || line[0] != '_') ? 1 : 0;
+  Lines written;
+  std::string best = "z", previous = "A", candidate;
+  for (long pass = 0; pass < n; ++pass) {
+    for (const std::string& line : file) {
+      if (!line.empty() && line[0] == '_') continue;
+      std::string key = line;
+      if (report == IndexReport::Book && key.size() >= 2 && key[1] >= 'a' && key[1] <= 'z') {
+        key[1] = static_cast<char>(key[1] - 'a' + 'A');
+      }
+      if (key < best && key > previous) {
+        candidate = line;
+        best = key;
+      }
+    }
+    if (best == "z") break;
+    written.push_back(candidate);
+    previous = best;
+    best = "z";
+  }
+  return written;
+}
+
+Lines SplitLines(const std::string& text) {
+  Lines lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// Random entries with what trips a sort: duplicates, "Mc" and "Mac" surnames in both cases,
+// lines starting with digits, blanks, "_" and signs, keys at and beyond "z", accented capitals
+// (above "z" in byte order) and given names long enough to pass the 55-character slot.
+Lines RandomEntries(std::mt19937& random, int count) {
+  const Lines surnames = {"SMITH",
+                          "McDONALD",
+                          "MCDONALD",
+                          "MacLEAN",
+                          "MACLEAN",
+                          "Mcintosh",
+                          "smith",
+                          "1SMITH",
+                          " SMITH",
+                          "_____",
+                          "-BROWN",
+                          "A",
+                          "z",
+                          "zz",
+                          "yates",
+                          "{BAD}",
+                          "\x8E"
+                          "BERG",
+                          "Ab",
+                          "AB",
+                          "ZZ",
+                          "",
+                          "DE WITT",
+                          "De WITT",
+                          "MC"};
+  const Lines givens = {"John ",
+                        "Mary Ann ",
+                        "_____ ",
+                        "Elizabeth Charlotte ",
+                        "Maximilian Bartholomew Alexander Fitzgerald ",
+                        "",
+                        "a "};
+  const Lines numbers = {"1", "12", "123", "7 (1850-1910) 4", " (   0-    ) 9"};
+  auto pick = [&](const Lines& from) { return from[random() % from.size()]; };
+  Lines lines;
+  for (int i = 0; i < count; ++i) {
+    if (!lines.empty() && random() % 5 == 0) {
+      lines.push_back(lines[random() % lines.size()]);  // the same person entered again
+      continue;
+    }
+    std::string line = pick(surnames);
+    if (random() % 10 != 0) line += ", " + pick(givens) + pick(numbers);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class NameIndexTest : public ::testing::Test {
+ protected:
+  NameIndex Index(IndexReport report) {
+    return NameIndex(report, dir.File("index.$$$"), dir.File("sorted.$$$"));
+  }
+  void Fill(NameIndex& index, const Lines& lines) {
+    OpenIndexFiles(index, f.console);
+    for (const std::string& line : lines) AppendIndexLine(index, line);
+  }
+  // BuildIndex, with the sorted lines as the printer receives them.
+  Lines Build(NameIndex& index) {
+    Lines printed;
+    BuildIndex(index, f.screen, [&](IndexLineReader& sorted) {
+      for (std::string line; sorted.Next(line);) printed.push_back(line);
+    });
+    return printed;
+  }
+  Lines Sorted() { return SplitLines(dir.Read("sorted.$$$")); }
+
+  ConsoleFixture f;
+  TempDir dir;
+};
+
+TEST_F(NameIndexTest, EntryFormsOfTheBookAndTheChart) {
+  struct Case {
+    IndexReport report;
+    const char *surname, *given1, *given2, *birth, *death, *number, *entry;
+  } cases[] = {
+      {IndexReport::Book, "SMITH", "John ", "Henry ", "1850", "1910", "23",
+       "SMITH, John Henry  (1850-1910) 23"},
+      {IndexReport::Book, "SMITH", "John ", "", "   0", "   0", "5", "SMITH, John  (   0-    ) 5"},
+      {IndexReport::Book, "SMITH", "John ", "", "   0", "1910", "5", "SMITH, John  (   0-1910) 5"},
+      {IndexReport::Book, "", "", "", "1850", "   0", "7", "_____, _____  (1850-    ) 7"},
+      {IndexReport::Chart, "SMITH", "John ", "Henry ", "   0", "   0", "12",
+       "SMITH, John Henry 12"},
+      {IndexReport::Chart, "", "", "", "1850", "1910", "3", "_____, _____ 3"},
+  };
+  for (const Case& c : cases) {
+    CurrentPerson person;
+    person.surnameText = c.surname;
+    person.given1Text = c.given1;
+    person.given2Text = c.given2;
+    person.given3Text = "Never ";
+    person.birthYearText = c.birth;
+    person.deathYearText = c.death;
+    EXPECT_EQ(IndexEntry(c.report, person, c.number), c.entry) << c.entry;
+  }
+}
+
+TEST_F(NameIndexTest, AnUnnamedChildIsNeverEntered) {
+  NameIndex index = Index(IndexReport::Chart);
+  OpenIndexFiles(index, f.console);
+  CurrentPerson person;
+  person.surnameText = "SMITH";
+  for (const char* given : {"[Son] ", "[Daughter] ", "John "}) {
+    person.given1Text = given;
+    AppendIndexEntry(index, person, "1");
+  }
+  EXPECT_EQ(CountIndexEntries(index), 1);
+  EXPECT_EQ(dir.Read("index.$$$"), "SMITH, John 1\r\n");
+}
+
+TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
+  for (IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      std::mt19937 random(seed);
+      const Lines lines = RandomEntries(random, 1 + static_cast<int>(seed) * 15);
+      NameIndex index = Index(report);
+      Fill(index, lines);
+      ScanSort(index, f.screen);
+      ASSERT_EQ(Sorted(), LiteralScan(report, lines))
+          << "seed " << seed << (report == IndexReport::Book ? " Book" : " Chart");
+    }
+  }
+}
+
+TEST_F(NameIndexTest, ScanSortPlacesMcAmongMcOnlyForTheBook) {
+  const Lines lines = {"MCDONALD, Ann 2", "McDONALD, Ann 1", "MEYER, Jo 3", "MAYER, Jo 4"};
+  struct Case {
+    IndexReport report;
+    Lines sorted;
+  } cases[] = {
+      // The Book's key for "McDONALD, Ann 1" is "MCDONALD, Ann 1"; the line is written as read.
+      {IndexReport::Book, {"MAYER, Jo 4", "McDONALD, Ann 1", "MCDONALD, Ann 2", "MEYER, Jo 3"}},
+      {IndexReport::Chart, {"MAYER, Jo 4", "MCDONALD, Ann 2", "MEYER, Jo 3", "McDONALD, Ann 1"}},
+  };
+  for (const Case& c : cases) {
+    NameIndex index = Index(c.report);
+    Fill(index, lines);
+    ScanSort(index, f.screen);
+    EXPECT_EQ(Sorted(), c.sorted);
+  }
+}
+
+TEST_F(NameIndexTest, MemorySortKeepsOneOfEachCutEntryInByteOrder) {
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    std::mt19937 random(seed);
+    const Lines lines = RandomEntries(random, static_cast<int>(seed) * 80);
+    NameIndex index = Index(IndexReport::Book);
+    Fill(index, lines);
+    MemorySort(index, f.screen);
+
+    Lines expected;
+    for (const std::string& line : lines) {
+      if (!line.empty() && line[0] != '_') expected.push_back(line.substr(0, 55));
+    }
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    ASSERT_EQ(Sorted(), expected) << "seed " << seed;
+  }
+}
+
+TEST_F(NameIndexTest, MemorySortOrdersBytesNotLetters) {
+  NameIndex index = Index(IndexReport::Book);
+  Fill(index, {"Smith, b", "SMITH, a", "McDONALD, x", "MEYER, y", "SMITH", "SMITH, a", "_____, z"});
+  MemorySort(index, f.screen);
+  // Capitals before small letters, a prefix before its longer texts; with the memory sort a
+  // "Mc" surname comes after every "M" surname whose second letter is a capital.
+  EXPECT_EQ(Sorted(), (Lines{"MEYER, y", "McDONALD, x", "SMITH", "SMITH, a", "Smith, b"}));
+}
+
+TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
+  // 800 different entries of one form the scan and the memory sort treat alike: no "Mc", every
+  // key between "A" and "z", none longer than 55 characters.
+  std::mt19937 random(7);
+  Lines entries;
+  for (int i = 0; i < 800; ++i) {
+    entries.push_back(std::string(1, static_cast<char>('A' + i % 26)) + "NAME" +
+                      std::to_string(i % 37) + ", Given" + std::to_string(i) + " " +
+                      std::to_string(1 + i % 9));
+  }
+  std::shuffle(entries.begin(), entries.end(), random);
+  Lines withDuplicate = entries;
+  withDuplicate.insert(withDuplicate.begin() + 400, entries[123]);
+
+  for (IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
+    f.screen.ClearScreen();
+    NameIndex memory = Index(report);
+    Fill(memory, entries);
+    const Lines inMemory = Build(memory);
+    EXPECT_EQ(f.screen.RowText(1).find("NOT ENOUGH MEMORY"), std::string::npos);
+    EXPECT_EQ(f.screen.TextAt(20, 29, 22), "#Persons Indexed = 800");
+
+    f.screen.ClearScreen();
+    NameIndex scan = Index(report);
+    Fill(scan, withDuplicate);
+    const Lines scanned = Build(scan);
+    EXPECT_EQ(f.screen.TextAt(1, 1, 33), "NOT ENOUGH MEMORY FOR QUICK SORT ");
+    EXPECT_EQ(f.screen.TextAt(report == IndexReport::Book ? 20 : 16, 29, 22),
+              "#Persons Indexed = 800");
+
+    ASSERT_EQ(inMemory.size(), 800u);
+    EXPECT_TRUE(std::is_sorted(inMemory.begin(), inMemory.end()));
+    EXPECT_EQ(scanned, inMemory);
+    EXPECT_FALSE(dir.Exists("index.$$$"));
+    EXPECT_FALSE(dir.Exists("sorted.$$$"));
+  }
+}
+
+TEST_F(NameIndexTest, UnderscoreLinesAreNeitherCountedNorSorted) {
+  NameIndex index = Index(IndexReport::Book);
+  Fill(index, {"_____, John  (1850-    ) 1", "SMITH, John  (1850-    ) 2", "_x"});
+  EXPECT_EQ(CountIndexEntries(index), 1);
+  EXPECT_EQ(Build(index), Lines{"SMITH, John  (1850-    ) 2"});
+}
+
+TEST_F(NameIndexTest, AnEmptyIndexPrintsNothingAndCountsZero) {
+  NameIndex index = Index(IndexReport::Chart);
+  OpenIndexFiles(index, f.console);
+  EXPECT_TRUE(Build(index).empty());
+  EXPECT_EQ(f.screen.TextAt(20, 29, 20), "#Persons Indexed = 0");
+  EXPECT_EQ(f.screen.RowText(22), std::string(80, ' '));
+}
+
+TEST_F(NameIndexTest, TheFilesLiveFromOpeningToTheBuildOrTheEndOfTheRun) {
+  dir.Write("sorted.$$$", "left by an earlier run\r\n");
+  {
+    NameIndex index = Index(IndexReport::Book);
+    Fill(index, {"SMITH, Jo  (1850-    ) 1"});
+    EXPECT_EQ(dir.Read("sorted.$$$"), "");
+    EXPECT_TRUE(dir.Exists("index.$$$"));
+  }
+  // A run that never reached its index (no family chosen, a fatal error) leaves nothing.
+  EXPECT_FALSE(dir.Exists("index.$$$"));
+  EXPECT_FALSE(dir.Exists("sorted.$$$"));
+}
+
+TEST_F(NameIndexTest, SortedFileThatCannotBeCreatedAtTheStartShowsTheIndexAlert) {
+  std::filesystem::create_directory(dir.File("sorted.$$$"));
+  NameIndex index = Index(IndexReport::Chart);
+  bool alertShown = false;
+  f.clock.onDelay = [&](int) {
+    alertShown = f.screen.TextAt(21, 29, 25) == "IndexFILE PATH Not found:";
+  };
+  Fill(index, {"SMITH, Jo 1"});
+  EXPECT_TRUE(alertShown);
+  // The report goes on; its index cannot be sorted.
+  try {
+    Build(index);
+    FAIL() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_NE(error.Report().find("creating " + dir.File("sorted.$$$")), std::string::npos);
+  }
+}
+
+TEST_F(NameIndexTest, FailuresOfTheTemporaryFilesAreTheFatalErrorNamingTheFile) {
+  struct Case {
+    const char* name;
+    std::function<void(TempDir&)> spoil;  // after the index files were opened
+    const char* action;
+    const char* file;
+  } cases[] = {
+      {"index file gone before the count",
+       [](TempDir& d) { std::filesystem::remove(d.File("index.$$$")); }, "reading", "index.$$$"},
+      {"index file unreadable",
+       [](TempDir& d) {
+         std::filesystem::remove(d.File("index.$$$"));
+         std::filesystem::create_directory(d.File("index.$$$"));
+       },
+       "reading", "index.$$$"},
+      {"sorted file cannot be made again",
+       [](TempDir& d) {
+         std::filesystem::remove(d.File("sorted.$$$"));
+         std::filesystem::create_directory(d.File("sorted.$$$"));
+       },
+       "creating", "sorted.$$$"},
+  };
+  for (const Case& c : cases) {
+    NameIndex index = Index(IndexReport::Book);
+    Fill(index, {"SMITH, Jo  (1850-    ) 1"});
+    c.spoil(dir);
+    try {
+      Build(index);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const RunTimeError& error) {
+      EXPECT_NE(error.Report().find(std::string(c.action) + " " + dir.File(c.file)),
+                std::string::npos)
+          << c.name << ": " << error.Report();
+    }
+    std::filesystem::remove_all(dir.File("index.$$$"));
+    std::filesystem::remove_all(dir.File("sorted.$$$"));
+  }
+}
+
+TEST_F(NameIndexTest, IndexFileThatCannotBeCreatedIsFatal) {
+  NameIndex index(IndexReport::Chart, dir.File("missing/index.$$$"), dir.File("sorted.$$$"));
+  try {
+    OpenIndexFiles(index, f.console);
+    FAIL() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.number(), io_error::kPathNotFound);
+    EXPECT_NE(error.Report().find("creating " + dir.File("missing/index.$$$")), std::string::npos);
+  }
+}
+
+TEST_F(NameIndexTest, SortedFileThatCannotBeDeletedIsFatal) {
+  NameIndex index = Index(IndexReport::Book);
+  Fill(index, {"SMITH, Jo  (1850-    ) 1"});
+  try {
+    BuildIndex(index, f.screen,
+               [&](IndexLineReader&) { std::filesystem::remove(dir.File("sorted.$$$")); });
+    FAIL() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_NE(error.Report().find("deleting " + dir.File("sorted.$$$")), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace treeloom

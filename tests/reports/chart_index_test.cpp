@@ -1,0 +1,56 @@
+// The chart's index layout on the output file: the page header with its "INDEX" heading, each
+// surname once in an 18-character field, entries joined by ", " and continued after 18 blanks.
+#include "reports/chart_index.h"
+
+#include <gtest/gtest.h>
+
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::ConsoleFixture;
+using testing::TempDir;
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
+  ConsoleFixture f;
+  TempDir dir;
+  SettingsCopy copy;
+  ReportOutput out{f.console, copy.settings};
+  out.chart = true;
+  out.baseName = "JOHN SMITH";
+  out.destination = Destination::File;
+  copy.settings.outputFileLocation = dir.File("chart.txt");
+  CreateOutputFile(out, copy);
+  SetPrintSize(out, "C");
+  out.lineCount = 40;  // the chart's last page is closed before its index
+
+  // Entries of 28 characters after the comma: three fit on a line of 110, the fourth goes on.
+  std::string rest[4];
+  for (int i = 0; i < 4; ++i)
+    rest[i] = " " + std::string(23, static_cast<char>('A' + i)) + " 10" + std::to_string(i);
+  dir.Write("sorted.$$$", "FITZWILLIAMSONBERGER, Ann 1\r\nJONES, Mary 4\r\nSMITH," + rest[0] +
+                              "\r\nSMITH," + rest[1] + "\r\nSMITH," + rest[2] + "\r\nSMITH," +
+                              rest[3] + "\r\nWILSON\r\n_____, Jo 3\r\n");
+  IndexLineReader sorted(dir.File("sorted.$$$"));
+  PrintChartIndex(out, sorted);
+  EXPECT_FALSE(out.indexHeading);
+  EXPECT_EQ(out.lineCount, 11);
+  CloseOutputFile(out);
+
+  const std::string header = Blanks(43) + "Descendants of JOHN SMITH\r\n" + std::string(110, '_') +
+                             "\r\n\r\n" + Blanks(53) + "INDEX\r\n\r\n";
+  EXPECT_EQ(dir.Read("chart.txt"),
+            header + "\r\n" +                           // the first surname ends a line
+                "FITZWILLIAMSONBERGER Ann 1\r\n" +      // no padding past 18
+                "JONES" + Blanks(13) + " Mary 4\r\n" +  //
+                "SMITH" + Blanks(13) + rest[0] + ", " + rest[1] + ", " + rest[2] + ", \r\n" +
+                Blanks(18) + rest[3] + "\r\n" +  //
+                "WILSON" + Blanks(12));          // left open for the chart's form feed
+}
+
+}  // namespace
+}  // namespace treeloom
