@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/run_time_error.h"
-#include "shell/screen_helpers.h"
+#include "screens/screen_helpers.h"
 
 namespace treeloom {
 
