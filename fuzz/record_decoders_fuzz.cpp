@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "config/settings.h"
 #include "format/dates.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/packed_run.h"
@@ -77,11 +76,12 @@ void WalkDatabase(const PackedRun& run) {
   PafDatabase db;
   db.Assign(dir);
   db.Open();
-  DerivedSettings derived;
-  derived.aboutText = "about ";
   CurrentPerson person;
   CurrentMarriage marriage;
-  PafReader reader{db, derived, Variant::Reports, person, marriage};
+  ReaderTexts texts;
+  texts.capitalizeSurnames = (run.options & option::kNoCapitals) == 0;
+  texts.surnameFirstOn = (run.options & option::kSurnameFirst) != 0;
+  PafReader reader{db, texts, Variant::Reports, person, marriage};
 
   for (Rin rin = 1; rin < std::min(db.PersonCount(), kMaxWalks); ++rin) {
     const PersonRecord record = LoadPerson(reader, rin);
