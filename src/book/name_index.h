@@ -5,11 +5,12 @@
 // report's printer and deletes both files. Both files lie in the program directory.
 //
 // How a report uses it (only when Print Index is "Y"; the chart only off the screen):
-//   NameIndex index(IndexReport::Chart, copy.derived);  // at the start of the run; creates nothing
-//   OpenIndexFiles(index, console);                       // index.$$$ and sorted.$$$ created empty
-//   AppendIndexEntry(index, person, number);             // each name the report enters
-//   BuildIndex(index, console.screen,                     // after the body: sort, print, delete
+//   NameIndex index(IndexReport::Chart, copy.derived);  // for the whole run; creates nothing
+//   OpenIndexFiles(index, console);            // at the start: both files created empty
+//   AppendIndexEntry(index, person, number);   // each name entered; the number is a text
+//   BuildIndex(index, console.screen,          // once after the body: sort, print, delete
 //              [&](IndexLineReader& sorted) { PrintChartIndex(out, sorted); });
+// The BOOK writes its form feed first and prints with PrintBookIndex(sorted, writeLine).
 // After BuildIndex neither file exists. A run that ends without BuildIndex (no family chosen,
 // a fatal error unwinding) loses both files when its NameIndex goes out of scope.
 // A failure to create, reopen, read, write or delete either file is the fatal RunTimeError,
