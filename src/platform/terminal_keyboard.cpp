@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/interrupt.h"
 
@@ -11,6 +12,10 @@ namespace treeloom {
 
 namespace {
 constexpr int kCtrlC = 3;
+// The terminal is read with a short timeout, so that a signal is seen while waiting.
+constexpr int kKeyPollMilliseconds = 50;
+// The bytes of one key's escape sequence arrive together; ESC alone is the ESC key.
+constexpr int kEscapeDelayMilliseconds = 25;
 }  // namespace
 
 int TerminalKeyboard::ReadKey() {
@@ -23,14 +28,21 @@ int TerminalKeyboard::ReadKey() {
     }
     if (!view_.Active()) throw std::logic_error("key read after the terminal was given back");
     view_.Render();
-    // The terminal is read with a short timeout, so that a signal is seen while waiting.
+    const bool inSequence = translator_.InSequence();
+    timeout(inSequence ? kEscapeDelayMilliseconds : kKeyPollMilliseconds);
     int event = getch();
-    if (event == ERR) continue;
+    std::vector<int> codes;
     if (event == KEY_RESIZE) {
       view_.Invalidate();
       continue;
     }
-    for (int code : translator_.Translate(event)) {
+    if (event == ERR) {
+      if (!inSequence) continue;
+      codes = translator_.Pause();
+    } else {
+      codes = translator_.Translate(event);
+    }
+    for (int code : codes) {
       if (code == kCtrlC) {
         RecordInterrupt(SIGINT);
         break;

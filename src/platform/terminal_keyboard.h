@@ -19,7 +19,7 @@ class TerminalKeyboard : public Keyboard {
  private:
   TerminalView& view_;
   KeyTranslator translator_;
-  std::deque<int> pending_;  // the second code of an extended key
+  std::deque<int> pending_;  // codes translated and not yet read
 };
 
 }  // namespace treeloom

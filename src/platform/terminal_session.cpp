@@ -16,9 +16,6 @@ namespace treeloom {
 
 namespace {
 
-constexpr int kEscapeDelayMilliseconds = 25;
-constexpr int kKeyPollMilliseconds = 50;
-
 // The glyphs need a UTF-8 locale; when the user's locale is not one, the built-in C.UTF-8 is
 // used for the character type only.
 void UseUtf8Locale() {
@@ -42,9 +39,9 @@ TerminalSession::TerminalSession(const TextScreen& screen)
   terminal_ = terminal;
   raw();  // Ctrl-C arrives as a key; no flow control
   noecho();
-  keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMilliseconds);
-  timeout(kKeyPollMilliseconds);
+  // The keyboard reads the bytes of escape sequences itself (see KeyTranslator), so a key the
+  // terminal description does not list is still read whole.
+  keypad(stdscr, FALSE);
   view_.Start();
 }
 
