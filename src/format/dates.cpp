@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "paf/packed_date.h"
+#include "format/packed_date.h"
 
 namespace treeloom {
 namespace {

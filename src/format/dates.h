@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "paf/variant.h"
+#include "format/variant.h"
 
 namespace treeloom {
 

@@ -3,12 +3,6 @@
 namespace treeloom {
 namespace {
 
-std::string GivenText(const PafDatabase& db, NameRef ref) {
-  NameLookup name = db.ReadName(ref);
-  if (name.length < 1) return "";
-  return name.text.substr(0, static_cast<std::size_t>(name.length)) + " ";
-}
-
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace
@@ -35,25 +29,6 @@ std::string SurnameText(const std::string& stored, bool capitalizeSurnames) {
   return field;
 }
 
-void BuildNameTexts(const PafDatabase& db, bool capitalizeSurnames, NameRef given1Ref,
-                    NameRef given2Ref, NameRef given3Ref, NameRef surnameRef,
-                    CurrentPerson& person) {
-  person.given1Text = GivenText(db, given1Ref);
-  person.given2Text = GivenText(db, given2Ref);
-  person.given3Text = GivenText(db, given3Ref);
-  NameLookup surname = db.ReadName(surnameRef);
-  person.surnameText =
-      surname.length < 1
-          ? ""
-          : SurnameText(surname.text.substr(0, static_cast<std::size_t>(surname.length)),
-                        capitalizeSurnames);
-}
-
-void BuildNameTexts(PafReader& reader, const PersonRecord& record) {
-  BuildNameTexts(reader.db, reader.texts.capitalizeSurnames, record.given1Ref,
-                 record.given2Ref, record.given3Ref, record.surnameRef, reader.person);
-}
-
 std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant variant,
                        NameLine line) {
   const bool book = variant == Variant::Book;
@@ -74,10 +49,6 @@ std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant varia
     return person.surnameText + ", " + given;
   }
   return given + person.surnameText + (book ? " " : "");
-}
-
-std::string FormatName(PafReader& reader, NameLine line) {
-  return FormatName(reader.person, reader.texts.surnameFirstOn, reader.variant, line);
 }
 
 }  // namespace treeloom

@@ -2,17 +2,6 @@
 
 namespace treeloom {
 
-PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs) {
-  PlaceTexts texts;
-  for (std::size_t level = 0; level < refs.size(); ++level) {
-    NameLookup name = db.ReadName(refs[level]);
-    if (name.length < 1) continue;
-    texts[level] = name.text.substr(0, static_cast<std::size_t>(name.length));
-    MarkUncertainPlace(texts[level]);
-  }
-  return texts;
-}
-
 void MarkUncertainPlace(std::string& text) {
   std::size_t at = text.find(" of");
   if (at == std::string::npos) at = text.find(" Of");

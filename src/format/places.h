@@ -2,12 +2,13 @@
 // How a place is written: the four level texts with their uncertainty mark, the county word,
 // and the phrase that joins the levels in the style of each report.
 
+#include <array>
 #include <string>
 
-#include "paf/paf_database.h"
-#include "paf/records.h"
-
 namespace treeloom {
+
+// The four level texts of a place, levels 1 (the smallest place) to 4; empty for an absent level.
+using PlaceTexts = std::array<std::string, 4>;
 
 enum class PlaceStyle {
   TrailingStyle,  // births and deaths: "L1, L2W, L3, L4", levels 1 and 2 always followed by ", "
@@ -15,10 +16,6 @@ enum class PlaceStyle {
   BurialStyle,    // burials in the BOOK: the county suffix without the country rules
   PlainStyle,     // burials in reports 1 to 3: the levels joined by ", ", no county word
 };
-
-// The four level texts of a place: each NAME2.DAT text with MarkUncertainPlace applied, empty
-// for an absent level.
-PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs);
 
 // The first " of" (else the first " Of") is deleted and "(?)" appended: "Parish of Leeds" gives
 // "Parish Leeds(?)".

@@ -6,6 +6,30 @@
 #include "format/places.h"
 
 namespace treeloom {
+namespace {
+
+// The text of a NAME2.DAT reference: empty for an absent or empty name.
+std::string NameText(const PafDatabase& db, NameRef ref) {
+  NameLookup name = db.ReadName(ref);
+  if (name.length < 1) return "";
+  return name.text.substr(0, static_cast<std::size_t>(name.length));
+}
+
+std::string GivenText(const PafDatabase& db, NameRef ref) {
+  std::string text = NameText(db, ref);
+  return text.empty() ? text : text + " ";
+}
+
+PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs) {
+  PlaceTexts texts;
+  for (std::size_t level = 0; level < refs.size(); ++level) {
+    texts[level] = NameText(db, refs[level]);
+    MarkUncertainPlace(texts[level]);
+  }
+  return texts;
+}
+
+}  // namespace
 
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
   std::array<std::uint8_t, kPersonRecordSize> bytes{};
@@ -34,6 +58,20 @@ MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {
   reader.marriage.marriageDateText = marriage.marriageDateText;
   reader.marriage.marriagePlaceText = BuildPlaceTexts(reader.db, marriage.marriagePlaceRefs);
+}
+
+void BuildNameTexts(PafReader& reader, const PersonRecord& record) {
+  CurrentPerson& person = reader.person;
+  person.given1Text = GivenText(reader.db, record.given1Ref);
+  person.given2Text = GivenText(reader.db, record.given2Ref);
+  person.given3Text = GivenText(reader.db, record.given3Ref);
+  const std::string surname = NameText(reader.db, record.surnameRef);
+  person.surnameText =
+      surname.empty() ? "" : SurnameText(surname, reader.texts.capitalizeSurnames);
+}
+
+std::string FormatName(PafReader& reader, NameLine line) {
+  return FormatName(reader.person, reader.texts.surnameFirstOn, reader.variant, line);
 }
 
 }  // namespace treeloom

@@ -2,10 +2,13 @@
 // What search, the reports and the BOOK pass around to read the database: the open files, the
 // reader's own texts, the variant, and the current person and marriage they fill.
 
+#include <string>
+
+#include "format/names.h"
+#include "format/variant.h"
 #include "paf/paf_database.h"
 #include "paf/reader_texts.h"
 #include "paf/records.h"
-#include "paf/variant.h"
 
 namespace treeloom {
 
@@ -22,12 +25,20 @@ struct PafReader {
 // bytes 0: no names, no dates, no links).
 PersonRecord ReadPerson(PafReader& reader, Rin rin);
 // ReadPerson, then every value of the current person: the date texts, the name texts
-// (BuildNameTexts) and the birth, death and burial place texts, in that order.
+// (BuildNameTexts) and the birth, death and burial place texts, in that order. A place level
+// is its NAME2.DAT text with MarkUncertainPlace applied, empty when absent.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin);
 // Writes the current marriage: the date text and the four marriage place texts.
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
+
+// Writes given1Text, given2Text, given3Text (each followed by one blank, empty when absent) and
+// surnameText (SurnameText with the reader's capitals) of the current person from the record's
+// references; nothing else changes (the notes headings load only the names this way).
+void BuildNameTexts(PafReader& reader, const PersonRecord& record);
+// FormatName on the reader's current person with its texts' name order and its variant.
+std::string FormatName(PafReader& reader, NameLine line = {});
 
 }  // namespace treeloom

@@ -1,20 +1,20 @@
 #pragma once
-// Decoded INDIV2.DAT and MARR2.DAT records, and the current person and marriage texts that the
-// loaders fill and the formatters, the search screens and the reports read afterwards.
+// Decoded INDIV2.DAT and MARR2.DAT records; decoding a person also writes the first texts of the
+// current person.
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "format/current_texts.h"
+#include "format/variant.h"
 #include "paf/paf_database.h"
-#include "paf/variant.h"
 
 namespace treeloom {
 
-// A place: four NAME2.DAT references, levels 1 (the smallest place) to 4, and their texts.
+// A place: four NAME2.DAT references, levels 1 (the smallest place) to 4.
 using PlaceRefs = std::array<NameRef, 4>;
-using PlaceTexts = std::array<std::string, 4>;
 
 // One decoded INDIV2.DAT record. The RIN is the record number the caller read.
 struct PersonRecord {
@@ -37,26 +37,6 @@ struct MarriageRecord {
   std::string marriageDateText;
   PlaceRefs marriagePlaceRefs{};
   Mrin husbandNextMrin = 0, wifeNextMrin = 0;
-};
-
-// The current person. DecodePerson writes sexLetter, the two year texts and currentNotesRef;
-// LoadPerson writes every value; BuildNameTexts alone writes the four name texts; FormatName
-// may put placeholders into given1Text and surnameText.
-struct CurrentPerson {
-  std::string sexLetter;
-  std::string birthYearText;
-  std::string deathYearText;
-  NotesRef currentNotesRef = 0;
-  std::string given1Text, given2Text, given3Text;  // each followed by one blank, or empty
-  std::string surnameText;                         // no blank after it
-  std::string birthDateText, deathDateText;
-  PlaceTexts birthPlaceText, deathPlaceText, burialPlaceText;
-};
-
-// The current marriage, written by LoadMarriageTexts only.
-struct CurrentMarriage {
-  std::string marriageDateText;
-  PlaceTexts marriagePlaceText;
 };
 
 // Decodes the 92 bytes of an INDIV2.DAT record and writes sexLetter, birthYearText,

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "paf/packed_date.h"
+#include "format/packed_date.h"
 #include "pafwriter/paf_writer.h"
 
 namespace treeloom {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/paf_fixture.h"
-
 namespace treeloom {
 namespace {
 
@@ -77,45 +75,6 @@ TEST(FormatNameTest, PlaceholdersStayInTheCurrentPerson) {
   EXPECT_EQ(p.surnameText, "_____");
   // A second mention shows the same texts, on any line.
   EXPECT_EQ(FormatName(p, false, Variant::Reports), "[Daughter] _____");
-}
-
-TEST(FormatNameTest, ReaderTextsGiveTheCapitalsAndTheNameOrder) {
-  pafwriter::PafDescription d;
-  d.persons = {testing::Named("", "Smith", 'M')};
-  testing::PafFixture f(d);
-  f.derived.capitalizeSurnames = true;
-  PafReader book = f.Reader(Variant::Book);
-  LoadPerson(book, 1);
-  EXPECT_EQ(FormatName(book, {true, false}), "[Son] SMITH ");
-
-  PafReader reports = f.Reader(Variant::Reports);
-  reports.texts.surnameFirstOn = true;  // the reader's own value, not the settings
-  LoadPerson(reports, 1);
-  EXPECT_EQ(FormatName(reports, {true, false}), "SMITH, [Son] ");
-  EXPECT_FALSE(f.derived.surnameFirstOn);
-}
-
-TEST(BuildNameTextsTest, GivenNamesCarryABlankAndAbsentNamesAreEmpty) {
-  pafwriter::PafDescription d;
-  pafwriter::PafPerson full = testing::Named("John", "McDonald", 'M');
-  full.given[1] = "Henry";
-  full.given[2] = "Paul";
-  d.persons = {full, testing::Named("", "", 'F')};
-  testing::PafFixture f(d);
-  f.derived.capitalizeSurnames = true;
-  PafReader reader = f.Reader(Variant::Reports);
-
-  BuildNameTexts(reader, ReadPerson(reader, 1));
-  EXPECT_EQ(f.person.given1Text, "John ");
-  EXPECT_EQ(f.person.given2Text, "Henry ");
-  EXPECT_EQ(f.person.given3Text, "Paul ");
-  EXPECT_EQ(f.person.surnameText, "McDONALD");
-
-  BuildNameTexts(reader, ReadPerson(reader, 2));
-  EXPECT_EQ(f.person.given1Text, "");
-  EXPECT_EQ(f.person.given2Text, "");
-  EXPECT_EQ(f.person.given3Text, "");
-  EXPECT_EQ(f.person.surnameText, "");
 }
 
 }  // namespace

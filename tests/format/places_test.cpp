@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/paf_fixture.h"
-
 namespace treeloom {
 namespace {
 
@@ -102,15 +100,7 @@ TEST(PlacePhraseTest, CountyWordHoldsForOnePlaceOnly) {
             "Boston, Suffolk County, Massachusetts");
 }
 
-TEST(BuildPlaceTextsTest, LevelsFromNamesMarkedAndAbsentLevelsEmpty) {
-  pafwriter::PafDescription d;
-  d.persons = {testing::Named("Ann", "Smith", 'F')};
-  d.persons[0].birthPlace.levels = {"Parish of Leeds", "", "England of", "UK"};
-  testing::PafFixture f(d);
-  PafReader reader = f.Reader(Variant::Reports);
-  const PersonRecord r = ReadPerson(reader, 1);
-  EXPECT_EQ(BuildPlaceTexts(f.db, r.birthPlaceRefs),
-            (PlaceTexts{"Parish Leeds(?)", "", "England(?)", "UK"}));
+TEST(HasAnyLevelTest, AnyPresentLevelCounts) {
   EXPECT_TRUE(HasAnyLevel({"", "", "", "UK"}));
   EXPECT_FALSE(HasAnyLevel({"", "", "", ""}));
 }

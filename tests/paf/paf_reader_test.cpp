@@ -193,5 +193,54 @@ TEST_F(LoadPersonTest, RecordsTheFileDoesNotHoldReadAsEmpty) {
   EXPECT_EQ(m.firstChildRin, 0);
 }
 
+TEST(PlaceTextsTest, LevelsAreMarkedAndAbsentLevelsEmpty) {
+  PafDescription d;
+  d.persons = {Named("Ann", "Smith", 'F')};
+  d.persons[0].birthPlace.levels = {"Parish of Leeds", "", "England of", "UK"};
+  PafFixture f(d);
+  PafReader reader = f.Reader(Variant::Reports);
+  LoadPerson(reader, 1);
+  EXPECT_EQ(f.person.birthPlaceText, (PlaceTexts{"Parish Leeds(?)", "", "England(?)", "UK"}));
+}
+
+TEST(FormatNameTest, ReaderTextsGiveTheCapitalsAndTheNameOrder) {
+  pafwriter::PafDescription d;
+  d.persons = {testing::Named("", "Smith", 'M')};
+  testing::PafFixture f(d);
+  f.derived.capitalizeSurnames = true;
+  PafReader book = f.Reader(Variant::Book);
+  LoadPerson(book, 1);
+  EXPECT_EQ(FormatName(book, {true, false}), "[Son] SMITH ");
+
+  PafReader reports = f.Reader(Variant::Reports);
+  reports.texts.surnameFirstOn = true;  // the reader's own value, not the settings
+  LoadPerson(reports, 1);
+  EXPECT_EQ(FormatName(reports, {true, false}), "SMITH, [Son] ");
+  EXPECT_FALSE(f.derived.surnameFirstOn);
+}
+
+TEST(BuildNameTextsTest, GivenNamesCarryABlankAndAbsentNamesAreEmpty) {
+  pafwriter::PafDescription d;
+  pafwriter::PafPerson full = testing::Named("John", "McDonald", 'M');
+  full.given[1] = "Henry";
+  full.given[2] = "Paul";
+  d.persons = {full, testing::Named("", "", 'F')};
+  testing::PafFixture f(d);
+  f.derived.capitalizeSurnames = true;
+  PafReader reader = f.Reader(Variant::Reports);
+
+  BuildNameTexts(reader, ReadPerson(reader, 1));
+  EXPECT_EQ(f.person.given1Text, "John ");
+  EXPECT_EQ(f.person.given2Text, "Henry ");
+  EXPECT_EQ(f.person.given3Text, "Paul ");
+  EXPECT_EQ(f.person.surnameText, "McDONALD");
+
+  BuildNameTexts(reader, ReadPerson(reader, 2));
+  EXPECT_EQ(f.person.given1Text, "");
+  EXPECT_EQ(f.person.given2Text, "");
+  EXPECT_EQ(f.person.given3Text, "");
+  EXPECT_EQ(f.person.surnameText, "");
+}
+
 }  // namespace
 }  // namespace treeloom

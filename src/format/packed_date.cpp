@@ -1,4 +1,4 @@
-#include "paf/packed_date.h"
+#include "format/packed_date.h"
 
 namespace treeloom {
 
