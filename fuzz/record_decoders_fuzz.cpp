@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "format/dates.h"
+#include "format/packed_date.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/packed_run.h"
 #include "fuzz/scratch_dir.h"
 #include "paf/chains.h"
-#include "paf/packed_date.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
 
