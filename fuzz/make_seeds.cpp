@@ -128,6 +128,13 @@ void WriteRunSeeds(const std::filesystem::path& out, const std::vector<PafDescri
         reports.Add(PackRun(run));
       }
     }
+    // A search by the name and birth year of the first person.
+    const PafPerson& first = db.persons.front();
+    run.rin = 0;
+    run.options = kScreen;
+    run.keys = "2" + first.surname + Key(13) + first.given[0] + Key(13) +
+               std::to_string(first.birthDate.year) + Key(13) + "Y1" + pageDown + scroll;
+    reports.Add(PackRun(run));
   }
 }
 

@@ -35,7 +35,7 @@ inline constexpr std::uint16_t kPrintSizeShift = 14;    // 2 bits: "E", "N", "C"
 }  // namespace option
 
 struct PackedRun {
-  std::uint16_t rin = 1;
+  std::uint16_t rin = 1;  // 0: no RIN is typed, the keys alone make the search
   std::uint16_t options = 0;
   std::string keys;  // key codes, one byte each
   pafwriter::PafFiles files;

@@ -1,7 +1,8 @@
 // Whole reports in process on a database built from the input (a packed run): the RIN is typed
-// at the family search and confirmed, the run's keys follow, and each report runs to its end or
-// until the keys run out, with the in-memory screen, the virtual clock, the memory printer and
-// the destination the options choose (the output file unless they say otherwise).
+// at the family search and the person confirmed (or the keys alone search), the run's keys
+// follow, and each report runs to its end or until the keys run out, with the in-memory screen,
+// the virtual clock, the memory printer and the destination the options choose (the output file
+// unless they say otherwise).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,9 +23,10 @@
 namespace treeloom::fuzz {
 namespace {
 
-// The keys of a run as a keyboard script: the RIN, Enter and Y, then every key code.
+// The keys of a run as a keyboard script: the search by RIN ("1", the RIN, Enter) and Y, then
+// every key code. With RIN 0 the keys alone drive the search.
 std::string KeyScript(const PackedRun& run) {
-  std::string script = std::to_string(run.rin) + "<Enter>Y";
+  std::string script = run.rin == 0 ? "" : "1" + std::to_string(run.rin) + "<Enter>Y";
   for (const char key : run.keys) {
     script += "<" + std::to_string(static_cast<std::uint8_t>(key)) + ">";
   }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs each for SECONDS (default 60), as many at once as there are processors
-# (TREELOOM_FUZZ_JOBS sets another number). Further arguments go to every target, e.g.
-# -fork=1 -ignore_crashes=1 to go on after a crash. Each target starts from the seeds that
+# (TREELOOM_FUZZ_JOBS sets another number, TREELOOM_FUZZ_BUILD another build directory). Further
+# arguments go to every target, e.g. -fork=1 -ignore_crashes=1 to go on after a crash. Each target starts from the seeds that
 # make_fuzz_seeds writes and keeps what it learns in build-fuzz/corpus/<target>/; an input that
 # crashes (or leaks, or hangs) is kept as build-fuzz/findings/<target>-crash-... until the next
 # run, and the script fails.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 jobs=${TREELOOM_FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
-build=build-fuzz
+build=${TREELOOM_FUZZ_BUILD:-build-fuzz}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTREELOOM_FUZZ=ON -DTREELOOM_TESTS=OFF >/dev/null
