@@ -1,0 +1,59 @@
+#pragma once
+// The run state of one BOOK: where it writes and reads, the numbers and generations of the walk,
+// the line buffer of the children lists, the flags of the paragraph being written and the event
+// words in force. One value, passed to every step of the BOOK.
+
+#include <array>
+#include <string>
+
+#include "book/book_output.h"
+#include "book/person_queue.h"
+#include "config/settings.h"
+#include "format/event_words.h"
+#include "paf/paf_reader.h"
+#include "platform/console.h"
+
+namespace treeloom {
+
+// The spouse of each of a paragraph person's first four marriages: read by the notes and the
+// children headings after the paragraph.
+struct SpouseSlot {
+  Rin rin = 0;
+  std::string name;  // "[*UNKNOWN*]" when the marriage has no spouse
+};
+inline constexpr int kSpouseSlotCount = 4;
+using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
+
+struct BookState {
+  Console& console;
+  const SettingsCopy& config;
+  PafReader& reader;  // the Book variant; its about word follows the event words
+  BookOutput& out;
+  PersonQueue& queue;
+
+  int generationCount = 1;
+  // The walk: numbers are counted from 1 for the base person, without a 16-bit limit.
+  long personNumber = 0;     // the number given last
+  long paragraphNumber = 0;  // the number of the person whose paragraph is being written
+  int queueGeneration = 1;   // written into the records queued now
+  int headingDue = 2;        // the next generation that still needs its heading
+  int currentGeneration = 0;
+
+  // The children lists' line writer.
+  std::string lineBuffer;
+  bool firstLineFlag = false;
+  bool continuedMark = false;  // the child being listed gets a paragraph later
+
+  // The paragraph.
+  bool paragraphPart = false;
+  bool spouseLine = false;
+  bool otherMarriagesPart = false;
+  bool childLine = false;
+  bool severalMarriages = false;
+  EventWords words;
+  std::string paragraphName, paragraphGiven1, spouseGiven1, relationSex, rinText;
+  Mrin currentMrin = 0;
+  SpouseSlots slots;
+};
+
+}  // namespace treeloom

@@ -1,0 +1,163 @@
+#include "book/generation_walk.h"
+
+#include <array>
+
+#include "book/person_paragraph.h"
+#include "format/names.h"
+#include "screens/screen_helpers.h"
+
+namespace treeloom {
+namespace {
+
+constexpr int kProgressRow = 15;
+constexpr int kProgressNameColumn = 35;
+
+constexpr std::array<const char*, 13> kTableWords = {
+    "",         "",         " SECOND ", " THIRD ", " FOURTH ",    " FIFTH ",   " SIXTH ",
+    " SEVENTH ", " EIGHTH ", " NINTH ",  " TENTH ", " ELEVENETH ", " TWELFTH "};
+
+constexpr std::array<const char*, 10> kUnitOrdinals = {"",      "FIRST",   "SECOND", "THIRD",
+                                                       "FOURTH", "FIFTH",   "SIXTH",  "SEVENTH",
+                                                       "EIGHTH", "NINTH"};
+constexpr std::array<const char*, 10> kTeenOrdinals = {
+    "TENTH",     "ELEVENTH",   "TWELFTH",     "THIRTEENTH", "FOURTEENTH",
+    "FIFTEENTH", "SIXTEENTH", "SEVENTEENTH", "EIGHTEENTH", "NINETEENTH"};
+constexpr std::array<const char*, 10> kTens = {"",      "",      "TWENTY",  "THIRTY", "FORTY",
+                                               "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
+constexpr std::array<const char*, 10> kTensOrdinals = {
+    "", "", "TWENTIETH", "THIRTIETH", "FORTIETH", "FIFTIETH", "SIXTIETH", "SEVENTIETH",
+    "EIGHTIETH", "NINETIETH"};
+
+std::string OrdinalWords(int n) {
+  if (n < 10) return kUnitOrdinals[static_cast<std::size_t>(n)];
+  if (n < 20) return kTeenOrdinals[static_cast<std::size_t>(n - 10)];
+  const auto tens = static_cast<std::size_t>(n / 10), units = static_cast<std::size_t>(n % 10);
+  if (units == 0) return kTensOrdinals[tens];
+  return std::string(kTens[tens]) + "-" + kUnitOrdinals[units];
+}
+
+void WriteHeading(BookState& state, int generation) {
+  BookOutput& out = state.out;
+  out.EndLine();
+  out.Write(kGenerationRule);
+  out.EndLine();
+  out.Write(GenerationHeading(generation));
+  out.EndLine();
+  out.Write(kGenerationRule);
+  out.EndLine();
+  out.EndLine();
+}
+
+void ShowProgressName(TextScreen& screen, const std::string& name) {
+  ClearFrom(screen, kProgressRow, kProgressNameColumn);
+  screen.Write(name.substr(0, 80 - kProgressNameColumn + 1));
+}
+
+}  // namespace
+
+std::string GenerationHeading(int generation) {
+  if (generation == 1) return "      FIRST GENERATION";
+  if (generation < static_cast<int>(kTableWords.size())) {
+    return std::string("     ") + kTableWords[static_cast<std::size_t>(generation)] + "GENERATION";
+  }
+  return "      " + OrdinalWords(generation) + " GENERATION";
+}
+
+void EnqueuePerson(BookState& state, char continueFlag, Rin rin) {
+  state.queue.Append({continueFlag, state.personNumber, rin, state.queueGeneration});
+}
+
+std::string NumberMargin(const BookState& state) {
+  if (!state.firstLineFlag) return std::string(7, ' ');
+  std::string number = std::to_string(state.personNumber);
+  if (number.size() < 5) number.insert(0, 5 - number.size(), ' ');
+  return (state.continuedMark ? "+" : " ") + number + " ";
+}
+
+void WrapLine(BookState& state) {
+  const std::string& text = state.lineBuffer;
+  const std::size_t length = text.size();
+  state.firstLineFlag = true;
+  std::size_t start = 0;  // positions counted from 0 here
+  while (start < length) {
+    std::size_t width = std::min(kEntryWidth, length - start);
+    const bool last = length - start <= kEntryWidth;
+    std::string piece = text.substr(start, width);
+    std::size_t next = start + width;
+    if (!last) {
+      const std::size_t e = start + width - 1;
+      if (text[e] != ' ' && text[e + 1] != ' ') {
+        // Back to the blank before the word that runs across the end; none: cut at the width.
+        const std::size_t b = text.rfind(' ', e);
+        if (b != std::string::npos && b >= start) {
+          piece.replace(b + 1 - start, e - b, e - b, ' ');
+          next = b + 1;
+        }
+      } else {
+        next = e + 1;
+        while (next < length && text[next] == ' ') ++next;
+      }
+    }
+    state.out.Write(NumberMargin(state));
+    state.out.Write(piece);
+    state.out.EndLine();
+    state.firstLineFlag = false;
+    start = next;
+  }
+  state.lineBuffer.clear();
+}
+
+std::optional<long> IndexNumber(const BookState& state) {
+  if (!state.paragraphPart) return state.personNumber;
+  if (state.spouseLine || state.personNumber == 1) return state.paragraphNumber;
+  return std::nullopt;
+}
+
+std::string BookName(BookState& state) {
+  std::string name = FormatName(state.reader, NameLine{state.childLine, state.spouseLine});
+  ShowProgressName(state.console.screen, name);
+  return name;
+}
+
+void GenerationWalk(BookState& state, Rin baseRin) {
+  TextScreen& screen = state.console.screen;
+  screen.ClearScreen();
+  WriteAt(screen, 12, 32, "PRINTING TO FILE");
+  WriteAt(screen, kProgressRow, 10, "Processing Individual:");
+  screen.GotoRowCol(kProgressRow + 1, 1);
+
+  state.lineBuffer.clear();
+  state.queueGeneration = 1;
+  state.personNumber = 1;
+  state.paragraphNumber = 1;
+  EnqueuePerson(state, 'Y', baseRin);
+  state.queueGeneration = 2;
+  state.headingDue = 2;
+  state.currentGeneration = 0;
+  WriteHeading(state, 1);
+  WritePersonParagraph(state, baseRin);
+
+  if (state.generationCount != 1) {
+    while (state.paragraphNumber < state.personNumber) {
+      ++state.paragraphNumber;
+      const QueueRecord record = state.queue.Read(state.paragraphNumber);
+      if (record.continueFlag != 'Y') continue;
+      state.currentGeneration = record.generation;
+      state.out.EndLine();
+      state.queueGeneration = state.currentGeneration + 1;
+      if (state.currentGeneration <= state.generationCount &&
+          state.headingDue == state.currentGeneration) {
+        state.out.Write("\f");
+        state.out.EndLine();
+        WriteHeading(state, state.currentGeneration);
+        ++state.headingDue;
+      }
+      if (state.currentGeneration <= state.generationCount) {
+        WritePersonParagraph(state, record.rin);
+      }
+    }
+  }
+  ClearFrom(screen, kProgressRow, 10);
+}
+
+}  // namespace treeloom

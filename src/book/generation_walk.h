@@ -1,0 +1,47 @@
+#pragma once
+// The BOOK's body, generation by generation: the queue of persons in perslist.$$$, the
+// generation headings, and the line writer of the children lists with its numbered margin.
+
+#include <optional>
+#include <string>
+
+#include "book/book_state.h"
+
+namespace treeloom {
+
+// The rule above and below each generation heading.
+inline constexpr const char* kGenerationRule = "*************************";
+// The longest line of a children-list entry, after its 7-character margin.
+inline constexpr std::size_t kEntryWidth = 57;
+inline constexpr int kMaxGenerations = 99;
+
+// "      FIRST GENERATION", "      SECOND GENERATION" ... "      TWELFTH GENERATION" (the
+// eleventh spelt "ELEVENETH"), then the ordinal in capital words up to "NINETY-NINTH".
+std::string GenerationHeading(int generation);
+
+// Writes the BOOK body from the base person on: the first heading and the base person's
+// paragraph, then every queued person with ContinueFlag "Y" of a generation up to
+// GenerationCount, each new generation under its heading on a new page.
+void GenerationWalk(BookState& state, Rin baseRin);
+
+// Appends the QueueRecord of rin with the current PersonNumber and QueueGeneration.
+void EnqueuePerson(BookState& state, char continueFlag, Rin rin);
+
+// The left margin of one children-list line: seven blanks after the first line; on the first
+// the "+" of a continued child (else a blank), PersonNumber right-aligned in five columns and a
+// blank.
+std::string NumberMargin(const BookState& state);
+// Writes LineBuffer as lines of at most 57 characters, each after NumberMargin, and empties it.
+// A line that would end inside a word ends at the blank before the word, filled with blanks to
+// 57; a run of more than 57 characters without a blank is cut at 57.
+void WrapLine(BookState& state);
+
+// The name of the current person (FormatName, Book variant, with the line flags), shown on the
+// screen as progress and entered in the index as the state's rule says.
+std::string BookName(BookState& state);
+// The number of the index entry a name formatted now gets, or nothing: in a children list the
+// number just given; in a paragraph's marriages, and anywhere before the first child is
+// numbered, the paragraph's number.
+std::optional<long> IndexNumber(const BookState& state);
+
+}  // namespace treeloom

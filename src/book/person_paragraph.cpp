@@ -1,0 +1,321 @@
+#include "book/person_paragraph.h"
+
+#include <string_view>
+#include <vector>
+
+#include "book/book_notes.h"
+#include "book/generation_walk.h"
+#include "format/names.h"
+#include "format/places.h"
+#include "paf/chains.h"
+
+namespace treeloom {
+namespace {
+
+constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
+
+void SetWords(BookState& state, WordSet set) {
+  state.words = BookEventWords(set, state.config.derived.surnameFirstOn);
+  state.reader.texts.aboutText = state.words.aboutText;
+}
+
+// Writes LineBuffer into the file without a line end and empties it.
+void WriteBuffer(BookState& state) {
+  state.out.Write(state.lineBuffer);
+  state.lineBuffer.clear();
+}
+
+void RemoveTrailingBlank(std::string& text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+std::string RinText(const BookState& state, Rin rin) {
+  return state.config.derived.includeRinOn ? " (" + std::to_string(rin) + ")" : std::string();
+}
+
+const char* RelationWords(const std::string& sexLetter) {
+  if (sexLetter == "M") return "son of";
+  if (sexLetter == "F") return "daughter of";
+  return "child of";
+}
+
+const std::string& CountySuffix(const BookState& state) { return state.config.derived.countySuffix; }
+
+// The person's marriages in chain order, each followed by the link of the role held in it.
+std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin rin) {
+  return PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex);
+}
+
+// The other partner of rin in marriage: the wife of a husband, the husband of a wife.
+Rin SpouseIn(const MarriageRecord& marriage, Rin rin, char sex) {
+  return IsHusbandIn(marriage, rin, sex) ? marriage.wifeRin : marriage.husbandRin;
+}
+
+void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
+  PafReader& reader = state.reader;
+  state.childLine = true;
+  SetWords(state, WordSet::ChildrenList);
+  const std::vector<Mrin> marriages = Marriages(state, person, rin);
+  for (std::size_t i = 1; i <= marriages.size(); ++i) {
+    const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
+    state.currentMrin = marriages[i - 1];
+    if (marriage.firstChildRin == 0) continue;
+    if (i <= kSpouseSlotCount) {
+      state.out.EndLine();
+      state.out.Write("===CHILDREN of " + state.paragraphName + "and " + state.slots[i - 1].name);
+      state.out.EndLine();
+    }
+    state.out.EndLine();
+    const std::vector<Rin> children = ChildChain(reader, marriage.firstChildRin);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      ++state.personNumber;
+      const PersonRecord record = LoadPerson(reader, *child);
+      const char flag = record.firstMarriageMrin != 0 || record.notesRef != 0 ? 'Y' : 'N';
+      state.continuedMark = flag == 'Y';
+      WritePersonLine(state, *child);
+      EnqueuePerson(state, flag, *child);
+      WriteOtherMarriages(state, record, *child);
+      WrapLine(state);
+    }
+  }
+  state.childLine = false;
+}
+
+}  // namespace
+
+EventWords BookEventWords(WordSet set, bool surnameFirstOn) {
+  switch (set) {
+    case WordSet::Paragraph: return {"was born ", " Married ", " died ", " buried", "about ", " in "};
+    case WordSet::Spouse: return {"born ", " Married ", " died ", " buried", "about ", " in "};
+    case WordSet::ChildrenList:
+      return {surnameFirstOn ? "b " : " b ", " M ", " d ", " bu", "abt ", " "};
+  }
+  return {};
+}
+
+void WritePersonParagraph(BookState& state, Rin rin) {
+  PafReader& reader = state.reader;
+  const CurrentPerson& current = reader.person;
+
+  // The paragraph.
+  state.paragraphPart = true;
+  state.continuedMark = false;
+  SetWords(state, WordSet::Paragraph);
+  const PersonRecord person = LoadPerson(reader, rin);
+  const std::string name = BookName(state);
+  state.paragraphName = name;
+  state.paragraphGiven1 = current.given1Text;
+  state.lineBuffer = "***** " + std::to_string(state.paragraphNumber) + " ***** " + name;
+  state.relationSex = current.sexLetter;
+  WriteParentsClause(state, person);
+  WritePersonLine(state, rin);
+
+  state.slots = {};
+  const std::vector<Mrin> marriages = Marriages(state, person, rin);
+  const std::size_t count = marriages.size();
+  for (std::size_t i = 1; i <= count; ++i) {
+    state.spouseLine = true;
+    const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
+    state.currentMrin = marriages[i - 1];
+    state.severalMarriages = count != 1;
+    LoadMarriageTexts(reader, marriage);
+    WriteMarriageSentence(state, static_cast<int>(i));
+    state.words.bornText = BookEventWords(WordSet::Spouse, false).bornText;
+    const Rin spouse = SpouseIn(marriage, rin, person.sex);
+    SpouseSlot* slot = i <= kSpouseSlotCount ? &state.slots[i - 1] : nullptr;
+    if (spouse != 0) {
+      const PersonRecord spouseRecord = LoadPerson(reader, spouse);
+      const std::string spouseName = BookName(state);
+      state.lineBuffer = spouseName;
+      state.spouseGiven1 = current.given1Text;
+      if (slot) *slot = {spouse, spouseName};
+      state.relationSex = current.sexLetter;
+      WriteParentsClause(state, spouseRecord);
+      WriteNotesParents(state, spouse);
+      WritePersonLine(state, spouse);
+      state.otherMarriagesPart = true;
+      WriteOtherMarriages(state, spouseRecord, spouse);
+      state.otherMarriagesPart = false;
+    } else {
+      if (slot) *slot = {0, kUnknownSlotName};
+      state.out.Write(std::string(kUnknownSlotName) + ".");
+    }
+    state.spouseLine = false;
+  }
+  state.out.EndLine();
+  state.paragraphPart = false;
+
+  // The notes.
+  const bool printNotes = state.config.settings.printNotes == "Y";
+  if (printNotes) WriteBookNotes(state, rin);
+  state.spouseLine = true;
+  for (std::size_t k = 1; k <= kSpouseSlotCount && k <= count && printNotes; ++k) {
+    WriteBookNotes(state, state.slots[k - 1].rin);
+  }
+  state.spouseLine = false;
+
+  // The children lists.
+  if (state.currentGeneration < state.generationCount && state.generationCount != 1) {
+    WriteChildrenLists(state, person, rin);
+  }
+}
+
+void WriteParentsClause(BookState& state, const PersonRecord& record) {
+  PafReader& reader = state.reader;
+  std::string& buffer = state.lineBuffer;
+  if (record.parentsMrin == 0) {
+    WriteBuffer(state);
+    return;
+  }
+  const MarriageRecord parents = ReadMarriage(reader, record.parentsMrin);
+  const Rin father = parents.husbandRin, mother = parents.wifeRin;
+  // The first parent named takes the relationship words.
+  auto openClause = [&](Rin parent) {
+    for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
+    state.rinText = RinText(state, parent);
+    buffer += ", " + std::string(RelationWords(state.relationSex)) + " ";
+    buffer += BookName(state) + state.rinText;
+  };
+  if (father != 0) {
+    BuildNameTexts(reader, ReadPerson(reader, father));
+    openClause(father);
+  }
+  if (mother != 0) {
+    BuildNameTexts(reader, ReadPerson(reader, mother));
+    if (father != 0) {
+      RemoveTrailingBlank(buffer);
+      state.rinText = RinText(state, mother);
+      buffer += " and " + BookName(state) + state.rinText;
+    } else {
+      openClause(mother);
+    }
+    RemoveTrailingBlank(buffer);
+    buffer += ", ";
+  } else if (father != 0) {
+    RemoveTrailingBlank(buffer);
+    buffer += ", ";
+  }
+  WriteBuffer(state);
+}
+
+void WriteNotesParents(BookState& state, Rin spouseRin) {
+  PafReader& reader = state.reader;
+  const PersonRecord spouse = ReadPerson(reader, spouseRin);
+  if (spouse.notesRef == 0) return;
+  const std::vector<NotesRecord> notes = NotesChain(reader.db, spouse.notesRef);
+  if (notes.empty()) return;
+  std::string text = notes.front().noteText.substr(1);
+  if (text.find("PARENTS") == std::string::npos && text.find("Parents") == std::string::npos) {
+    return;
+  }
+  const std::size_t colon = text.find(':');
+  text.erase(0, colon == std::string::npos ? 1 : std::min(text.size(), colon + 2));
+  // The names end at the first full stop, or where the stored line ends (bytes 0 and 1 are no
+  // characters of the text).
+  text = text.substr(0, text.find_first_of(std::string_view(".\0\1", 3)));
+  state.out.Write(RelationWords(reader.person.sexLetter));
+  state.out.Write(text + ", ");
+}
+
+void WritePersonLine(BookState& state, Rin rin) {
+  std::string& buffer = state.lineBuffer;
+  state.rinText.clear();
+  if (!state.childLine) buffer.clear();
+  const bool unknownOther = state.otherMarriagesPart && rin == 0;
+  if (unknownOther) buffer += kUnknownSpouse;
+  if (state.spouseLine && !state.paragraphPart) {
+    if (rin != 0) {
+      state.rinText = RinText(state, rin);
+      buffer += BookName(state) + state.rinText;
+    } else {
+      buffer += " to *UNKNOWN*";
+    }
+  }
+  if (!unknownOther && (state.paragraphPart || (state.childLine && !state.spouseLine))) {
+    AppendLifeEvents(state, rin);
+  }
+  RemoveTrailingBlank(buffer);
+  buffer += ".";
+  if (!state.childLine) WriteBuffer(state);
+}
+
+void AppendLifeEvents(BookState& state, Rin rin) {
+  const CurrentPerson& person = state.reader.person;
+  const EventWords& words = state.words;
+  std::string& buffer = state.lineBuffer;
+  if (state.config.derived.includeRinOn) state.rinText = RinText(state, rin);
+  std::string name;
+  if (state.childLine || state.otherMarriagesPart) name = BookName(state);
+  buffer += name + state.rinText;
+
+  if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
+    buffer += words.bornText;
+    buffer += person.birthDateText;
+    if (HasAnyLevel(person.birthPlaceText)) {
+      buffer += words.placeText +
+                PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, CountySuffix(state));
+    }
+  }
+  if (!state.continuedMark) {
+    const PlaceTexts& death = person.deathPlaceText;
+    if (!person.deathDateText.empty() || HasAnyLevel(death)) {
+      buffer += "," + words.diedText;
+      if (person.deathDateText.empty()) RemoveTrailingBlank(buffer);
+      buffer += person.deathDateText;
+      if (!death[0].empty() || !death[1].empty() || !death[2].empty()) buffer += words.placeText;
+      buffer += PlacePhrase(death, PlaceStyle::TrailingStyle, CountySuffix(state));
+    }
+    if (HasAnyLevel(person.burialPlaceText)) {
+      buffer += "," + words.buriedText + words.placeText +
+                PlacePhrase(person.burialPlaceText, PlaceStyle::BurialStyle, CountySuffix(state));
+    }
+  }
+  if (!state.childLine) WriteBuffer(state);
+}
+
+void WriteMarriageSentence(BookState& state, int i) {
+  const CurrentMarriage& marriage = state.reader.marriage;
+  std::string& buffer = state.lineBuffer;
+  if (!state.childLine) buffer.clear();
+  if (state.severalMarriages && state.paragraphPart) {
+    buffer += "  ";
+    buffer += state.otherMarriagesPart ? state.spouseGiven1 : state.paragraphGiven1;
+    buffer += "married ";
+  } else {
+    buffer += " " + state.words.marriedText;
+  }
+  if (state.severalMarriages) buffer += "(" + std::to_string(i).substr(0, 1) + ") ";
+  const bool hasPlace = HasAnyLevel(marriage.marriagePlaceText);
+  if (!state.continuedMark) {
+    buffer += marriage.marriageDateText;
+    const std::string place =
+        PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, CountySuffix(state));
+    // A place of level 4 alone joins to nothing: no preposition before an empty phrase.
+    if (hasPlace && !place.empty()) buffer += state.words.placeText + place;
+  }
+  if (state.paragraphPart) {
+    buffer += !marriage.marriageDateText.empty() || hasPlace ? " to " : "to ";
+  }
+  if (!state.childLine) WriteBuffer(state);
+}
+
+void WriteOtherMarriages(BookState& state, const PersonRecord& record, Rin rin) {
+  PafReader& reader = state.reader;
+  state.spouseLine = false;
+  if (record.firstMarriageMrin == 0) return;
+  const std::vector<Mrin> marriages = Marriages(state, record, rin);
+  for (std::size_t i = 1; i <= marriages.size(); ++i) {
+    if (marriages[i - 1] == state.currentMrin) continue;
+    const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
+    state.severalMarriages = marriages.size() > 1;
+    LoadMarriageTexts(reader, marriage);
+    WriteMarriageSentence(state, static_cast<int>(i));
+    state.spouseLine = true;
+    const Rin other = SpouseIn(marriage, rin, record.sex);
+    if (other != 0) LoadPerson(reader, other);
+    WritePersonLine(state, other);
+    state.spouseLine = false;
+  }
+}
+
+}  // namespace treeloom
