@@ -7,6 +7,7 @@
 #include <string>
 
 #include "book/book_output.h"
+#include "book/name_index.h"
 #include "book/person_queue.h"
 #include "config/settings.h"
 #include "format/event_words.h"
@@ -25,13 +26,19 @@ inline constexpr int kSpouseSlotCount = 4;
 using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
 
 struct BookState {
+  BookState(Console& console, const SettingsCopy& config, PafReader& reader, BookOutput& out,
+            PersonQueue& queue, NameIndex* index, int generationCount)
+      : console(console), config(config), reader(reader), out(out), queue(queue), index(index),
+        generationCount(generationCount) {}
+
   Console& console;
   const SettingsCopy& config;
   PafReader& reader;  // the Book variant; its about word follows the event words
   BookOutput& out;
   PersonQueue& queue;
+  NameIndex* index;  // when Print Index is "Y"
 
-  int generationCount = 1;
+  int generationCount;
   // The walk: numbers are counted from 1 for the base person, without a 16-bit limit.
   long personNumber = 0;     // the number given last
   long paragraphNumber = 0;  // the number of the person whose paragraph is being written

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "book/book_index.h"
 #include "book/person_paragraph.h"
 #include "format/names.h"
 #include "screens/screen_helpers.h"
@@ -116,6 +117,11 @@ std::optional<long> IndexNumber(const BookState& state) {
 std::string BookName(BookState& state) {
   std::string name = FormatName(state.reader, NameLine{state.childLine, state.spouseLine});
   ShowProgressName(state.console.screen, name);
+  if (state.index != nullptr) {
+    if (const std::optional<long> number = IndexNumber(state)) {
+      AppendIndexEntry(*state.index, state.reader.person, std::to_string(*number));
+    }
+  }
   return name;
 }
 
@@ -158,6 +164,15 @@ void GenerationWalk(BookState& state, Rin baseRin) {
     }
   }
   ClearFrom(screen, kProgressRow, 10);
+  if (state.index != nullptr) {
+    state.out.Write("\f");
+    BuildIndex(*state.index, screen, [&](IndexLineReader& sorted) {
+      PrintBookIndex(sorted, [&](std::string_view line) {
+        state.out.Write(line);
+        state.out.EndLine();
+      });
+    });
+  }
 }
 
 }  // namespace treeloom

@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "book/book_request.h"
 #include "config/configuration_menu.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
@@ -30,6 +31,7 @@ bool PafFilesReady(Console& console, ShellState& state) {
 void RunChoice(Console& console, ShellState& state, int choice) {
   if (choice == 1) RunTextSheet(console, state.config.programDirectory);
   if (choice == 2) RunRegularSheet(console, state.config.programDirectory);
+  if (choice == 4) BookRequest(console, state.config, state.pafFiles);
 }
 
 void ConfigureProgram(Console& console, ShellState& state) {
