@@ -43,7 +43,8 @@ void ShowFinished(Console& console, const Settings& settings) {
   PressAnyKey(console);
 }
 
-// The whole BOOK from baseRin: the temporary files, the walk with its index, then "FINISHED".
+}  // namespace
+
 void BookRun(Console& console, SettingsCopy& config, PafReader& reader, BookOutput& out,
              Rin baseRin, int generationCount) {
   std::optional<NameIndex> index;
@@ -59,8 +60,6 @@ void BookRun(Console& console, SettingsCopy& config, PafReader& reader, BookOutp
   config.outputFileReady = false;
   ShowFinished(console, config.settings);
 }
-
-}  // namespace
 
 int EnterGenerationCount(Console& console, const Settings& settings) {
   TextScreen& screen = console.screen;

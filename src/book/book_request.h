@@ -2,7 +2,9 @@
 // Main menu choice 4: the BOOK of a chosen person's descendants, always written to the output
 // file. BookRequest asks for the generations and the family; BookRun writes the whole BOOK.
 
+#include "book/book_output.h"
 #include "config/settings.h"
+#include "paf/paf_reader.h"
 #include "paf/paf_database.h"
 #include "platform/console.h"
 
@@ -15,6 +17,13 @@ namespace treeloom {
 // or from the wife when the marriage records no husband. Left without a family, the output
 // file stays empty. Uses the shell's settings copy.
 void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db);
+
+// The whole BOOK from baseRin into out, through reader (the Book variant on open PAF files):
+// index.$$$ and sorted.$$$ when Print Index is "Y", perslist.$$$, the walk with its index, the
+// output file closed, then "FINISHED" with a 520 Hz tone and a key wait. The temporary files
+// are gone afterwards, also when a fatal error ends the run.
+void BookRun(Console& console, SettingsCopy& config, PafReader& reader, BookOutput& out,
+             Rin baseRin, int generationCount);
 
 // Reads the generation count on the main menu screen: two keys at row 20, columns 40 and 41,
 // a digit 1 to 9 and then Enter or a digit; after two digits one more key, ignored. Anything
