@@ -3,13 +3,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/os_files.h"
-#include "platform/run_time_error.h"
+#include "platform/text_files.h"
 #include "screens/screen_helpers.h"
 
 namespace treeloom {
@@ -181,12 +179,7 @@ void ParseConfigText(std::string_view text, Settings& settings) {
 void ReadConfigFile(SettingsCopy& copy) {
   std::string path = OsConfigPath(copy);
   std::optional<std::string> found = FindFileIgnoringCase(path);
-  std::ifstream file(found.value_or(path), std::ios::binary);
-  if (!file) throw RunTimeError(io_error::kFileNotFound, "reading", path);
-  std::stringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw RunTimeError(io_error::kDiskRead, "reading", path);
-  ParseConfigText(text.str(), copy.settings);
+  ParseConfigText(ReadWholeFile(found.value_or(path)), copy.settings);
 }
 
 std::string ConfigFileText(const Settings& s) {
@@ -243,15 +236,9 @@ void WriteConfigFile(const SettingsCopy& copy) {
   std::string path = OsConfigPath(copy);
   // An existing file whose name differs only in case is the one replaced.
   std::string target = FindFileIgnoringCase(path).value_or(path);
-  std::ofstream file(target, std::ios::binary | std::ios::trunc);
-  if (!file) {
-    int number = errno == EACCES || errno == EROFS ? io_error::kAccessDenied : io_error::kPathNotFound;
-    throw RunTimeError(number, "creating", target);
-  }
-  std::string text = ConfigFileText(copy.settings);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file) throw RunTimeError(io_error::kDiskWrite, "writing", target);
+  TextOutputFile file = TextOutputFile::Create(target);
+  file.Write(ConfigFileText(copy.settings));
+  file.Close();
 }
 
 void LoadOrCreateConfig(SettingsCopy& copy) {

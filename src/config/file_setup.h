@@ -3,13 +3,12 @@
 // DataFileLocation, tested, opened and closed together, and the output file at
 // OutputFileLocation, tested by creating it empty.
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "config/settings.h"
 #include "paf/paf_database.h"
 #include "platform/console.h"
+#include "platform/text_files.h"
 
 namespace treeloom {
 
@@ -35,12 +34,8 @@ bool IsPafDataFile(const Settings& settings, const std::string& osPath);
 // the "Output" alert when it cannot be created or is one of the PAF files.
 void TestOutputFile(Console& console, SettingsCopy& copy);
 
-struct OutputFileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OutputFileHandle = std::unique_ptr<std::FILE, OutputFileCloser>;
 // Sets copy.outputFileReady and creates the output file anew, open for writing (the BOOK). A
 // failure, or a path that is one of the PAF files, is the fatal RunTimeError naming the file.
-OutputFileHandle OpenOutputFile(SettingsCopy& copy);
+TextOutputFile OpenOutputFile(SettingsCopy& copy);
 
 }  // namespace treeloom

@@ -1,10 +1,5 @@
 #include "paf/paf_database.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -44,64 +39,41 @@ void PafDatabase::Assign(const std::string& dataDirectory) {
 
 void PafDatabase::Open() {
   for (PafFile file : kPafFiles) {
-    RecordFile& f = files_[static_cast<int>(file)];
-    if (f.fd >= 0) {
-      ::close(f.fd);
-      f.fd = -1;
-    }
+    AttachedFile& f = files_[static_cast<int>(file)];
+    f.records = RecordFile();
     if (f.name.empty()) continue;
+    // A file that is not found stays closed; a read names it by its attached name.
     std::optional<std::string> path = FindFileIgnoringCase(ToOsPath(f.name));
-    if (!path) continue;
-    f.osPath = *path;
-    f.fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (path) f.records = RecordFile::OpenForReading(*path, RecordSize(file));
   }
 }
 
 void PafDatabase::Close() {
-  for (RecordFile& f : files_) {
-    if (f.fd >= 0) ::close(f.fd);
-    f.fd = -1;
-  }
+  for (AttachedFile& f : files_) f.records = RecordFile();
 }
 
-bool PafDatabase::IsOpen(PafFile file) const { return files_[static_cast<int>(file)].fd >= 0; }
+bool PafDatabase::IsOpen(PafFile file) const {
+  return files_[static_cast<int>(file)].records.IsOpen();
+}
 
 const std::string& PafDatabase::AttachedName(PafFile file) const {
   return files_[static_cast<int>(file)].name;
 }
 
-const PafDatabase::RecordFile& PafDatabase::Opened(PafFile file) const {
-  const RecordFile& f = files_[static_cast<int>(file)];
-  if (f.fd < 0) throw RunTimeError(io_error::kFileNotOpen, "reading", ToOsPath(f.name));
-  return f;
-}
-
 std::int32_t PafDatabase::RecordCount(PafFile file) const {
-  const RecordFile& f = Opened(file);
-  struct stat st;
-  if (::fstat(f.fd, &st) != 0) throw RunTimeError(io_error::kDiskRead, "reading", f.osPath);
-  if (st.st_size <= 0) return 0;
-  const auto count = static_cast<unsigned long long>(st.st_size) / RecordSize(file);
+  const RecordFile& f = files_[static_cast<int>(file)].records;
+  if (!f.IsOpen()) {
+    throw RunTimeError(io_error::kFileNotOpen, "reading",
+                       ToOsPath(files_[static_cast<int>(file)].name));
+  }
+  const std::int64_t count = f.RecordCount();
   return count > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(count);
 }
 
 bool PafDatabase::ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const {
-  const std::size_t size = RecordSize(file);
-  if (n < 1 || out.size() < size) return false;
-  const RecordFile& f = Opened(file);
+  if (n < 1 || out.size() < RecordSize(file)) return false;
   if (n >= RecordCount(file)) return false;
-  const off_t offset = static_cast<off_t>(n) * static_cast<off_t>(size);
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t got = ::pread(f.fd, out.data() + done, size - done, offset + static_cast<off_t>(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw RunTimeError(io_error::kDiskRead, "reading", f.osPath);
-    }
-    if (got == 0) return false;  // the file became shorter meanwhile
-    done += static_cast<std::size_t>(got);
-  }
-  return true;
+  return files_[static_cast<int>(file)].records.Read(n, out);
 }
 
 NameLookup PafDatabase::ReadName(NameRef ref) const {

@@ -1,12 +1,14 @@
 #pragma once
-// The four files of a PAF 2 database, read record by record. Every access is a positioned read
-// of one whole record; nothing is cached and no file is ever written.
+// The four files of a PAF 2 database, read record by record. Each file's contents are taken
+// when it is opened, so a record costs no system call; no file is ever written.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "platform/record_file.h"
 
 namespace treeloom {
 
@@ -53,7 +55,7 @@ class PafDatabase {
   // Attaches the four full names (the data directory text followed by the file names); opens
   // nothing. The names keep the user's backslashes.
   void Assign(const std::string& dataDirectory);
-  // Opens the attached files read-only, closing any that is open first. The exact upper-case
+  // Opens the attached files read-only and takes their contents, closing any that is open first. The exact upper-case
   // name is used when it exists, otherwise a name differing only in case, as FileExists finds
   // it. A file that cannot be opened stays closed; reading it later is the fatal error 103.
   void Open();
@@ -72,20 +74,19 @@ class PafDatabase {
 
   // Reads record n into out (which must hold RecordSize(file) bytes) and returns true. Record 0
   // and a record past the last whole record are absent: false, and out is not to be used.
-  // A failing read is the fatal RunTimeError (disk read error) naming the file.
+  // A file that could not be read at opening is the fatal RunTimeError (disk read error) naming
+  // the file.
   bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less.
   NameLookup ReadName(NameRef ref) const;
 
  private:
-  struct RecordFile {
+  struct AttachedFile {
     std::string name;  // attached name, as the settings spell it
-    std::string osPath;  // the path actually opened
-    int fd = -1;
+    RecordFile records;
   };
-  const RecordFile& Opened(PafFile file) const;
 
-  std::array<RecordFile, 4> files_;
+  std::array<AttachedFile, 4> files_;
 };
 
 }  // namespace treeloom

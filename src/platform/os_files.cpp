@@ -79,6 +79,13 @@ bool IsDirectory(const std::string& osPath) {
   return !osPath.empty() && stat(osPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsSameFile(const std::string& osPathA, const std::string& osPathB) {
+  struct stat a;
+  struct stat b;
+  return ::stat(osPathA.c_str(), &a) == 0 && ::stat(osPathB.c_str(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
   if (IsRegularFile(osPath)) return osPath;
   if (osPath.empty() || osPath.back() == '/') return std::nullopt;

@@ -17,6 +17,8 @@ std::optional<std::string> ExecutableDirectory();
 
 bool IsRegularFile(const std::string& osPath);
 bool IsDirectory(const std::string& osPath);
+// True when both paths name one existing file (another spelling, a link).
+bool IsSameFile(const std::string& osPathA, const std::string& osPathB);
 
 // The path of an existing regular file: osPath itself when it exists, otherwise a file in the same
 // directory whose name matches the last part of osPath without regard to case (PAF files copied

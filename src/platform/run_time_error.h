@@ -1,6 +1,7 @@
 #pragma once
 // The one fatal error of the program: an input or output failure that no screen guards. It is
 // caught at the top, which restores the terminal and reports it on one line with a non-zero exit.
+// FileError is the one mapping from a failed system call on a file to that error.
 
 #include <stdexcept>
 #include <string>
@@ -31,5 +32,17 @@ class RunTimeError : public std::runtime_error {
   std::string action_;
   std::string file_;
 };
+
+// What was being done to a file when the system refused; its word leads the file in the report
+// ("reading", "creating", "writing", "closing", "removing"). Opening a file to read it is reading.
+enum class FileAction { Reading, Creating, Writing, Closing, Removing };
+
+// The error number of a system error (an errno value) met while doing action: a missing file is
+// 2 when it was to be read or removed, and a missing or wrong directory 3; refused permission,
+// a read-only file system or a directory in the file's place 5; anything else 100 when reading
+// and 101 otherwise.
+int FileErrorNumber(int systemError, FileAction action);
+// The fatal error for that failure, naming the file by its operating-system path.
+RunTimeError FileError(int systemError, FileAction action, const std::string& osPath);
 
 }  // namespace treeloom

@@ -30,10 +30,8 @@ void Emit(ReportOutput& out, std::string_view bytes) {
       out.console.screen.Write(bytes);
       break;
     case Destination::File:
-      if (!out.file) throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
-      if (std::fwrite(bytes.data(), 1, bytes.size(), out.file.get()) != bytes.size()) {
-        throw RunTimeError(io_error::kDiskWrite, "writing", out.filePath);
-      }
+      if (!out.file.IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
+      out.file.Write(bytes);
       break;
     case Destination::Printer:
       if (!out.console.printer.Send(bytes)) {
@@ -359,10 +357,6 @@ void CreateOutputFile(ReportOutput& out, SettingsCopy& copy) {
   out.file = OpenOutputFile(copy);
 }
 
-void CloseOutputFile(ReportOutput& out) {
-  if (!out.file) return;
-  std::FILE* file = out.file.release();
-  if (std::fclose(file) != 0) throw RunTimeError(io_error::kDiskWrite, "writing", out.filePath);
-}
+void CloseOutputFile(ReportOutput& out) { out.file.Close(); }
 
 }  // namespace treeloom

@@ -73,7 +73,7 @@ struct ReportOutput {
   std::string baseName;
 
   // The output file while a report writes to it, and its operating-system path.
-  OutputFileHandle file;
+  TextOutputFile file;
   std::string filePath;
 };
 

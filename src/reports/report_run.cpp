@@ -102,7 +102,7 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
     body();
   } catch (...) {
     SetReportKind(out, kind, false);
-    out.file.reset();
+    out.file = TextOutputFile();  // closed quietly: an error is already on its way
     if (out.destination == Destination::Printer) run.console.printer.EndJob();
     ClosePafFiles(run.db);
     throw;

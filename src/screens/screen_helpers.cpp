@@ -1,8 +1,7 @@
 #include "screens/screen_helpers.h"
 
-#include <fstream>
-
 #include "platform/os_files.h"
+#include "platform/text_files.h"
 #include "screens/menu_key.h"
 
 namespace treeloom {
@@ -58,8 +57,7 @@ bool FileExists(const std::string& name) {
   if (name.empty()) return false;
   std::optional<std::string> path = FindFileIgnoringCase(ToOsPath(name));
   if (!path) return false;
-  std::ifstream file(*path, std::ios::binary);
-  return file.is_open();
+  return CanOpenForReading(*path);
 }
 
 std::string WithBackslash(const std::string& directory) {

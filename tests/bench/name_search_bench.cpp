@@ -1,10 +1,14 @@
 // The search by name over databases of growing size: the name lookup reads NAME2.DAT and the
-// scan INDIV2.DAT once each, so the time grows linearly with the number of persons.
+// scan INDIV2.DAT once each, so the time grows linearly with the number of persons. The second
+// benchmark scans a converted reference database (30,000 persons from the workload generator)
+// named by the environment variable TREELOOM_REFERENCE_PAF; it is skipped when that is unset.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/scripted_keyboard.h"
+#include "support/console_fixture.h"
 #include "support/search_harness.h"
 
 namespace treeloom {
@@ -29,6 +33,35 @@ void BM_SearchByNameThroughEveryRecord(benchmark::State& state) {
   state.SetComplexityN(persons);
 }
 BENCHMARK(BM_SearchByNameThroughEveryRecord)->RangeMultiplier(4)->Range(1024, 16384)->Complexity();
+
+// A surname every generated database holds, and a birth year nobody has: every person is read
+// and none matches.
+void BM_SearchByNameOverReferenceDatabase(benchmark::State& state) {
+  const char* directory = std::getenv("TREELOOM_REFERENCE_PAF");
+  if (directory == nullptr) {
+    state.SkipWithError("TREELOOM_REFERENCE_PAF names no converted reference database");
+    return;
+  }
+  testing::ConsoleFixture f;
+  SettingsCopy copy;
+  copy.pafFilesFound = true;
+  PafDatabase db;
+  db.Assign(std::string(directory) + "/");
+  db.Open();
+  DerivedSettings derived;
+  CurrentPerson person;
+  CurrentMarriage marriage;
+  PafReader reader{db, ReaderTextsOf(derived), Variant::Reports, person, marriage};
+  for (auto _ : state) {
+    f.keys.Add("2Ashcombe<Enter><Enter>1000<Enter>");
+    try {
+      SearchForFamily(f.console, copy, reader);
+    } catch (const KeyScriptExhausted&) {
+    }
+  }
+  state.counters["persons"] = db.PersonCount() - 1;
+}
+BENCHMARK(BM_SearchByNameOverReferenceDatabase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace treeloom

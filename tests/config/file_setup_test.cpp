@@ -151,10 +151,11 @@ TEST(FileSetupTest, OpenOutputFileKeepsTheNewFileOpen) {
   SettingsCopy copy;
   copy.settings.outputFileLocation = dir.File("book.txt");
   {
-    OutputFileHandle file = OpenOutputFile(copy);
+    TextOutputFile file = OpenOutputFile(copy);
     EXPECT_TRUE(copy.outputFileReady);
     EXPECT_EQ(dir.Read("book.txt"), "");
-    std::fputs("BOOK\r\n", file.get());
+    file.WriteLine("BOOK");
+    file.Close();
   }
   EXPECT_EQ(dir.Read("book.txt"), "BOOK\r\n");
   copy.settings.outputFileLocation = dir.File("missing/book.txt");

@@ -1,0 +1,91 @@
+#pragma once
+// Text files written and read in order: the report's output file, TREELOOM.INI and the index's
+// temporary files. Writes are buffered and reads take the file in large pieces, so a line costs
+// no system call. Every failure is the fatal RunTimeError naming the file (FileError); nothing is
+// thrown from a destructor, so the normal path ends a written file with Close().
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_descriptor.h"
+
+namespace treeloom {
+
+// How the bytes handed to TextOutputFile::Write reach the file. AsGiven: byte for byte. A
+// mapping of the stored character set is added here and applied in Write.
+enum class ByteMapping { AsGiven };
+
+class TextOutputFile {
+ public:
+  // A closed file: writing to it is the fatal error 103 (file not open).
+  TextOutputFile() = default;
+  TextOutputFile(TextOutputFile&&) noexcept = default;
+  TextOutputFile& operator=(TextOutputFile&&) noexcept;
+  // Closes without reporting a failure: the path of a fatal error that is unwinding.
+  ~TextOutputFile();
+
+  // Creates osPath anew (an existing file is emptied) for writing; a failure is the fatal error
+  // "creating" the file.
+  static TextOutputFile Create(const std::string& osPath, ByteMapping mapping = ByteMapping::AsGiven);
+  // The same, but nothing when the file cannot be created, for callers that show an alert.
+  static std::optional<TextOutputFile> TryCreate(const std::string& osPath,
+                                                 ByteMapping mapping = ByteMapping::AsGiven);
+
+  bool IsOpen() const { return fd_.IsOpen(); }
+  const std::string& osPath() const { return osPath_; }
+
+  // Appends bytes (mapped as the file's ByteMapping says). Failure: "writing", 101 for a full
+  // disk; a closed file: 103.
+  void Write(std::string_view bytes);
+  // Appends text and a line end of CR LF.
+  void WriteLine(std::string_view text);
+  // Writes what is buffered and closes the file; a failure is the fatal error "writing" the
+  // file. Closing a closed file does nothing.
+  void Close();
+
+ private:
+  void Flush();
+  void CloseQuietly() noexcept;
+
+  std::string osPath_;
+  ByteMapping mapping_ = ByteMapping::AsGiven;
+  FileDescriptor fd_;
+  std::string buffer_;
+};
+
+class TextInputFile {
+ public:
+  TextInputFile() = default;
+  TextInputFile(TextInputFile&&) noexcept = default;
+  TextInputFile& operator=(TextInputFile&&) noexcept = default;
+
+  // Opens osPath to read; a failure is the fatal error "reading" the file (2 when it is not
+  // there).
+  static TextInputFile Open(const std::string& osPath);
+
+  const std::string& osPath() const { return osPath_; }
+  // The next line without its line end (LF or CR LF) into line; false at the end of the file.
+  // A last line without a line end is a line. A failed read is the fatal error 100.
+  bool ReadLine(std::string& line);
+  // Everything not yet read, as it stands.
+  std::string ReadRest();
+
+ private:
+  // Reads the next piece into buffer_; false at the end of the file.
+  bool Fill();
+
+  std::string osPath_;
+  FileDescriptor fd_;
+  std::string buffer_;
+  std::size_t position_ = 0;
+};
+
+// The whole contents of a file; a failure is the fatal error "reading" the file.
+std::string ReadWholeFile(const std::string& osPath);
+
+// True when osPath names a file that this program may open to read.
+bool CanOpenForReading(const std::string& osPath);
+
+}  // namespace treeloom

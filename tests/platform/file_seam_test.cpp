@@ -1,0 +1,194 @@
+// The files of the program: record files, text files, temporary files and the one mapping of a
+// system error to the fatal run-time error.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/record_file.h"
+#include "platform/run_time_error.h"
+#include "platform/temporary_file.h"
+#include "platform/text_files.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::TempDir;
+
+// The error a call throws, or a failure when it throws none.
+template <typename Call>
+RunTimeError ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const RunTimeError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no run-time error";
+  return RunTimeError(0, "", "");
+}
+
+TEST(FileErrorTest, OneNumberForEachSystemErrorAndAction) {
+  struct Case {
+    int systemError;
+    FileAction action;
+    int number;
+  } cases[] = {
+      {ENOENT, FileAction::Reading, io_error::kFileNotFound},
+      {ENOENT, FileAction::Removing, io_error::kFileNotFound},
+      {ENOENT, FileAction::Creating, io_error::kPathNotFound},  // the directory is missing
+      {ENOTDIR, FileAction::Creating, io_error::kPathNotFound},
+      {ENAMETOOLONG, FileAction::Reading, io_error::kPathNotFound},
+      {EACCES, FileAction::Creating, io_error::kAccessDenied},
+      {EPERM, FileAction::Removing, io_error::kAccessDenied},
+      {EROFS, FileAction::Creating, io_error::kAccessDenied},
+      {EISDIR, FileAction::Creating, io_error::kAccessDenied},
+      {EIO, FileAction::Reading, io_error::kDiskRead},
+      {EIO, FileAction::Writing, io_error::kDiskWrite},
+      {ENOSPC, FileAction::Writing, io_error::kDiskWrite},
+      {ENOSPC, FileAction::Closing, io_error::kDiskWrite},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileErrorNumber(c.systemError, c.action), c.number) << c.systemError;
+  }
+  EXPECT_EQ(FileError(ENOSPC, FileAction::Writing, "/home/ann/book.txt").Report(),
+            "run-time error 101 (disk write error) writing /home/ann/book.txt");
+}
+
+TEST(RecordFileTest, AFileOpenedToReadServesItsWholeRecordsAsTheyWereAtOpening) {
+  TempDir dir;
+  dir.Write("r.dat", "AAABBBCCCdd");  // three records of 3 and a cut last one
+  RecordFile file = RecordFile::OpenForReading(dir.File("r.dat"), 3);
+  dir.Write("r.dat", "xxx");  // changed by another program meanwhile
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.RecordCount(), 3);
+  std::array<std::uint8_t, 3> out{};
+  ASSERT_TRUE(file.Read(2, out));
+  EXPECT_EQ(std::string(out.begin(), out.end()), "CCC");
+  EXPECT_FALSE(file.Read(3, out));
+  EXPECT_FALSE(file.Read(-1, out));
+  EXPECT_FALSE(file.Read(0, std::span<std::uint8_t>(out).first(2)));  // too small to hold one
+  RecordFile empty = RecordFile::OpenForReading((dir.Write("e.dat", ""), dir.File("e.dat")), 3);
+  EXPECT_EQ(empty.RecordCount(), 0);
+}
+
+TEST(RecordFileTest, AFileThatCouldNotBeOpenedIsTheErrorFileNotOpenWhenRead) {
+  TempDir dir;
+  RecordFile missing = RecordFile::OpenForReading(dir.File("none.dat"), 3);
+  EXPECT_FALSE(missing.IsOpen());
+  std::array<std::uint8_t, 3> out{};
+  RunTimeError error = ErrorOf([&] { missing.Read(1, out); });
+  EXPECT_EQ(error.number(), io_error::kFileNotOpen);
+  EXPECT_NE(error.Report().find(dir.File("none.dat")), std::string::npos) << error.Report();
+  EXPECT_EQ(ErrorOf([&] { missing.RecordCount(); }).number(), io_error::kFileNotOpen);
+  // A directory opens but cannot be read: the error comes with the first access.
+  RecordFile folder = RecordFile::OpenForReading(dir.path(), 3);
+  EXPECT_EQ(ErrorOf([&] { folder.RecordCount(); }).number(), io_error::kAccessDenied);
+}
+
+TEST(RecordFileTest, ACreatedFileIsWrittenAndReadBackByPosition) {
+  TempDir dir;
+  RecordFile file = RecordFile::Create(dir.File("list.$$$"), 4);
+  const std::array<std::uint8_t, 4> a{'a', 'a', 'a', 'a'};
+  const std::array<std::uint8_t, 4> c{'c', 'c', 'c', 'c'};
+  file.Write(2, c);
+  file.Write(0, a);
+  file.Write(0, c);  // written again in place
+  EXPECT_EQ(file.RecordCount(), 3);
+  std::array<std::uint8_t, 4> out{};
+  ASSERT_TRUE(file.Read(1, out));
+  EXPECT_EQ(out, (std::array<std::uint8_t, 4>{}));  // the gap reads as zero bytes
+  ASSERT_TRUE(file.Read(2, out));
+  EXPECT_EQ(out, c);
+  EXPECT_FALSE(file.Read(3, out));
+  EXPECT_THROW(file.Write(-1, a), std::invalid_argument);
+  file.Close();
+  EXPECT_EQ(dir.Read("list.$$$"), std::string("cccc\0\0\0\0cccc", 12));
+
+  RecordFile readOnly = RecordFile::OpenForReading(dir.File("list.$$$"), 4);
+  EXPECT_EQ(ErrorOf([&] { readOnly.Write(0, a); }).number(), io_error::kFileNotOpen);
+  RunTimeError error = ErrorOf([&] { RecordFile::Create(dir.File("no/list.$$$"), 4); });
+  EXPECT_EQ(error.Report(), "run-time error 3 (path not found) creating " + dir.File("no/list.$$$"));
+}
+
+TEST(TextOutputFileTest, EveryByteArrivesWhenClosedAndWhenDroppedWithoutClosing) {
+  TempDir dir;
+  std::string big;
+  for (int i = 0; big.size() < 200 * 1024; ++i) big += "line " + std::to_string(i) + "\r\n";
+  {
+    TextOutputFile file = TextOutputFile::Create(dir.File("out.txt"));
+    file.Write(big);
+    file.WriteLine("last");
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ErrorOf([&] { file.Write("x"); }).number(), io_error::kFileNotOpen);
+  }
+  EXPECT_EQ(dir.Read("out.txt"), big + "last\r\n");
+  {
+    TextOutputFile file = TextOutputFile::Create(dir.File("out.txt"));  // emptied anew
+    file.Write("kept");
+    TextOutputFile moved = std::move(file);
+  }  // as when a fatal error unwinds the report
+  EXPECT_EQ(dir.Read("out.txt"), "kept");
+}
+
+TEST(TextOutputFileTest, FailuresNameTheFile) {
+  TempDir dir;
+  EXPECT_FALSE(TextOutputFile::TryCreate(dir.File("no/out.txt")));
+  EXPECT_EQ(ErrorOf([&] { TextOutputFile::Create(dir.File("no/out.txt")); }).number(),
+            io_error::kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { TextOutputFile::Create(dir.path()); }).number(), io_error::kAccessDenied);
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  TextOutputFile full = TextOutputFile::Create("/dev/full");
+  full.Write("a page");
+  EXPECT_EQ(ErrorOf([&] { full.Close(); }).Report(),
+            "run-time error 101 (disk write error) writing /dev/full");
+}
+
+TEST(TextInputFileTest, LinesEndInLfOrCrLfAndTheLastNeedsNoEnd) {
+  TempDir dir;
+  const std::string longLine(70 * 1024, 'x');  // longer than one piece read
+  dir.Write("in.txt", "one\r\ntwo\n\n" + longLine + "\r\nlast");
+  TextInputFile file = TextInputFile::Open(dir.File("in.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; file.ReadLine(line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", longLine, "last"}));
+  dir.Write("end.txt", "a\r\n");
+  TextInputFile ended = TextInputFile::Open(dir.File("end.txt"));
+  std::string line;
+  EXPECT_TRUE(ended.ReadLine(line));
+  EXPECT_FALSE(ended.ReadLine(line));
+  EXPECT_EQ(ReadWholeFile(dir.File("in.txt")).size(), 10 + longLine.size() + 6);
+  RunTimeError error = ErrorOf([&] { TextInputFile::Open(dir.File("none.txt")); });
+  EXPECT_EQ(error.Report(), "run-time error 2 (file not found) reading " + dir.File("none.txt"));
+}
+
+TEST(TemporaryFileTest, RemovedAtTheEndAndWhenAnErrorUnwinds) {
+  TempDir dir;
+  {
+    TemporaryFile work(dir.File("index.$$$"));
+    TextOutputFile::Create(work.osPath()).Close();
+    work.Remove();
+    EXPECT_FALSE(dir.Exists("index.$$$"));
+    TemporaryFile never(dir.File("sorted.$$$"));
+    never.Remove();  // never made: nothing to remove
+  }
+  EXPECT_THROW(
+      {
+        TemporaryFile work(dir.File("perslist.$$$"));
+        RecordFile list = RecordFile::Create(work.osPath(), 13);
+        throw RunTimeError(io_error::kDiskWrite, "writing", "book.txt");
+      },
+      RunTimeError);
+  EXPECT_FALSE(dir.Exists("perslist.$$$"));
+  dir.Write("plain", "");
+  TemporaryFile misplaced(dir.File("plain/index.$$$"));  // its directory is a file
+  EXPECT_EQ(ErrorOf([&] { misplaced.Remove(); }).Report(),
+            "run-time error 3 (path not found) removing " + dir.File("plain/index.$$$"));
+}
+
+}  // namespace
+}  // namespace treeloom
