@@ -10,7 +10,7 @@
 #include "reports/regular_sheet.h"
 #include "reports/report_run.h"
 #include "reports/text_sheet.h"
-#include "screens/screen_helpers.h"
+#include "screens/finished_screen.h"
 
 namespace treeloom {
 
@@ -83,8 +83,7 @@ void CloseSheet(SheetState& sheet) {
     if (console.keys.ReadKey() == key::kExtended) console.keys.ReadKey();
     return;
   }
-  ClearFrom(console.screen, 14, 30);
-  ShowFinished(sheet.run, false);
+  ShowFinished(console, sheet.run.copy.settings.screenCharacterColor, {});
 }
 
 // The style's print sizes: the text style at 10 characters per inch (12 in the file), the regular

@@ -10,10 +10,6 @@ namespace treeloom {
 
 namespace {
 
-constexpr int kFinishedColor = 24;  // dark grey, blinking
-constexpr int kFinishedToneHz = 500;
-constexpr int kFinishedToneMs = 400;
-
 void SetReportKind(ReportOutput& out, ReportKind kind, bool on) {
   switch (kind) {
     case ReportKind::TextSheet:
@@ -130,15 +126,6 @@ void ShowStartScreen(ReportRun& run) {
   }
   run.out.pageNumber = 1;
   run.out.scrollMode = false;
-}
-
-void ShowFinished(ReportRun& run, bool tone) {
-  TextScreen& screen = run.console.screen;
-  screen.SetTextColor(kFinishedColor);
-  screen.GotoRowCol(14, 36);
-  if (tone) run.console.clock.Tone(kFinishedToneHz, kFinishedToneMs);
-  screen.Write("FINISHED");
-  screen.SetTextColor(run.copy.settings.screenCharacterColor);
 }
 
 }  // namespace treeloom

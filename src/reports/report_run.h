@@ -60,8 +60,4 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
 // PageNumber 1 and ScrollMode off.
 void ShowStartScreen(ReportRun& run);
 
-// "FINISHED" at row 14, column 36 in dark grey blinking, after a 500 Hz tone of 400 ms when
-// tone is true (the chart), then the configured character colour again.
-void ShowFinished(ReportRun& run, bool tone);
-
 }  // namespace treeloom

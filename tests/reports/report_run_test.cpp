@@ -7,6 +7,7 @@
 #include "config/config_file.h"
 #include "pafwriter/paf_writer.h"
 #include "platform/run_time_error.h"
+#include "screens/finished_screen.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -128,7 +129,7 @@ TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
     sawKind = run.out.chart && run.out.lineCount == 0;
     ShowStartScreen(run);
     EXPECT_EQ(f.screen.TextAt(12, 31, 19), "PRINTING TO PRINTER");
-    ShowFinished(run, true);
+    ShowFinished(run.console, run.copy.settings.screenCharacterColor, {500});
   });
   EXPECT_TRUE(sawKind);
   EXPECT_FALSE(run.out.chart);
