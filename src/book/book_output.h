@@ -1,32 +1,30 @@
 #pragma once
-// The BOOK's output file: text written as it comes, lines ended by CR LF, through a buffer.
-// A failed write is the fatal RunTimeError naming the file.
+// The BOOK's output file: text written as it comes, lines ended by CR LF, through the buffer of
+// the text file. A failed write is the fatal RunTimeError naming the file.
 
 #include <string>
 #include <string_view>
 
-#include "config/file_setup.h"
+#include "platform/text_files.h"
 
 namespace treeloom {
 
 class BookOutput {
  public:
-  BookOutput(OutputFileHandle file, std::string osPath)
+  // osPath is kept for callers that name the file; the file itself names it in its errors.
+  BookOutput(TextOutputFile file, std::string osPath)
       : file_(std::move(file)), path_(std::move(osPath)) {}
-  ~BookOutput();
   BookOutput(const BookOutput&) = delete;
   BookOutput& operator=(const BookOutput&) = delete;
 
-  void Write(std::string_view text);
+  void Write(std::string_view text) { file_.Write(text); }
   void EndLine() { Write("\r\n"); }
   // Writes what is buffered and closes the file.
-  void Close();
+  void Close() { file_.Close(); }
 
  private:
-  void Flush();
-  OutputFileHandle file_;
+  TextOutputFile file_;
   std::string path_;
-  std::string buffer_;
 };
 
 }  // namespace treeloom

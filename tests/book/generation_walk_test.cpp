@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/file_setup.h"
 #include "platform/run_time_error.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
