@@ -3,7 +3,6 @@
 // and their children, each with parents and marriages, then the notes. Where the two styles
 // differ the walk calls the style's own operations (text_sheet.h, regular_sheet.h).
 
-#include <functional>
 #include <string>
 
 #include "paf/paf_reader.h"
@@ -38,9 +37,6 @@ struct SheetState {
 
   bool IncludeRin() const { return config.derived.includeRinOn; }
 };
-
-// Chooses the family of a run: the family search in the program, a given family in tests.
-using FamilyChooser = std::function<SearchResult(Console&, const SettingsCopy&, PafReader&)>;
 
 // One run of a sheet (main menu choice 1 or 2): the report frame, the style's print sizes, the
 // PAF files opened, the family chosen and printed, the files closed. programDirectory is where

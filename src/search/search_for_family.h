@@ -3,6 +3,8 @@
 // name and birth year, confirmed with Y on the "INDIVIDUAL DATA" screen, and one of that
 // person's marriages, handed to the report as a SearchResult.
 
+#include <functional>
+
 #include "config/settings.h"
 #include "paf/paf_reader.h"
 #include "platform/console.h"
@@ -25,5 +27,8 @@ struct SearchResult {
 // open files, the variant, the current person and marriage) until the user leaves it, confirms
 // a married person, or has run the search by name once.
 SearchResult SearchForFamily(Console& console, const SettingsCopy& copy, PafReader& reader);
+
+// Chooses the family of a report run: the family search in the program, a given family in tests.
+using FamilyChooser = std::function<SearchResult(Console&, const SettingsCopy&, PafReader&)>;
 
 }  // namespace treeloom

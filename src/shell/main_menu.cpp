@@ -4,6 +4,7 @@
 #include "config/configuration_menu.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
+#include "reports/descendancy_chart.h"
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
 #include "screens/menu_key.h"
@@ -31,6 +32,7 @@ bool PafFilesReady(Console& console, ShellState& state) {
 void RunChoice(Console& console, ShellState& state, int choice) {
   if (choice == 1) RunTextSheet(console, state.config.programDirectory);
   if (choice == 2) RunRegularSheet(console, state.config.programDirectory);
+  if (choice == 3) RunChart(console, state.config.programDirectory);
   if (choice == 4) BookRequest(console, state.config, state.pafFiles);
 }
 

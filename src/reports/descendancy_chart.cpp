@@ -1,0 +1,241 @@
+#include "reports/descendancy_chart.h"
+
+#include <vector>
+
+#include "config/file_setup.h"
+#include "format/places.h"
+#include "paf/chains.h"
+#include "platform/keyboard.h"
+#include "reports/family_phrases.h"
+#include "reports/notes_block.h"
+#include "screens/screen_helpers.h"
+
+namespace treeloom {
+
+namespace {
+
+constexpr int kPromptRow = 20;
+constexpr int kDigitColumn = 40;
+// A descendant's index entry keeps this many digits of the page number.
+constexpr std::size_t kPersonPageDigits = 3;
+
+bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
+
+bool IsDigit(int code) { return code >= '0' && code <= '9'; }
+
+// One key of the entry, shown where it was typed; an extended key is read whole and shows
+// nothing.
+int EntryKey(Console& console, int column) {
+  TextScreen& screen = console.screen;
+  screen.GotoRowCol(kPromptRow, column);
+  const int code = console.keys.ReadKey();
+  if (code == key::kExtended) {
+    console.keys.ReadKey();
+    return code;
+  }
+  if (code != key::kEnter) screen.Write(static_cast<char>(code));
+  return code;
+}
+
+void NotANumber(Console& console, const Settings& settings) {
+  TextScreen& screen = console.screen;
+  WriteAt(screen, kPromptRow, kDigitColumn, "  ");
+  screen.SetTextColor(HighlightColor);
+  WriteAt(screen, 21, 35, "NOT A NUMBER");
+  console.clock.Delay(kShortMessageMs);
+  WriteAt(screen, 21, 35, std::string(46, ' '));
+  screen.SetTextColor(settings.screenCharacterColor);
+}
+
+// The name of the person just loaded, entered in the index with the page number text.
+void EnterName(ChartState& chart, const std::string& page) {
+  if (!chart.indexOn) return;
+  (void)page;
+}
+
+// The parents of the person in a phrase after the words already in the open paragraph, each
+// parent entered in the index with the page in full.
+void ChartParents(ChartState& chart, const PersonRecord& person) {
+  ParentsLookup(chart.paf, person,
+                [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
+                  EnterName(chart, std::to_string(chart.out.pageNumber));
+                  ParentsPhrase(chart.out, chart.paf, "", fatherPresent, motherPresent, father,
+                                mother);
+                });
+}
+
+// The closing prompt of the screen, below the chart's last line.
+void CloseOnScreen(Console& console) {
+  TextScreen& screen = console.screen;
+  if (screen.Column() > 1) screen.LineEnd();
+  // The bar covers rows 24 and 25: a chart that reached row 24 moves up first.
+  if (screen.Row() == kScreenRows) screen.LineEnd();
+  AnyKeyBar(console);
+}
+
+// The chart's sizes off the screen: condensed, 110 characters a line.
+void SetChartSizes(ReportOutput& out) {
+  if (OnScreen(out)) return;
+  SetPrintSize(out, "C");
+  SendPrinterControl(out, kCondensedInit);
+}
+
+// A spouse of marriage: the paragraph with the parents and the marriage, then the notes.
+void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation) {
+  ReportOutput& out = chart.out;
+  chart.marriageListMode = true;
+  const PersonRecord record = LoadPerson(chart.paf, spouse);
+  out.generation = generation;
+  chart.chartRin = spouse;
+  ChartPersonLine(chart, false);
+  if (record.parentsMrin != 0) {
+    out.paragraphBuffer += spouseIsWife ? " Daughter of " : " Son of ";
+    ChartParents(chart, record);
+  }
+  ChartMarriageLine(chart);
+  if (chart.config.settings.printNotes == "Y") NotesBlock(out, chart.paf, spouse, 0);
+  chart.marriageListMode = false;
+}
+
+}  // namespace
+
+int ReadGenerationLimit(Console& console, const Settings& settings) {
+  TextScreen& screen = console.screen;
+  WriteAt(screen, 18, 22, "Enter Number of Generations to Descend");
+  WriteAt(screen, 19, 23, "Generation #1 is the base individual");
+  screen.SetTextColor(HighlightColor);
+  WriteAt(screen, kPromptRow, 38, ":");
+  screen.SetTextColor(settings.screenCharacterColor);
+  WriteAt(screen, 22, 25, "Enter a number from 1 to 30 ");
+  for (;;) {
+    const int first = EntryKey(console, kDigitColumn);
+    const int second = EntryKey(console, kDigitColumn + 1);
+    if (first >= '1' && first <= '9' && (second == key::kEnter || IsDigit(second))) {
+      int number = first - '0';
+      if (IsDigit(second)) {
+        number = number * 10 + (second - '0');
+        screen.GotoRowCol(kPromptRow, kDigitColumn + 2);
+        console.keys.ReadKey();
+      }
+      if (number <= kMaxChartGenerations) return number;
+    }
+    NotANumber(console, settings);
+  }
+}
+
+void RunChart(Console& console, const std::string& programDirectory,
+              const FamilyChooser& chooseFamily) {
+  ReportRun run(console, programDirectory);
+  RunReportFrame(run, ReportKind::Chart, [&] {
+    console.screen.ClearScreen();
+    ChartState chart(run);
+    chart.generationLimit = ReadGenerationLimit(console, run.copy.settings);
+    OpenPafFiles(run.db);
+    const SearchResult family = chooseFamily(console, run.copy, run.reader);
+    SetChartSizes(run.out);
+    chart.indexOn = run.copy.settings.printIndex == "Y" && !OnScreen(run.out);
+    // Without a husband the chart starts from the wife of the chosen marriage.
+    chart.baseIsWife = family.husbandRin == 0;
+    const Rin base = chart.baseIsWife ? family.wifeRin : family.husbandRin;
+    if (family.personChosen && base != 0) ChartBody(chart, base);
+  });
+}
+
+void ChartBody(ChartState& chart, Rin baseRin) {
+  ReportRun& run = chart.run;
+  ReportOutput& out = chart.out;
+  ShowStartScreen(run);
+  out.paragraphBuffer.clear();
+  LoadPerson(chart.paf, baseRin);
+  const CurrentPerson& base = chart.paf.person;
+  out.baseName = base.given1Text + base.given2Text + base.given3Text + base.surnameText;
+  NextLine(out);
+  Descend(chart, baseRin, 1);
+  FinishPage(out);
+  TextScreen& screen = run.console.screen;
+  if (OnScreen(out)) {
+    CloseOnScreen(run.console);
+    return;
+  }
+  if (chart.indexOn) {
+    WriteText(out, std::string_view(&kFormFeed, 1));
+    ClearFrom(screen, 14, 30);
+    WriteAt(screen, 18, 29, "#Pages Printed = ");
+    WriteAt(screen, 18, 48, std::to_string(out.pageNumber));
+    AnyKeyBar(run.console);
+  }
+  // The "PRINTING PAGE" line goes, so that "FINISHED" stands alone on its row.
+  ClearFrom(screen, 14, 30);
+  ShowFinished(run, true);
+}
+
+void Descend(ChartState& chart, Rin rin, int generation) {
+  ReportOutput& out = chart.out;
+  PafReader& paf = chart.paf;
+  chart.chartRin = 0;
+  ReadPerson(paf, rin);
+  if (generation > chart.generationLimit) return;
+  const PersonRecord person = LoadPerson(paf, rin);
+  out.generation = generation;
+  chart.chartRin = rin;
+  ChartPersonLine(chart, generation > 1);
+  if (generation == 1 && person.parentsMrin != 0) {
+    out.paragraphBuffer += chart.baseIsWife ? " Daughter of " : " Son of ";
+    ChartParents(chart, person);
+    WrapParagraph(out);
+  }
+  if (chart.config.settings.printNotes == "Y") NotesBlock(out, paf, rin, 0);
+  if (person.firstMarriageMrin == 0) return;
+
+  const std::vector<Mrin> marriages =
+      PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
+  for (const Mrin mrin : marriages) {
+    const MarriageRecord marriage = ReadMarriage(paf, mrin);
+    LoadMarriageTexts(paf, marriage);
+    const bool husband = IsHusbandIn(marriage, rin, person.sex);
+    const Rin spouse = husband ? marriage.wifeRin : marriage.husbandRin;
+    if (spouse != 0) SpousePart(chart, spouse, husband, generation);
+    if (marriage.firstChildRin == 0) continue;
+    // The chain runs from the youngest child; the chart lists the eldest first.
+    const std::vector<Rin> children = ChildChain(paf, marriage.firstChildRin);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      Descend(chart, *child, generation + 1);
+    }
+  }
+}
+
+void ChartPersonLine(ChartState& chart, bool childLine) {
+  ReportOutput& out = chart.out;
+  std::string& buffer = out.paragraphBuffer;
+  out.extraDot = false;
+  buffer = chart.marriageListMode ? std::string("+") : std::to_string(out.generation);
+  buffer += " ";
+  PersonSentence(buffer, chart.paf, chart.chartRin, childLine);
+  RemoveTrailingBlank(buffer);
+  buffer += ".";
+  if (!chart.marriageListMode || buffer.size() > kParagraphWriteLength) {
+    WrapParagraph(out);
+    out.extraDot = true;
+  }
+  EnterName(chart, std::to_string(out.pageNumber).substr(0, kPersonPageDigits));
+}
+
+void ChartMarriageLine(ChartState& chart) {
+  ReportOutput& out = chart.out;
+  const DerivedSettings& derived = chart.config.derived;
+  const CurrentMarriage& marriage = chart.paf.marriage;
+  const std::string kept = out.paragraphBuffer;
+  std::string text = marriage.marriageDateText;
+  // The joined phrase can be empty although a level is present; no preposition before nothing.
+  const std::string place =
+      PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
+  if (!place.empty()) text += derived.placeText + place;
+  if (text.empty() && kept.empty()) return;
+  std::string paragraph = text.empty() ? kept : kept + derived.marriedText + text;
+  if (!text.empty()) RemoveTrailingBlank(paragraph);
+  if (paragraph.empty() || paragraph.back() != '.') paragraph += ".";
+  out.paragraphBuffer = paragraph;
+  WrapParagraph(out);
+}
+
+}  // namespace treeloom

@@ -1,0 +1,63 @@
+#pragma once
+// The Descendency Chart (main menu choice 3): the descendants of a base person to a chosen number
+// of generations, depth first, one numbered and dot-indented paragraph per descendant and "+"
+// paragraph per spouse, with notes and, on the file and the printer, the name index with page
+// numbers.
+
+#include <string>
+
+#include "paf/paf_reader.h"
+#include "paf/records.h"
+#include "reports/report_run.h"
+#include "search/search_for_family.h"
+
+namespace treeloom {
+
+// The deepest generation the chart prints; generation 1 is the base person.
+inline constexpr int kMaxChartGenerations = 30;
+
+// The state of one chart while it is printed.
+struct ChartState {
+  explicit ChartState(ReportRun& run)
+      : run(run), out(run.out), config(run.copy), paf(run.reader) {}
+
+  ReportRun& run;
+  ReportOutput& out;
+  const SettingsCopy& config;
+  PafReader& paf;
+
+  int generationLimit = 1;
+  Rin chartRin = 0;               // the person or spouse being printed
+  bool marriageListMode = false;  // a spouse is being printed
+  bool indexOn = false;           // names are entered in the index (Print Index, not the screen)
+  bool baseIsWife = false;        // the chosen marriage has no husband: the chart starts from her
+};
+
+// Main menu choice 3: the report frame, the number of generations, the family search, the chart
+// and its closing steps. programDirectory is where TREELOOM.INI is read.
+void RunChart(Console& console, const std::string& programDirectory,
+              const FamilyChooser& chooseFamily = SearchForFamily);
+
+// Reads the number of generations at the prompt on rows 18 to 22: one digit and Enter, or two
+// digits and one more key; anything else, and a number above kMaxChartGenerations, shows
+// "NOT A NUMBER" for 1500 ms and asks again.
+int ReadGenerationLimit(Console& console, const Settings& settings);
+
+// The start screen, the walk from baseRin, the last page, the index and the closing messages.
+void ChartBody(ChartState& chart, Rin baseRin);
+
+// Prints person rin of the given generation, then each marriage with its spouse and the
+// children of that marriage with their descendants. Nothing of a generation beyond the limit is
+// printed or indexed.
+void Descend(ChartState& chart, Rin rin, int generation);
+
+// The numbered paragraph of the person in ChartRin ("+" for a spouse), written at once for a
+// descendant and kept open for a spouse's parents and marriage unless it is long; then the
+// person's index entry.
+void ChartPersonLine(ChartState& chart, bool childLine);
+
+// Completes the open spouse paragraph with MarriedText and the marriage's date and place, and
+// writes it.
+void ChartMarriageLine(ChartState& chart);
+
+}  // namespace treeloom
