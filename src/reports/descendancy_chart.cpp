@@ -59,8 +59,8 @@ void ChartParents(ChartState& chart, const PersonRecord& person) {
   ParentsLookup(chart.paf, person,
                 [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
                   EnterName(chart, std::to_string(chart.out.pageNumber));
-                  ParentsPhrase(chart.out, chart.paf, "", fatherPresent, motherPresent, father,
-                                mother);
+                  ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn,
+                                fatherPresent, motherPresent, father, mother);
                 });
 }
 
@@ -210,7 +210,7 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
   out.extraDot = false;
   buffer = chart.marriageListMode ? std::string("+") : std::to_string(out.generation);
   buffer += " ";
-  PersonSentence(buffer, chart.paf, chart.chartRin, childLine);
+  PersonSentence(buffer, chart.paf, chart.config.derived, chart.chartRin, childLine);
   RemoveTrailingBlank(buffer);
   buffer += ".";
   if (!chart.marriageListMode || buffer.size() > kParagraphWriteLength) {
@@ -229,9 +229,9 @@ void ChartMarriageLine(ChartState& chart) {
   // The joined phrase can be empty although a level is present; no preposition before nothing.
   const std::string place =
       PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
-  if (!place.empty()) text += derived.placeText + place;
+  if (!place.empty()) text += derived.eventWords.placeText + place;
   if (text.empty() && kept.empty()) return;
-  std::string paragraph = text.empty() ? kept : kept + derived.marriedText + text;
+  std::string paragraph = text.empty() ? kept : kept + derived.eventWords.marriedText + text;
   if (!text.empty()) RemoveTrailingBlank(paragraph);
   if (paragraph.empty() || paragraph.back() != '.') paragraph += ".";
   out.paragraphBuffer = paragraph;

@@ -11,6 +11,7 @@
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
 #include "support/console_fixture.h"
+#include "support/expected_file.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
 
@@ -24,6 +25,9 @@ using pafwriter::PafFamily;
 using pafwriter::PafPerson;
 using pafwriter::PafPlace;
 using testing::ConsoleFixture;
+using testing::ExpectedFile;
+using testing::ExpectSameLines;
+using testing::Lines;
 using testing::ReportSetup;
 using testing::WatchedKeyboard;
 
@@ -129,33 +133,6 @@ FamilyChooser Choose(Mrin mrin, Rin husband, Rin wife) {
   };
 }
 
-std::string ExpectedFile(const std::string& name) {
-  std::ifstream file(std::string(TREELOOM_SOURCE_DIR) + "/tests/data/sheets/" + name,
-                     std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end + 1 - start));
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-// Compares line by line, so that a failure names the line that differs.
-void ExpectSameLines(const std::string& actual, const std::string& expected) {
-  const std::vector<std::string> a = Lines(actual), e = Lines(expected);
-  for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
-    EXPECT_EQ(i < a.size() ? a[i] : "<missing>", i < e.size() ? e[i] : "<missing>")
-        << "line " << i + 1;
-  }
-}
-
 class FamilySheetTest : public ::testing::Test {
  protected:
   explicit FamilySheetTest(const std::string& printingOption = "F") : setup(printingOption) {
@@ -210,7 +187,7 @@ TEST_F(FamilySheetTest, FileOutputMatchesTheExpectedFiles) {
     run.WriteDatabase(SheetFamilies());
     run.WriteConfig();
     RunFamilySheet(f.console, run.ProgramDirectory(), c.style, Choose(c.mrin, c.husband, c.wife));
-    ExpectSameLines(run.OutputText(), ExpectedFile(c.file));
+    ExpectSameLines(run.OutputText(), ExpectedFile(std::string("sheets/") + c.file));
   }
 }
 

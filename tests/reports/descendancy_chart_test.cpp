@@ -1,0 +1,317 @@
+// The Descendency Chart run end to end on a small database: expected files for the output file,
+// the number of generations typed at its prompt, the screen's paging and closing prompt, the
+// printer's byte stream and the families the rules leave open.
+#include "reports/descendancy_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/console_fixture.h"
+#include "support/expected_file.h"
+#include "support/report_setup.h"
+#include "support/search_harness.h"
+
+namespace treeloom {
+namespace {
+
+using pafwriter::PafDate;
+using pafwriter::PafDescription;
+using pafwriter::PafFamily;
+using pafwriter::PafPerson;
+using pafwriter::PafPlace;
+using testing::ConsoleFixture;
+using testing::ExpectedFile;
+using testing::ExpectSameLines;
+using testing::ReportSetup;
+
+PafDate Year(int year, int month = 0, int day = 0) {
+  return PafDate{year, month, day, pafwriter::DateQualifier::Exact, 0};
+}
+
+PafPlace Place(std::string l1, std::string l2 = {}, std::string l3 = {}, std::string l4 = {}) {
+  return PafPlace{{std::move(l1), std::move(l2), std::move(l3), std::move(l4)}};
+}
+
+PafPerson Person(std::string given, std::string surname, char sex, int born = 0) {
+  PafPerson person;
+  std::istringstream names(given);
+  for (std::string& name : person.given) names >> name;
+  person.surname = std::move(surname);
+  person.sex = sex;
+  if (born != 0) person.birthDate = Year(born);
+  return person;
+}
+
+PafFamily Family(int husband, int wife, std::vector<int> children = {}, PafDate date = {},
+                 PafPlace place = {}) {
+  PafFamily family;
+  family.husband = husband;
+  family.wife = wife;
+  family.children = std::move(children);
+  family.marriageDate = date;
+  family.marriagePlace = std::move(place);
+  return family;
+}
+
+// RINs and MRINs of the two families of the expected files.
+constexpr int kHenry = 1, kClara = 20;
+constexpr int kCarterFamily = 1, kClaraFamily = 10;
+
+// The CARTER family, four generations from Henry: his parents both known, two marriages (Ann,
+// whose father alone is known; Lucy, married also to Tom Reed, without date or place), an
+// unnamed son, a marriage place of a fourth level alone, a marriage place without date, notes.
+// The BLACK family: Clara, whose chosen marriage has no husband and whose mother alone is known,
+// three generations.
+PafDescription ChartFamilies() {
+  PafDescription d;
+  const PafPlace boston = Place("Boston", "Suffolk", "Massachusetts");
+  PafPerson henry = Person("Henry James", "Carter", 'M');  // 1
+  henry.birthDate = Year(1850, 3, 12);
+  henry.birthPlace = Place("Leeds", "York", "England");
+  henry.deathDate = Year(1920, 1, 3);
+  henry.deathPlace = boston;
+  henry.burialPlace = boston;
+  henry.notes = std::string("\1Came to Boston in 1872.\0Worked as a cooper.\0", 46);
+  PafPerson ann = Person("Ann", "Jones", 'F', 1852);  // 4
+  ann.birthPlace = Place("Salem", "Essex", "Massachusetts");
+  ann.notes = std::string("\1Kept the family bible.\0", 24);
+  PafPerson walter = Person("Walter", "Carter", 'M', 1900);  // 12
+  walter.birthPlace = boston;
+  walter.deathDate = Year(1970, 8, 30);
+  walter.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
+  walter.notes = std::string("\1Moved to Hartford.\0", 20);
+  d.persons = {
+      henry,                                // 1
+      Person("William", "Carter", 'M'),     // 2
+      Person("Mary", "Brown", 'F'),         // 3
+      ann,                                  // 4
+      Person("Peter", "Jones", 'M'),        // 5
+      Person("Lucy", "Hale", 'F', 1860),    // 6
+      Person("Tom", "Reed", 'M'),           // 7
+      Person("George", "Carter", 'M', 1875),  // 8
+      Person("", "Carter", 'M', 1877),      // 9
+      Person("Emma", "Carter", 'F', 1879),  // 10
+      Person("Alice", "White", 'F', 1876),  // 11
+      walter,                               // 12
+      Person("Edith", "Stone", 'F'),        // 13
+      Person("Ruth", "Carter", 'F', 1925),  // 14
+      Person("John", "Long", 'M'),          // 15
+      Person("Paul", "Long", 'M', 1905),    // 16
+      Person("Rose", "Carter", 'F', 1890),  // 17
+      Person("Zoe", "Reed", 'F'),           // 18
+      Person("Ben", "Reed", 'M'),           // 19
+      Person("Clara", "Black", 'F', 1890),  // 20
+      Person("Martha", "Black", 'F'),       // 21
+      Person("Jane", "Black", 'F', 1915),   // 22
+      Person("Carl", "Stone", 'M'),         // 23
+      Person("Lily", "Stone", 'F', 1940),   // 24
+  };
+  d.persons[5].marriages = {2, 3};  // Lucy: Henry first, then Tom Reed
+  d.families = {
+      Family(kHenry, 4, {8, 9, 10}, Year(1874, 5, 20), boston),  // 1
+      Family(kHenry, 6, {17}),                                    // 2
+      Family(7, 6, {18}),                                         // 3
+      Family(2, 3, {kHenry}),                                     // 4
+      Family(5, 0, {4}),                                          // 5
+      Family(8, 11, {12}, Year(1898), Place("", "", "", "USA")),  // 6
+      Family(12, 13, {14}, {}, Place("Hartford", "Hartford", "Connecticut")),  // 7
+      Family(15, 10, {16}),                                       // 8
+      Family(0, 21, {kClara}),                                    // 9
+      Family(0, kClara, {22}, Year(1912)),                        // 10
+      Family(23, 22, {24}),                                       // 11
+      Family(19, 0, {7}),                                         // 12: Tom's father
+  };
+  return d;
+}
+
+// A family handed to the chart as the search would hand it.
+FamilyChooser Choose(Mrin mrin, Rin husband, Rin wife) {
+  return [=](Console&, const SettingsCopy&, PafReader&) {
+    return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
+  };
+}
+
+class ChartTest : public ::testing::Test {
+ protected:
+  explicit ChartTest(const std::string& printingOption = "F") : setup(printingOption) {
+    setup.settings.footnote1 = "Compiled by A. Genealogist, Boston";
+    setup.settings.printIndex = "N";
+  }
+  // Runs the chart with the keys of generations at its prompt.
+  void Run(const char* generations, const FamilyChooser& choose,
+           const PafDescription& d = ChartFamilies()) {
+    setup.WriteDatabase(d);
+    setup.WriteConfig();
+    f.keys.Add(generations);
+    f.keys.Add("<Enter>");  // the key bar at the end of a chart with its index
+    RunChart(f.console, setup.ProgramDirectory(), choose);
+  }
+
+  ReportSetup setup;
+  ConsoleFixture f;
+};
+
+TEST_F(ChartTest, FileOutputMatchesTheExpectedFiles) {
+  struct Case {
+    const char* file;
+    const char* generations;
+    Mrin mrin;
+    Rin husband, wife;
+    std::function<void(Settings&)> configure;
+  } cases[] = {
+      {"carter_notes.txt", "30<Enter>", kCarterFamily, kHenry, 4,
+       [](Settings& s) { s.printNotes = "Y"; }},
+      {"carter_two_generations.txt", "2<Enter>", kCarterFamily, kHenry, 4,
+       [](Settings& s) {
+         s.printNotes = "N";
+         s.includeRin = "Y";
+         s.abbreviateEvent = "Y";
+       }},
+      {"black_notes.txt", "9<Enter>", kClaraFamily, 0, kClara,
+       [](Settings& s) { s.printNotes = "Y"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ReportSetup run;
+    run.settings.footnote1 = setup.settings.footnote1;
+    run.settings.printIndex = "N";
+    c.configure(run.settings);
+    run.WriteDatabase(ChartFamilies());
+    run.WriteConfig();
+    ConsoleFixture console;
+    console.keys.Add(c.generations);
+    RunChart(console.console, run.ProgramDirectory(), Choose(c.mrin, c.husband, c.wife));
+    ExpectSameLines(run.OutputText(), ExpectedFile(std::string("chart/") + c.file));
+  }
+}
+
+TEST(GenerationEntryTest, DigitsAreReadAsTheChartAsksForThem) {
+  struct Case {
+    const char* keys;
+    int limit;
+    int refusals;  // "NOT A NUMBER" shown this many times
+  } cases[] = {
+      {"7<Enter>", 7, 0},
+      {"25<Enter>", 25, 0},
+      {"30x", 30, 0},  // the key after two digits is read and ignored
+      {"0<Enter>7<Enter>", 7, 1},
+      {"a1" "1<Enter>", 1, 1},
+      {"1a2<Enter>", 2, 1},
+      {"<F1>x3<Enter>", 3, 1},
+      {"31<Enter>99<Enter>5<Enter>", 5, 2},  // above 30: asked again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ConsoleFixture f;
+    f.keys.Add(c.keys);
+    Settings settings;
+    settings.screenCharacterColor = 0;
+    std::vector<std::string> messages;
+    f.clock.onDelay = [&](int) {
+      messages.push_back(f.screen.TextAt(21, 35, 12) + "|" + f.screen.TextAt(20, 40, 2));
+    };
+    EXPECT_EQ(ReadGenerationLimit(f.console, settings), c.limit);
+    EXPECT_EQ(messages, std::vector<std::string>(c.refusals, "NOT A NUMBER|  "));
+    EXPECT_EQ(f.clock.elapsed, 1500 * c.refusals);
+    EXPECT_EQ(f.screen.RowText(21).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(f.screen.TextAt(18, 22, 38), "Enter Number of Generations to Descend");
+    EXPECT_EQ(f.screen.TextAt(22, 25, 27), "Enter a number from 1 to 30");
+    EXPECT_EQ(f.screen.TextColor(), 0);
+  }
+}
+
+TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly) {
+  setup.settings.printNotes = "Y";
+  Run("1<Enter>", Choose(kCarterFamily, kHenry, 4));
+  const std::string out = setup.OutputText();
+  for (const char* text : {"\r\n. Son of William CARTER and Mary BROWN.\r\n",
+                           "\r\n  Came to Boston in 1872.\r\n",
+                           "\r\n+ Ann JONES was born 1852", "\r\n+ Lucy HALE was born 1860.\r\n"}) {
+    EXPECT_NE(out.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(out.find("...2 "), std::string::npos);
+  EXPECT_EQ(out.find("Walter"), std::string::npos);
+}
+
+TEST_F(ChartTest, NoFamilyChosenPrintsNothing) {
+  Run("3<Enter>", [](Console&, const SettingsCopy&, PafReader&) { return SearchResult{}; });
+  EXPECT_EQ(setup.OutputText(), "");
+  EXPECT_TRUE(f.clock.tones.empty());
+}
+
+TEST_F(ChartTest, TheFileEndsWithTheToneAndFinished) {
+  Run("2<Enter>", Choose(kCarterFamily, kHenry, 4));
+  ASSERT_EQ(f.clock.tones.size(), 1u);
+  EXPECT_EQ(f.clock.tones[0].hertz, 500);
+  EXPECT_EQ(f.clock.tones[0].milliseconds, 400);
+  EXPECT_EQ(f.screen.TextAt(14, 30, 20), "      FINISHED      ");
+  EXPECT_EQ(f.screen.At(14, 36).fg, 8);
+  EXPECT_TRUE(f.screen.At(14, 36).blink);
+}
+
+// Henry's family with 28 more children of his second marriage: a chart longer than a screen.
+PafDescription LongChart() {
+  PafDescription d = ChartFamilies();
+  for (int i = 1; i <= 28; ++i) {
+    d.persons.push_back(Person("Child" + std::to_string(i), "Carter", 'M', 1890 + i));
+    d.families[1].children.push_back(static_cast<int>(d.persons.size()));
+  }
+  return d;
+}
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+class ScreenChartTest : public ChartTest {
+ protected:
+  ScreenChartTest() : ChartTest("S") {
+    keys.beforeKey = [this] { seen.push_back(f.screen.Dump()); };
+  }
+  void RunWithKeys(const char* script) {
+    f.keys.Add(script);
+    Console console{f.screen, keys, f.clock, f.printer};
+    setup.settings.printIndex = "Y";  // never on the screen
+    setup.WriteDatabase(LongChart());
+    setup.WriteConfig();
+    RunChart(console, setup.ProgramDirectory(), Choose(kCarterFamily, kHenry, 4));
+  }
+  static std::string Row(const std::string& dump, int row) {
+    return testing::Lines(dump)[static_cast<std::size_t>(row - 1)];
+  }
+
+  testing::WatchedKeyboard keys{f.keys};
+  std::vector<std::string> seen;  // the screen at each key read
+};
+
+TEST_F(ScreenChartTest, PagesWithContinuationLinesRunningPastTheRow) {
+  RunWithKeys("2<Enter><PgDn><PgDn><Enter>");
+  ASSERT_EQ(seen.size(), 7u);  // two digits, two pauses (0, 81), the closing bar
+  EXPECT_TRUE(f.keys.Empty());
+  const std::string& pause = seen[2];
+  EXPECT_EQ(Row(pause, 1), Blanks(24) + "Descendants of Henry James CARTER\n");
+  EXPECT_EQ(Row(pause, 2), std::string(80, '_') + "\n");
+  // The base person's second line has 82 characters: its last 2 begin row 6, where the third
+  // line follows them.
+  EXPECT_EQ(Row(pause, 4),
+            "1 Henry James CARTER was born 12 Mar 1850 in Leeds, York Shire, England; died 3\n");
+  EXPECT_EQ(Row(pause, 5),
+            "..Jan 1920 in Boston, Suffolk County, Massachusetts; buried in Boston, Suffolk,\n");
+  EXPECT_EQ(Row(pause, 6), "  ..Massachusetts.\n");
+  EXPECT_EQ(Row(pause, 7), ". Son of William CARTER and Mary BROWN.\n");
+  EXPECT_EQ(Row(pause, 23), "...2 Child4 CARTER was born 1894.\n");
+  EXPECT_EQ(Row(pause, 24), std::string(79, '_') + "\n");
+  EXPECT_EQ(Row(pause, 25), "[F1] Scroll   [PAGE DOWN] Page Down\n");
+  // Page Down: a fresh screen without a header.
+  EXPECT_EQ(Row(seen[4], 1), "...2 Child5 CARTER was born 1895.\n");
+  EXPECT_EQ(Row(seen[4], 22), "...2 Child26 CARTER was born 1916.\n");
+  const std::string& closing = seen[6];
+  EXPECT_EQ(Row(closing, 2), "...2 Child28 CARTER was born 1918.\n");
+  EXPECT_EQ(Row(closing, 24), std::string(79, '_') + "\n");
+  EXPECT_EQ(Row(closing, 25), "    [ ANY KEY ] Press Any Key to Continue\n");
+  EXPECT_EQ(setup.OutputText(), "");
+  EXPECT_FALSE(setup.dir.Exists("index.$$$"));
+  EXPECT_TRUE(f.clock.tones.empty());
+}
+
+}  // namespace
+}  // namespace treeloom
