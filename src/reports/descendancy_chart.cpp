@@ -1,11 +1,13 @@
 #include "reports/descendancy_chart.h"
 
+#include <optional>
 #include <vector>
 
 #include "config/file_setup.h"
 #include "format/places.h"
 #include "paf/chains.h"
 #include "platform/keyboard.h"
+#include "reports/chart_index.h"
 #include "reports/family_phrases.h"
 #include "reports/notes_block.h"
 #include "screens/screen_helpers.h"
@@ -47,10 +49,9 @@ void NotANumber(Console& console, const Settings& settings) {
   screen.SetTextColor(settings.screenCharacterColor);
 }
 
-// The name of the person just loaded, entered in the index with the page number text.
+// The name texts of the current person, entered in the index with the page number text.
 void EnterName(ChartState& chart, const std::string& page) {
-  if (!chart.indexOn) return;
-  (void)page;
+  if (chart.index != nullptr) AppendIndexEntry(*chart.index, chart.paf.person, page);
 }
 
 // The parents of the person in a phrase after the words already in the open paragraph, each
@@ -133,7 +134,12 @@ void RunChart(Console& console, const std::string& programDirectory,
     OpenPafFiles(run.db);
     const SearchResult family = chooseFamily(console, run.copy, run.reader);
     SetChartSizes(run.out);
-    chart.indexOn = run.copy.settings.printIndex == "Y" && !OnScreen(run.out);
+    std::optional<NameIndex> index;
+    if (run.copy.settings.printIndex == "Y" && !OnScreen(run.out)) {
+      index.emplace(IndexReport::Chart, run.copy.derived);
+      OpenIndexFiles(*index, console);
+      chart.index = &*index;
+    }
     // Without a husband the chart starts from the wife of the chosen marriage.
     chart.baseIsWife = family.husbandRin == 0;
     const Rin base = chart.baseIsWife ? family.wifeRin : family.husbandRin;
@@ -157,7 +163,9 @@ void ChartBody(ChartState& chart, Rin baseRin) {
     CloseOnScreen(run.console);
     return;
   }
-  if (chart.indexOn) {
+  if (chart.index != nullptr) {
+    BuildIndex(*chart.index, screen,
+               [&](IndexLineReader& sorted) { PrintChartIndex(out, sorted); });
     WriteText(out, std::string_view(&kFormFeed, 1));
     ClearFrom(screen, 14, 30);
     WriteAt(screen, 18, 29, "#Pages Printed = ");
@@ -213,11 +221,14 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
   PersonSentence(buffer, chart.paf, chart.config.derived, chart.chartRin, childLine);
   RemoveTrailingBlank(buffer);
   buffer += ".";
+  // The index names the page the paragraph begins on: written first, a paragraph whose last
+  // line ends a page would otherwise be indexed on the next one.
+  const std::string page = std::to_string(out.pageNumber).substr(0, kPersonPageDigits);
   if (!chart.marriageListMode || buffer.size() > kParagraphWriteLength) {
     WrapParagraph(out);
     out.extraDot = true;
   }
-  EnterName(chart, std::to_string(out.pageNumber).substr(0, kPersonPageDigits));
+  EnterName(chart, page);
 }
 
 void ChartMarriageLine(ChartState& chart) {

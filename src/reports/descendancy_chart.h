@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "book/name_index.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
 #include "reports/report_run.h"
@@ -29,7 +30,7 @@ struct ChartState {
   int generationLimit = 1;
   Rin chartRin = 0;               // the person or spouse being printed
   bool marriageListMode = false;  // a spouse is being printed
-  bool indexOn = false;           // names are entered in the index (Print Index, not the screen)
+  NameIndex* index = nullptr;     // names are entered here (Print Index, not on the screen)
   bool baseIsWife = false;        // the chosen marriage has no husband: the chart starts from her
 };
 

@@ -125,6 +125,8 @@ PafDescription ChartFamilies() {
   return d;
 }
 
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 // A family handed to the chart as the search would hand it.
 FamilyChooser Choose(Mrin mrin, Rin husband, Rin wife) {
   return [=](Console&, const SettingsCopy&, PafReader&) {
@@ -168,8 +170,16 @@ TEST_F(ChartTest, FileOutputMatchesTheExpectedFiles) {
          s.includeRin = "Y";
          s.abbreviateEvent = "Y";
        }},
-      {"black_notes.txt", "9<Enter>", kClaraFamily, 0, kClara,
-       [](Settings& s) { s.printNotes = "Y"; }},
+      {"carter_index.txt", "30<Enter>", kCarterFamily, kHenry, 4,
+       [](Settings& s) {
+         s.printNotes = "N";
+         s.printIndex = "Y";
+       }},
+      {"black_index_notes.txt", "9<Enter>", kClaraFamily, 0, kClara,
+       [](Settings& s) {
+         s.printNotes = "Y";
+         s.printIndex = "Y";
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -181,6 +191,7 @@ TEST_F(ChartTest, FileOutputMatchesTheExpectedFiles) {
     run.WriteConfig();
     ConsoleFixture console;
     console.keys.Add(c.generations);
+    console.keys.Add("<Enter>");  // the key bar after the index
     RunChart(console.console, run.ProgramDirectory(), Choose(c.mrin, c.husband, c.wife));
     ExpectSameLines(run.OutputText(), ExpectedFile(std::string("chart/") + c.file));
   }
@@ -250,6 +261,55 @@ TEST_F(ChartTest, TheFileEndsWithTheToneAndFinished) {
   EXPECT_TRUE(f.screen.At(14, 36).blink);
 }
 
+TEST_F(ChartTest, IndexEntriesCarryThePageOfTheirParagraph) {
+  setup.settings.printIndex = "Y";
+  PafDescription d = ChartFamilies();
+  for (int i = 1; i <= 80; ++i) {
+    d.persons.push_back(Person((i < 10 ? "Kid0" : "Kid") + std::to_string(i), "Hale", 'F'));
+    d.families[1].children.push_back(static_cast<int>(d.persons.size()));
+  }
+  Run("2<Enter>", Choose(kCarterFamily, kHenry, 4), d);
+  const std::string out = setup.OutputText();
+  // Page 1 ends with the 59th child of the second marriage, page 2 with the last one; the index
+  // follows on page 3. A paragraph on the last line of a page is indexed on that page.
+  EXPECT_NE(out.find("\r\n...2 Kid59 HALE.\r\n____"), std::string::npos);
+  const std::size_t index = out.find("INDEX\r\n");
+  ASSERT_NE(index, std::string::npos);
+  EXPECT_NE(out.find("Kid58 1,  Kid59 1,  Kid60 2,", index), std::string::npos);
+  EXPECT_NE(out.find("\r\nJONES              Ann 1,  Peter 1", index), std::string::npos);
+  EXPECT_EQ(out.back(), '\f');
+  EXPECT_EQ(f.screen.TextAt(18, 29, 20), "#Pages Printed =   3");
+  EXPECT_EQ(f.screen.RowText(14).find("PRINTING"), std::string::npos);
+  EXPECT_FALSE(setup.dir.Exists("index.$$$"));
+  EXPECT_FALSE(setup.dir.Exists("sorted.$$$"));
+}
+
+class PrinterChartTest : public ChartTest {
+ protected:
+  PrinterChartTest() : ChartTest("P") {}
+};
+
+TEST_F(PrinterChartTest, TheIndexPageHasItsTitleAtPicaAndItsEntriesCondensed) {
+  setup.settings.printIndex = "Y";
+  Run("1<Enter>", Choose(kClaraFamily, 0, kClara));
+  const std::string& bytes = f.printer.received;
+  const std::string pica = "\x1B\x31\x0F\x1B\x30\x12", condensed = "\x1B\x31\x12\x1B\x30\x0F";
+  // The test, PicaInit for the "E" size the run starts in, then CondensedInit.
+  EXPECT_EQ(bytes.rfind("\x1B\x30\x12\x1B\x30\x12\x1B\x30\x0F", 0), 0u);
+  // Page 1 ends at pica with its label; the index page's header is printed at pica, then the
+  // entries condensed, and the chart's form feed ends the last entry line.
+  const std::string margin10 = Blanks(10), margin17 = Blanks(17);
+  const std::string indexPage =
+      pica + margin10 + std::string(65, '_') + "\r\n" + margin10 +
+      "Compiled by A. Genealogist, Boston\r\n" + margin10 + Blanks(30) + "Page 1\r\n\f" +
+      std::string(6 * 2, ' ').replace(0, 12, "\r\n\r\n\r\n\r\n\r\n\r\n") + margin10 + Blanks(20) +
+      "Descendants of Clara BLACK\r\n" + margin10 + std::string(65, '_') + "\r\n\r\n" +
+      margin10 + Blanks(30) + "INDEX\r\n\r\n" + condensed + "\r\n" + margin17 +
+      "BLACK              Clara 1,  Martha 1\f";
+  ASSERT_GE(bytes.size(), indexPage.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - indexPage.size()), indexPage);
+}
+
 // Henry's family with 28 more children of his second marriage: a chart longer than a screen.
 PafDescription LongChart() {
   PafDescription d = ChartFamilies();
@@ -259,8 +319,6 @@ PafDescription LongChart() {
   }
   return d;
 }
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 class ScreenChartTest : public ChartTest {
  protected:
