@@ -10,44 +10,19 @@
 #include "reports/chart_index.h"
 #include "reports/family_phrases.h"
 #include "reports/notes_block.h"
+#include "screens/finished_screen.h"
+#include "screens/generation_prompt.h"
 #include "screens/screen_helpers.h"
 
 namespace treeloom {
 
 namespace {
 
-constexpr int kPromptRow = 20;
-constexpr int kDigitColumn = 40;
+constexpr int kFinishedToneHz = 500;
 // A descendant's index entry keeps this many digits of the page number.
 constexpr std::size_t kPersonPageDigits = 3;
 
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
-
-bool IsDigit(int code) { return code >= '0' && code <= '9'; }
-
-// One key of the entry, shown where it was typed; an extended key is read whole and shows
-// nothing.
-int EntryKey(Console& console, int column) {
-  TextScreen& screen = console.screen;
-  screen.GotoRowCol(kPromptRow, column);
-  const int code = console.keys.ReadKey();
-  if (code == key::kExtended) {
-    console.keys.ReadKey();
-    return code;
-  }
-  if (code != key::kEnter) screen.Write(static_cast<char>(code));
-  return code;
-}
-
-void NotANumber(Console& console, const Settings& settings) {
-  TextScreen& screen = console.screen;
-  WriteAt(screen, kPromptRow, kDigitColumn, "  ");
-  screen.SetTextColor(HighlightColor);
-  WriteAt(screen, 21, 35, "NOT A NUMBER");
-  console.clock.Delay(kShortMessageMs);
-  WriteAt(screen, 21, 35, std::string(46, ' '));
-  screen.SetTextColor(settings.screenCharacterColor);
-}
 
 // The name texts of the current person, entered in the index with the page number text.
 void EnterName(ChartState& chart, const std::string& page) {
@@ -100,37 +75,14 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
 
 }  // namespace
 
-int ReadGenerationLimit(Console& console, const Settings& settings) {
-  TextScreen& screen = console.screen;
-  WriteAt(screen, 18, 22, "Enter Number of Generations to Descend");
-  WriteAt(screen, 19, 23, "Generation #1 is the base individual");
-  screen.SetTextColor(HighlightColor);
-  WriteAt(screen, kPromptRow, 38, ":");
-  screen.SetTextColor(settings.screenCharacterColor);
-  WriteAt(screen, 22, 25, "Enter a number from 1 to 30 ");
-  for (;;) {
-    const int first = EntryKey(console, kDigitColumn);
-    const int second = EntryKey(console, kDigitColumn + 1);
-    if (first >= '1' && first <= '9' && (second == key::kEnter || IsDigit(second))) {
-      int number = first - '0';
-      if (IsDigit(second)) {
-        number = number * 10 + (second - '0');
-        screen.GotoRowCol(kPromptRow, kDigitColumn + 2);
-        console.keys.ReadKey();
-      }
-      if (number <= kMaxChartGenerations) return number;
-    }
-    NotANumber(console, settings);
-  }
-}
-
 void RunChart(Console& console, const std::string& programDirectory,
               const FamilyChooser& chooseFamily) {
   ReportRun run(console, programDirectory);
   RunReportFrame(run, ReportKind::Chart, [&] {
     console.screen.ClearScreen();
     ChartState chart(run);
-    chart.generationLimit = ReadGenerationLimit(console, run.copy.settings);
+    chart.generationLimit =
+        AskGenerations(console, run.copy.settings.screenCharacterColor, kMaxChartGenerations);
     OpenPafFiles(run.db);
     const SearchResult family = chooseFamily(console, run.copy, run.reader);
     SetChartSizes(run.out);
@@ -172,9 +124,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
     WriteAt(screen, 18, 48, std::to_string(out.pageNumber));
     AnyKeyBar(run.console);
   }
-  // The "PRINTING PAGE" line goes, so that "FINISHED" stands alone on its row.
-  ClearFrom(screen, 14, 30);
-  ShowFinished(run, true);
+  ShowFinished(run.console, run.copy.settings.screenCharacterColor, {kFinishedToneHz, false});
 }
 
 void Descend(ChartState& chart, Rin rin, int generation) {

@@ -39,11 +39,6 @@ struct ChartState {
 void RunChart(Console& console, const std::string& programDirectory,
               const FamilyChooser& chooseFamily = SearchForFamily);
 
-// Reads the number of generations at the prompt on rows 18 to 22: one digit and Enter, or two
-// digits and one more key; anything else, and a number above kMaxChartGenerations, shows
-// "NOT A NUMBER" for 1500 ms and asks again.
-int ReadGenerationLimit(Console& console, const Settings& settings);
-
 // The start screen, the walk from baseRin, the last page, the index and the closing messages.
 void ChartBody(ChartState& chart, Rin baseRin);
 

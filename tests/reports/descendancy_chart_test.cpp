@@ -197,44 +197,10 @@ TEST_F(ChartTest, FileOutputMatchesTheExpectedFiles) {
   }
 }
 
-TEST(GenerationEntryTest, DigitsAreReadAsTheChartAsksForThem) {
-  struct Case {
-    const char* keys;
-    int limit;
-    int refusals;  // "NOT A NUMBER" shown this many times
-  } cases[] = {
-      {"7<Enter>", 7, 0},
-      {"25<Enter>", 25, 0},
-      {"30x", 30, 0},  // the key after two digits is read and ignored
-      {"0<Enter>7<Enter>", 7, 1},
-      {"a1" "1<Enter>", 1, 1},
-      {"1a2<Enter>", 2, 1},
-      {"<F1>x3<Enter>", 3, 1},
-      {"31<Enter>99<Enter>5<Enter>", 5, 2},  // above 30: asked again
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
-    ConsoleFixture f;
-    f.keys.Add(c.keys);
-    Settings settings;
-    settings.screenCharacterColor = 0;
-    std::vector<std::string> messages;
-    f.clock.onDelay = [&](int) {
-      messages.push_back(f.screen.TextAt(21, 35, 12) + "|" + f.screen.TextAt(20, 40, 2));
-    };
-    EXPECT_EQ(ReadGenerationLimit(f.console, settings), c.limit);
-    EXPECT_EQ(messages, std::vector<std::string>(c.refusals, "NOT A NUMBER|  "));
-    EXPECT_EQ(f.clock.elapsed, 1500 * c.refusals);
-    EXPECT_EQ(f.screen.RowText(21).find_first_not_of(' '), std::string::npos);
-    EXPECT_EQ(f.screen.TextAt(18, 22, 38), "Enter Number of Generations to Descend");
-    EXPECT_EQ(f.screen.TextAt(22, 25, 27), "Enter a number from 1 to 30");
-    EXPECT_EQ(f.screen.TextColor(), 0);
-  }
-}
-
 TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly) {
   setup.settings.printNotes = "Y";
-  Run("1<Enter>", Choose(kCarterFamily, kHenry, 4));
+  Run("31<Enter>1<Enter>", Choose(kCarterFamily, kHenry, 4));  // above 30: asked again
+  EXPECT_EQ(f.clock.delays, std::vector<int>{1500});
   const std::string out = setup.OutputText();
   for (const char* text : {"\r\n. Son of William CARTER and Mary BROWN.\r\n",
                            "\r\n  Came to Boston in 1872.\r\n",
