@@ -107,4 +107,22 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
   return found;
 }
 
+std::vector<std::string> FileSpellings(const std::string& osPath) {
+  std::vector<std::string> found;
+  if (osPath.empty() || osPath.back() == '/') return found;
+  std::size_t slash = osPath.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : osPath.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? osPath : osPath.substr(slash + 1);
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return found;
+  while (dirent* entry = readdir(d)) {
+    if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
+    std::string candidate = (slash == std::string::npos ? std::string() : dir) + entry->d_name;
+    if (IsRegularFile(candidate)) found.push_back(candidate);
+  }
+  closedir(d);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 }  // namespace treeloom
