@@ -46,11 +46,6 @@ std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin ri
   return PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex);
 }
 
-// The other partner of rin in marriage: the wife of a husband, the husband of a wife.
-Rin SpouseIn(const MarriageRecord& marriage, Rin rin, char sex) {
-  return IsHusbandIn(marriage, rin, sex) ? marriage.wifeRin : marriage.husbandRin;
-}
-
 void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
   PafReader& reader = state.reader;
   state.childLine = true;

@@ -29,14 +29,14 @@ class ChainGuard {
 
 }  // namespace
 
-std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, char sex) {
-  return PersonMarriageChain(db, 0, firstMarriageMrin, sex == 'M' ? 'M' : 'F');
-}
-
 bool IsHusbandIn(const MarriageRecord& marriage, Rin rin, char sex) {
   if (sex == 'M') return true;
   if (sex == 'F') return false;
   return marriage.husbandRin == rin;
+}
+
+Rin SpouseIn(const MarriageRecord& marriage, Rin rin, char sex) {
+  return IsHusbandIn(marriage, rin, sex) ? marriage.wifeRin : marriage.husbandRin;
 }
 
 std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,

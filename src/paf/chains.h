@@ -12,15 +12,15 @@
 
 namespace treeloom {
 
-// The MRINs of a person's marriages in chain order, from firstMarriageMrin on, following
-// husbandNextMrin when sex is 'M' and wifeNextMrin otherwise. Writes no current value.
-std::vector<Mrin> MarriageChain(const PafDatabase& db, Mrin firstMarriageMrin, char sex);
-
-// Whether person rin of the given sex is the husband of marriage: a man always, a woman never,
-// anyone else when the marriage names rin as its husband.
+// The one spouse rule. Person rin of the given sex is the husband of marriage when a man, never
+// when a woman, and, for anyone else, when the marriage names rin as its husband.
 bool IsHusbandIn(const MarriageRecord& marriage, Rin rin, char sex);
-// The MRINs of person rin's marriages in chain order, each marriage followed by the link of the
-// person's role in it (IsHusbandIn): as MarriageChain for 'M' and 'F'.
+// The partner of person rin in marriage: its wife when rin is its husband (IsHusbandIn), else its
+// husband; 0 when the marriage records none.
+Rin SpouseIn(const MarriageRecord& marriage, Rin rin, char sex);
+// The MRINs of person rin's marriages in chain order, from firstMarriageMrin on, each marriage
+// followed by the link of the person's role in it (husbandNextMrin when IsHusbandIn, else
+// wifeNextMrin). Writes no current value.
 std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
                                       char sex);
 

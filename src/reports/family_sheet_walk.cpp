@@ -224,8 +224,7 @@ void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
       sheet.marriageNumber = static_cast<int>(j);
       if (TextStyle(sheet)) MarriagePhrase(sheet, sheet.marriageNumber);
       sheet.marriageListMode = true;
-      const Rin spouse =
-          IsHusbandIn(marriage, rin, person.sex) ? marriage.wifeRin : marriage.husbandRin;
+      const Rin spouse = SpouseIn(marriage, rin, person.sex);
       sheet.spouseRin = spouse;
       if (spouse != 0) {
         LoadPerson(paf, spouse);

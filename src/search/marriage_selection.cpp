@@ -16,14 +16,6 @@ constexpr int kLinesPerPage = 10;
 constexpr int kPromptRow = 25;
 constexpr int kPromptColumn = 48;
 
-// The other partner of a marriage: the wife for a man, the husband for a woman, and for a
-// person of neither sex whichever partner the person is not.
-Rin SpouseOf(const MarriageRecord& marriage, char sex, Rin personRin) {
-  if (sex == 'M') return marriage.wifeRin;
-  if (sex == 'F') return marriage.husbandRin;
-  return marriage.husbandRin == personRin ? marriage.wifeRin : marriage.husbandRin;
-}
-
 std::string JoinedName(const CurrentPerson& p) {
   return p.given1Text + p.given2Text + p.given3Text + p.surnameText + "-";
 }
@@ -33,7 +25,7 @@ Rin DrawMarriageLine(SearchRun& run, char sex, Rin personRin, int number, Mrin m
   TextScreen& screen = run.console.screen;
   const MarriageRecord marriage = ReadMarriage(run.reader, mrin);
   LoadMarriageTexts(run.reader, marriage);
-  const Rin spouse = SpouseOf(marriage, sex, personRin);
+  const Rin spouse = SpouseIn(marriage, personRin, sex);
   if (spouse != 0) LoadPerson(run.reader, spouse);
   CurrentPerson& p = run.reader.person;
   if (p.surnameText.empty()) p.surnameText = "[_____]";
@@ -161,16 +153,10 @@ MarriageOutcome SettleMarriage(SearchRun& run, const PersonRecord& person, Rin c
   }
   result.chosenMrin = chosen.mrin;
   const MarriageRecord marriage = ReadMarriage(run.reader, chosen.mrin);
-  if (person.sex == 'M') {
-    result.husbandRin = confirmedRin;
-    result.wifeRin = marriage.wifeRin;
-  } else if (person.sex == 'F') {
-    result.husbandRin = marriage.husbandRin;
-    result.wifeRin = confirmedRin;
-  } else {
-    result.husbandRin = marriage.husbandRin;
-    result.wifeRin = marriage.wifeRin;
-  }
+  const Rin spouse = SpouseIn(marriage, confirmedRin, person.sex);
+  const bool husband = IsHusbandIn(marriage, confirmedRin, person.sex);
+  result.husbandRin = husband ? confirmedRin : spouse;
+  result.wifeRin = husband ? spouse : confirmedRin;
   return MarriageOutcome::Settled;
 }
 

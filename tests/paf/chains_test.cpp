@@ -27,11 +27,40 @@ PafDescription TwoMarriages() {
 
 TEST(MarriageChainTest, FollowsTheLinksOfThePersonsRole) {
   PafFixture f(TwoMarriages());
-  EXPECT_EQ(MarriageChain(f.db, 1, 'M'), (std::vector<Mrin>{1, 2}));  // husband links
-  EXPECT_EQ(MarriageChain(f.db, 1, 'F'), (std::vector<Mrin>{1, 3}));  // wife links
-  // Sex neither M nor F follows the wife links, as for Dan's only marriage (3).
-  EXPECT_EQ(MarriageChain(f.db, 3, 'U'), (std::vector<Mrin>{3}));
-  EXPECT_EQ(MarriageChain(f.db, 0, 'M'), std::vector<Mrin>{});
+  EXPECT_EQ(PersonMarriageChain(f.db, 1, 1, 'M'), (std::vector<Mrin>{1, 2}));  // husband links
+  EXPECT_EQ(PersonMarriageChain(f.db, 2, 1, 'F'), (std::vector<Mrin>{1, 3}));  // wife links
+  // Sex neither M nor F follows the role the marriage gives: Dan is the husband of marriage 3.
+  EXPECT_EQ(PersonMarriageChain(f.db, 4, 3, 'U'), (std::vector<Mrin>{3}));
+  EXPECT_EQ(PersonMarriageChain(f.db, 1, 0, 'M'), std::vector<Mrin>{});
+}
+
+// Who the spouse is, from each side of each marriage, and the role that decides it.
+TEST(SpouseRuleTest, TheRoleComesFromTheSexOrElseFromTheMarriage) {
+  PafFixture f(TwoMarriages());
+  PafReader reader = f.Reader(Variant::Reports);
+  const MarriageRecord adamBeth = ReadMarriage(reader, 1), danBeth = ReadMarriage(reader, 3);
+  struct Case {
+    const MarriageRecord& marriage;
+    Rin rin;
+    char sex;
+    bool husband;
+    Rin spouse;
+  } cases[] = {
+      {adamBeth, 1, 'M', true, 2},
+      {adamBeth, 2, 'F', false, 1},
+      {danBeth, 4, 'U', true, 2},
+      {danBeth, 2, 'F', false, 4},
+      // Someone of neither sex whom the marriage names as its wife, or does not name at all.
+      {adamBeth, 2, 'U', false, 1},
+      {adamBeth, 9, 'U', false, 1},
+      // A man is the husband and a woman the wife, whatever the marriage names.
+      {danBeth, 2, 'M', true, 2},
+      {danBeth, 4, 'F', false, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsHusbandIn(c.marriage, c.rin, c.sex), c.husband) << c.rin << c.sex;
+    EXPECT_EQ(SpouseIn(c.marriage, c.rin, c.sex), c.spouse) << c.rin << c.sex;
+  }
 }
 
 TEST(ChildChainTest, ChainOrderWithTheLastChildsDecodedValues) {
@@ -78,9 +107,9 @@ TEST(ChainsTest, LoopsAndLinksPastTheEndOfTheFileEndTheWalk) {
   PafFixture f(files);
   PafReader reader = f.Reader(Variant::Reports);
 
-  EXPECT_EQ(MarriageChain(f.db, 1, 'M'), (std::vector<Mrin>{1, 2}));
-  EXPECT_EQ(MarriageChain(f.db, 1, 'F'), (std::vector<Mrin>{1, 3}));
-  EXPECT_EQ(MarriageChain(f.db, 700, 'M'), std::vector<Mrin>{});
+  EXPECT_EQ(PersonMarriageChain(f.db, 1, 1, 'M'), (std::vector<Mrin>{1, 2}));
+  EXPECT_EQ(PersonMarriageChain(f.db, 2, 1, 'F'), (std::vector<Mrin>{1, 3}));
+  EXPECT_EQ(PersonMarriageChain(f.db, 1, 700, 'M'), std::vector<Mrin>{});
   EXPECT_EQ(ChildChain(reader, 7), (std::vector<Rin>{7, 6, 5}));
   EXPECT_EQ(ChildChain(reader, 30000), std::vector<Rin>{});
   const std::vector<NotesRecord> notes = NotesChain(f.db, first);

@@ -146,7 +146,7 @@ TEST(PafDatabaseTest, ReadOnlyLowerCaseFilesInAReadOnlyDirectoryStayUnchanged) {
   PafReader reader{db, {}, Variant::Book, person, marriage};
   for (Rin rin = 1; !db.AtEnd(PafFile::Indiv, rin); ++rin) {
     const PersonRecord r = LoadPerson(reader, rin);
-    for (Mrin mrin : MarriageChain(db, r.firstMarriageMrin, r.sex)) {
+    for (Mrin mrin : PersonMarriageChain(db, rin, r.firstMarriageMrin, r.sex)) {
       const MarriageRecord m = ReadMarriage(reader, mrin);
       LoadMarriageTexts(reader, m);
       ChildChain(reader, m.firstChildRin);

@@ -92,7 +92,8 @@ void CheckEveryPersonAndMarriage(const pafwriter::PafDescription& d) {
       ExpectPlace(c.deathPlaceText, p.deathPlace, "death", rin);
       ExpectPlace(c.burialPlaceText, p.burialPlace, "burial", rin);
       EXPECT_EQ(r.parentsMrin, parents[rin]) << "RIN " << rin;
-      EXPECT_EQ(MarriageChain(f.db, r.firstMarriageMrin, r.sex), ExpectedMarriages(d, rin))
+      EXPECT_EQ(PersonMarriageChain(f.db, rin, r.firstMarriageMrin, r.sex),
+                ExpectedMarriages(d, rin))
           << "RIN " << rin;
       std::string notes = p.notes;
       notes.resize((notes.size() + 253) / 254 * 254, '\0');
@@ -178,9 +179,10 @@ TEST_F(SampleFamilyTest, PersonsReadBackAsWritten) {
 
 TEST_F(SampleFamilyTest, MarriagesAndChildrenInTheirOrder) {
   const PersonRecord john = LoadPerson(reader, 3);
-  EXPECT_EQ(MarriageChain(f.db, john.firstMarriageMrin, john.sex), (std::vector<Mrin>{2, 3, 4}));
+  EXPECT_EQ(PersonMarriageChain(f.db, 3, john.firstMarriageMrin, john.sex),
+            (std::vector<Mrin>{2, 3, 4}));
   const PersonRecord elizabeth = LoadPerson(reader, 4);
-  EXPECT_EQ(MarriageChain(f.db, elizabeth.firstMarriageMrin, elizabeth.sex),
+  EXPECT_EQ(PersonMarriageChain(f.db, 4, elizabeth.firstMarriageMrin, elizabeth.sex),
             (std::vector<Mrin>{5, 6}));
   // The chain runs from the youngest; the reports print it reversed, eldest (John) first.
   const MarriageRecord first = ReadMarriage(reader, 1);
@@ -246,7 +248,8 @@ TEST_F(RealPersonsTest, Royal92ExportedByPaf) {
   EXPECT_EQ(f->person.birthPlaceText, (PlaceTexts{"Kensington", "Palace", "London", "England"}));
   EXPECT_EQ(f->person.deathPlaceText,
             (PlaceTexts{"Osborne House", "Isle Wight(?)", "England", ""}));
-  EXPECT_EQ(MarriageChain(f->db, victoria.firstMarriageMrin, victoria.sex), (std::vector<Mrin>{1}));
+  EXPECT_EQ(PersonMarriageChain(f->db, 1, victoria.firstMarriageMrin, victoria.sex),
+            (std::vector<Mrin>{1}));
   LoadPerson(reader, 2);
   EXPECT_EQ(f->person.given1Text + f->person.given2Text + f->person.given3Text,
             "Albert Augustus Charles ");
