@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/interrupt.h"
@@ -17,6 +19,8 @@
 #include "platform/run_time_error.h"
 #include "platform/terminal_session.h"
 #include "platform/text_screen.h"
+#include "shell/batch_report.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
 namespace {
@@ -35,7 +39,7 @@ void LeaveTerminal(TextScreen& screen, TerminalSession& session) {
 
 void Complain(const std::string& text) { std::fprintf(stderr, "treeloom: %s\n", text.c_str()); }
 
-int Run() {
+int Run(const treeloom::SettingsSource& source) {
   TextScreen screen;
   std::unique_ptr<treeloom::PrinterPort> printer =
       treeloom::ChoosePrinterPort(std::getenv(treeloom::kPrinterVariable));
@@ -48,7 +52,7 @@ int Run() {
   }
   treeloom::Console console{screen, session->keyboard(), session->clock(), *printer};
   try {
-    treeloom::RunProgram(console);
+    treeloom::RunProgram(console, source);
     LeaveTerminal(screen, *session);
     return 0;
   } catch (const treeloom::ProgramInterrupted& interruption) {
@@ -72,10 +76,30 @@ int Run() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const treeloom::ParsedCommandLine parsed = treeloom::ParseCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc), std::getenv("TREELOOM_CHARSET"));
+  if (!parsed.error.empty()) {
+    Complain(parsed.error);
+    std::fputs(treeloom::UsageText().c_str(), stderr);
+    return 2;
+  }
+  const treeloom::CommandLine& line = parsed.line;
+  switch (line.action) {
+    case treeloom::CommandAction::Help:
+      std::fputs(treeloom::UsageText().c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case treeloom::CommandAction::Version:
+      std::printf("treeloom %s\n", TREELOOM_VERSION);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case treeloom::CommandAction::Report:
+      return treeloom::RunBatchReport(line, std::cerr);
+    case treeloom::CommandAction::Run:
+      break;
+  }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     Complain("needs a terminal: standard input and output must be a terminal");
     return 1;
   }
-  return Run();
+  return Run(line.source);
 }

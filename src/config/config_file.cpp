@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/os_files.h"
+#include "platform/run_time_error.h"
 #include "platform/text_files.h"
 #include "screens/screen_helpers.h"
 
@@ -43,6 +45,7 @@ std::optional<std::string> SearchForProgramFile() {
 }
 
 std::string OsConfigPath(const SettingsCopy& copy) {
+  if (!copy.configFile.empty()) return copy.configFile;
   return ToOsPath(copy.programDirectory) + kConfigFileName;
 }
 
@@ -75,29 +78,63 @@ const std::array<TextKey, 16>& TextKeys() {
   return keys;
 }
 
-void StoreSetting(Settings& settings, std::string_view key, std::string_view value) {
+}  // namespace
+
+bool StoreSetting(Settings& settings, std::string_view key, std::string_view value) {
   if (key == "ScreenCharacterColor") {
     settings.screenCharacterColor = ParseColorNumber(value);
-    return;
+    return true;
   }
   if (key == "BackGroundColor") {
     settings.backGroundColor = ParseColorNumber(value);
-    return;
+    return true;
   }
   for (const TextKey& k : TextKeys()) {
     if (key == k.key) {
       settings.*k.field = std::string(value.substr(0, k.width));
-      return;
+      return true;
     }
   }
+  return false;
 }
 
-}  // namespace
+std::optional<std::string> SettingText(const Settings& settings, std::string_view key) {
+  if (key == "ScreenCharacterColor") return std::to_string(settings.screenCharacterColor);
+  if (key == "BackGroundColor") return std::to_string(settings.backGroundColor);
+  for (const TextKey& k : TextKeys()) {
+    if (key == k.key) return settings.*k.field;
+  }
+  return std::nullopt;
+}
 
 std::string FindProgramDirectory(ProgramDirectoryVariant variant) {
-  if (std::optional<std::string> dir = ExecutableDirectory()) return *dir;
-  if (std::optional<std::string> dir = SearchForProgramFile()) return *dir;
+  if (std::optional<std::string> dir = ExecutableDirectory()) return UsableProgramDirectory(*dir);
+  if (std::optional<std::string> dir = SearchForProgramFile()) return UsableProgramDirectory(*dir);
   return variant == ProgramDirectoryVariant::Shell ? CurrentDirectory() : "c:\\";
+}
+
+std::string UserSettingsDirectory() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  // A relative XDG_CONFIG_HOME is to be ignored, as for every program that follows the convention.
+  if (config != nullptr && config[0] == '/') return std::string(config) + "/treeloom/";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    throw RunTimeError(io_error::kPathNotFound, "finding the settings directory (HOME is not set)",
+                       "~/.config/treeloom/");
+  }
+  return std::string(home) + "/.config/treeloom/";
+}
+
+std::string UsableProgramDirectory(const std::string& executableDirectory) {
+  if (FileExists(executableDirectory + kConfigFileName) ||
+      access(executableDirectory.c_str(), W_OK) == 0) {
+    return executableDirectory;
+  }
+  const std::string dir = UserSettingsDirectory();
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error || !IsDirectory(dir)) throw RunTimeError(io_error::kPathNotFound, "creating", dir);
+  return dir;
 }
 
 bool ConfigFileExists(SettingsCopy& copy) {

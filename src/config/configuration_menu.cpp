@@ -103,7 +103,7 @@ void AskDestination(Console& console, Settings& settings) {
 
 }  // namespace
 
-void ChangeConfigurationMenu(Console& console, SettingsCopy& copy, PafDatabase& pafFiles) {
+bool ChangeConfigurationMenu(Console& console, SettingsCopy& copy, PafDatabase& pafFiles) {
   TextScreen& screen = console.screen;
   for (;;) {
     DrawConfigurationMenu(screen, copy.settings);
@@ -133,9 +133,9 @@ void ChangeConfigurationMenu(Console& console, SettingsCopy& copy, PafDatabase& 
           break;
         case key::kEsc:
           WriteConfigFile(copy);
-          return;
+          return true;
         default:
-          return;
+          return false;
       }
     }
   }

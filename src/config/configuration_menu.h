@@ -11,7 +11,7 @@ namespace treeloom {
 // Runs the menu on the shell's copy of the settings and the shell's PAF files, which a new data
 // directory closes, attaches and opens again. ESC writes TREELOOM.INI and returns; any key that
 // is not an option returns without writing, the changes staying in memory. The caller derives
-// the settings again afterwards.
-void ChangeConfigurationMenu(Console& console, SettingsCopy& copy, PafDatabase& pafFiles);
+// the settings again afterwards. Returns true when it wrote the file.
+bool ChangeConfigurationMenu(Console& console, SettingsCopy& copy, PafDatabase& pafFiles);
 
 }  // namespace treeloom

@@ -19,8 +19,7 @@ std::string DataDirectory(const Settings& settings);
 void AssignPafFiles(const Settings& settings, PafDatabase& db);
 // Sets copy.pafFilesFound: whether NAME2.DAT, INDIV2.DAT, NOTES2.DAT and MARR2.DAT all exist in
 // the data directory (tested in that order, stopping at the first missing one). One "PAF DATA"
-// alert when one is missing, whichever it is, or when one is there in two spellings (the two
-// names shown on row 25): the files are not found then.
+// alert when one is missing, whichever it is.
 void CheckPafFiles(Console& console, SettingsCopy& copy);
 // Opens the four attached files read-only, again from the start when already open. Failures
 // are not reported (CheckPafFiles has run before).
@@ -28,8 +27,7 @@ void OpenPafFiles(PafDatabase& db);
 void ClosePafFiles(PafDatabase& db);
 
 // True when osPath is one of the four PAF files of the data directory, by identity of the file
-// (another spelling, a link), or names one of them in any case in the data directory, even when
-// no such file exists. Such a path is never made an output file: the data stay unchanged.
+// (another spelling, a link). Such a path is never made an output file: the data stay unchanged.
 bool IsPafDataFile(const Settings& settings, const std::string& osPath);
 
 // Sets copy.outputFileReady: creates the file at OutputFileLocation anew, empty, and closes it;

@@ -60,6 +60,8 @@ struct SettingsCopy {
   Settings settings;
   DerivedSettings derived;
   std::string programDirectory;  // ends in "\" or "/"; TREELOOM.INI and the temporary files live here
+  std::string configFile;        // an operating-system path; empty: TREELOOM.INI in programDirectory
+  bool utf8OutputFile = false;   // the output file in UTF-8 instead of code page 437
   bool pafFilesFound = false;
   bool outputFileReady = false;
 };

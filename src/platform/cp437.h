@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace treeloom {
 
@@ -15,6 +17,13 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 
 // The byte whose glyph is the code point, or nothing when code page 437 has no such glyph.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t codePoint);
+
+// Appends the UTF-8 form of a code point of the Basic Multilingual Plane.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Text in code page 437 as UTF-8: bytes below 128 stay as they are (line ends, form feeds), the
+// others become their glyphs as the screen shows them.
+std::string Cp437TextToUtf8(std::string_view text);
 
 // Decodes UTF-8 one byte at a time. Feed returns the code point a byte completes; a malformed
 // sequence (a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF) is

@@ -33,19 +33,6 @@ bool IsValidUtf8(const std::string& text) {
   return decoded == text.size();
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string ToOsPath(const std::string& text) {
@@ -104,24 +91,6 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
     }
   }
   closedir(d);
-  return found;
-}
-
-std::vector<std::string> FileSpellings(const std::string& osPath) {
-  std::vector<std::string> found;
-  if (osPath.empty() || osPath.back() == '/') return found;
-  std::size_t slash = osPath.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : osPath.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? osPath : osPath.substr(slash + 1);
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return found;
-  while (dirent* entry = readdir(d)) {
-    if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
-    std::string candidate = (slash == std::string::npos ? std::string() : dir) + entry->d_name;
-    if (IsRegularFile(candidate)) found.push_back(candidate);
-  }
-  closedir(d);
-  std::sort(found.begin(), found.end());
   return found;
 }
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace treeloom {
 
@@ -18,16 +17,12 @@ std::optional<std::string> ExecutableDirectory();
 
 bool IsRegularFile(const std::string& osPath);
 bool IsDirectory(const std::string& osPath);
-// True when both paths name one existing file or directory (another spelling, a link).
+// True when both paths name one existing file (another spelling, a link).
 bool IsSameFile(const std::string& osPathA, const std::string& osPathB);
 
 // The path of an existing regular file: osPath itself when it exists, otherwise a file in the same
 // directory whose name matches the last part of osPath without regard to case (PAF files copied
 // from DOS media are often lower case). Nothing when neither exists.
 std::optional<std::string> FindFileIgnoringCase(const std::string& osPath);
-
-// Every regular file in the directory of osPath whose name matches its last part without regard
-// to case, sorted by name: more than one when a directory holds two spellings of one name.
-std::vector<std::string> FileSpellings(const std::string& osPath);
 
 }  // namespace treeloom

@@ -75,9 +75,9 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
 
 }  // namespace
 
-void RunChart(Console& console, const std::string& programDirectory,
+void RunChart(Console& console, const SettingsSource& source,
               const FamilyChooser& chooseFamily) {
-  ReportRun run(console, programDirectory);
+  ReportRun run(console, source);
   RunReportFrame(run, ReportKind::Chart, [&] {
     console.screen.ClearScreen();
     ChartState chart(run);

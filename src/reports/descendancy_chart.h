@@ -35,8 +35,8 @@ struct ChartState {
 };
 
 // Main menu choice 3: the report frame, the number of generations, the family search, the chart
-// and its closing steps. programDirectory is where TREELOOM.INI is read.
-void RunChart(Console& console, const std::string& programDirectory,
+// and its closing steps. source gives the settings.
+void RunChart(Console& console, const SettingsSource& source,
               const FamilyChooser& chooseFamily = SearchForFamily);
 
 // The start screen, the walk from baseRin, the last page, the index and the closing messages.

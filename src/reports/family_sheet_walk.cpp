@@ -105,20 +105,48 @@ void SetSheetSizes(ReportOutput& out, SheetStyle style) {
 
 }  // namespace
 
-void RunFamilySheet(Console& console, const std::string& programDirectory, SheetStyle style,
+void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle style,
                     const FamilyChooser& chooseFamily) {
-  ReportRun run(console, programDirectory);
+  RunFamilySheets(console, source, style,
+                  [&](Console& c, const SettingsCopy& copy, PafReader& reader) {
+                    const SearchResult family = chooseFamily(c, copy, reader);
+                    return family.personChosen ? std::vector<SearchResult>{family}
+                                               : std::vector<SearchResult>{};
+                  });
+}
+
+void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
+                     const FamiliesChooser& chooseFamilies) {
+  ReportRun run(console, source);
   const ReportKind kind =
       style == SheetStyle::Text ? ReportKind::TextSheet : ReportKind::RegularSheet;
   RunReportFrame(run, kind, [&] {
     SetSheetSizes(run.out, style);
     OpenPafFiles(run.db);
-    const SearchResult family = chooseFamily(console, run.copy, run.reader);
-    if (family.personChosen) {
+    for (const SearchResult& family : chooseFamilies(console, run.copy, run.reader)) {
+      // Each family starts as the first report of a run does.
+      run.out.lineCount = 0;
       SheetState sheet(run, style);
       FamilySheetWalk(sheet, family);
     }
   });
+}
+
+std::vector<SearchResult> EveryFamily(Console&, const SettingsCopy&, PafReader& reader) {
+  std::vector<SearchResult> families;
+  const std::int32_t count = reader.db.RecordCount(PafFile::Marr);
+  for (std::int32_t mrin = 1; mrin < count; ++mrin) {
+    const MarriageRecord marriage = ReadMarriage(reader, static_cast<Mrin>(mrin));
+    if (marriage.husbandRin == 0 && marriage.wifeRin == 0) continue;
+    SearchResult family;
+    family.personChosen = true;
+    family.confirmedRin = marriage.husbandRin != 0 ? marriage.husbandRin : marriage.wifeRin;
+    family.chosenMrin = static_cast<Mrin>(mrin);
+    family.husbandRin = marriage.husbandRin;
+    family.wifeRin = marriage.wifeRin;
+    families.push_back(family);
+  }
+  return families;
 }
 
 void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {

@@ -3,7 +3,9 @@
 // and their children, each with parents and marriages, then the notes. Where the two styles
 // differ the walk calls the style's own operations (text_sheet.h, regular_sheet.h).
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "paf/paf_reader.h"
 #include "reports/report_run.h"
@@ -38,11 +40,23 @@ struct SheetState {
   bool IncludeRin() const { return config.derived.includeRinOn; }
 };
 
+// Chooses several families, printed one after the other into one output.
+using FamiliesChooser =
+    std::function<std::vector<SearchResult>(Console&, const SettingsCopy&, PafReader&)>;
+
 // One run of a sheet (main menu choice 1 or 2): the report frame, the style's print sizes, the
-// PAF files opened, the family chosen and printed, the files closed. programDirectory is where
-// TREELOOM.INI is read.
-void RunFamilySheet(Console& console, const std::string& programDirectory, SheetStyle style,
+// PAF files opened, the family chosen and printed, the files closed. source gives the settings.
+void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle style,
                     const FamilyChooser& chooseFamily = SearchForFamily);
+// The same run for every family chooseFamilies gives, each from its own first page numbered 1,
+// as if each had been printed by its own run.
+void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
+                     const FamiliesChooser& chooseFamilies);
+
+// Every family of the database in MRIN order: each marriage record that names a husband or a
+// wife, with the two as the record gives them.
+std::vector<SearchResult> EveryFamily(Console& console, const SettingsCopy& copy,
+                                      PafReader& reader);
 
 // Prints the family the search chose, from the page header to the closing prompt or message.
 void FamilySheetWalk(SheetState& sheet, const SearchResult& family);

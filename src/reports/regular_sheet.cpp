@@ -46,8 +46,8 @@ void SpouseLine(SheetState& sheet) {
 
 }  // namespace
 
-void RunRegularSheet(Console& console, const std::string& programDirectory) {
-  RunFamilySheet(console, programDirectory, SheetStyle::Regular);
+void RunRegularSheet(Console& console, const SettingsSource& source) {
+  RunFamilySheet(console, source, SheetStyle::Regular);
 }
 
 void PersonBlock(SheetState& sheet) {

@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "config/settings_source.h"
 #include "platform/console.h"
 #include "reports/family_sheet_walk.h"
 
 namespace treeloom {
 
 // Main menu choice 2: set-up, the family search, the sheet and the closing steps.
-void RunRegularSheet(Console& console, const std::string& programDirectory);
+void RunRegularSheet(Console& console, const SettingsSource& source);
 
 // The lines of the person in CurrentRin, or in MarriageListMode the spouse line of a listed
 // marriage.

@@ -40,10 +40,10 @@ void PrinterNotRespondingAlert(ReportRun& run) {
 void PrepareReportRun(ReportRun& run) {
   run.personChosen = true;
   run.out.destination = Destination::Screen;
-  run.copy.programDirectory = run.fixedProgramDirectory.empty()
-                                  ? FindProgramDirectory(ProgramDirectoryVariant::Report)
-                                  : run.fixedProgramDirectory;
-  LoadOrCreateConfig(run.copy);
+  SettingsSource source = run.source;
+  if (source.programDirectory.empty())
+    source.programDirectory = FindProgramDirectory(ProgramDirectoryVariant::Report);
+  LoadSettings(run.copy, source);
   DeriveSettings(run.console.screen, run.copy);
   run.reader.texts = ReaderTextsOf(run.copy.derived);
   SetPrintSize(run.out, run.copy.settings.printSize);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/settings.h"
+#include "config/settings_source.h"
 #include "paf/paf_database.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
@@ -18,15 +19,15 @@ namespace treeloom {
 enum class ReportKind { TextSheet, RegularSheet, Chart };
 
 struct ReportRun {
-  // programDirectory: where TREELOOM.INI is read; empty means the directory of the program file
-  // (FindProgramDirectory in its report variant). The shell passes the directory it was given.
-  explicit ReportRun(Console& console, std::string programDirectory = {})
-      : console(console), fixedProgramDirectory(std::move(programDirectory)) {}
+  // source: where the settings are read; an empty program directory means the directory of the
+  // program file (FindProgramDirectory in its report variant). The shell passes its own source.
+  explicit ReportRun(Console& console, SettingsSource source = {})
+      : console(console), source(std::move(source)) {}
   ReportRun(const ReportRun&) = delete;
   ReportRun& operator=(const ReportRun&) = delete;
 
   Console& console;
-  std::string fixedProgramDirectory;
+  SettingsSource source;
   SettingsCopy copy;  // the reports' own settings; the shell's copy is never read here
   ReportOutput out{console, copy.settings};
   // The PAF files of the run and the current person and marriage the reports fill.

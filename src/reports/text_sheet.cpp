@@ -20,8 +20,8 @@ void CloseSentence(SheetState& sheet) {
 
 }  // namespace
 
-void RunTextSheet(Console& console, const std::string& programDirectory) {
-  RunFamilySheet(console, programDirectory, SheetStyle::Text);
+void RunTextSheet(Console& console, const SettingsSource& source) {
+  RunFamilySheet(console, source, SheetStyle::Text);
 }
 
 void PersonParagraph(SheetState& sheet) {

@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "config/settings_source.h"
 #include "platform/console.h"
 #include "reports/family_sheet_walk.h"
 
 namespace treeloom {
 
 // Main menu choice 1: set-up, the family search, the sheet and the closing steps.
-void RunTextSheet(Console& console, const std::string& programDirectory);
+void RunTextSheet(Console& console, const SettingsSource& source);
 
 // The paragraph of the person in CurrentRin, or in MarriageListMode the spouse tail of a listed
 // marriage. The paragraph is written when it passes 150 characters or has no person; otherwise

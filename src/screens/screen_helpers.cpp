@@ -1,7 +1,5 @@
 #include "screens/screen_helpers.h"
 
-#include <array>
-
 #include "platform/os_files.h"
 #include "platform/text_files.h"
 #include "screens/menu_key.h"
@@ -35,37 +33,7 @@ void AnyKeyBar(Console& console) {
   ReadMenuKey(console.keys);
 }
 
-namespace {
-
-constexpr int kDetailRow = 25;
-constexpr int kDetailWidth = 79;  // the last cell is never written: a write there would scroll
-
-// Row 25 as it was, cell by cell, written back with each cell's colours.
-class SavedDetailRow {
- public:
-  explicit SavedDetailRow(const TextScreen& screen) {
-    for (int column = 1; column <= kDetailWidth; ++column) {
-      cells_[column - 1] = screen.At(kDetailRow, column);
-    }
-  }
-  void Restore(TextScreen& screen) const {
-    const int background = screen.Background();
-    screen.GotoRowCol(kDetailRow, 1);
-    for (const Cell& cell : cells_) {
-      screen.SetTextColor(cell.blink ? cell.fg + 16 : cell.fg);
-      screen.SetBackground(cell.bg);
-      screen.Write(static_cast<char>(cell.ch));
-    }
-    screen.SetBackground(background);
-  }
-
- private:
-  std::array<Cell, kDetailWidth> cells_;
-};
-
-}  // namespace
-
-void PathNotFoundAlert(Console& console, const std::string& word, const std::string& detail) {
+void PathNotFoundAlert(Console& console, const std::string& word) {
   TextScreen& screen = console.screen;
   screen.Bell();
   screen.SetTextColor(HighlightColor);
@@ -79,19 +47,9 @@ void PathNotFoundAlert(Console& console, const std::string& word, const std::str
   screen.SetTextColor(0);
   WriteAt(screen, 21, 29, word + "FILE PATH Not found:");
   WriteAt(screen, 22, 30, " ReSelect Configuration");
-  const SavedDetailRow saved(screen);
-  if (!detail.empty()) {
-    std::string shown = detail.substr(0, kDetailWidth);
-    shown.resize(kDetailWidth, ' ');
-    WriteAt(screen, kDetailRow, 1, shown);
-  }
   console.clock.Delay(kAlertMs);
   for (int row = 19; row <= 23; ++row) {
     ClearFrom(screen, row, 25);
-  }
-  if (!detail.empty()) {
-    saved.Restore(screen);
-    screen.SetTextColor(0);
   }
 }
 

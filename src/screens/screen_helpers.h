@@ -28,9 +28,8 @@ void PressAnyKey(Console& console);
 // Rows 24 and 25: a rule, "[ ANY KEY ] Press Any Key to Continue", then one key, ignored.
 void AnyKeyBar(Console& console);
 // The "***   ALERT   ***" box naming the file kind ("PAF DATA", "Output", "Index"), shown for
-// 3000 ms and then erased. A detail (at most 79 characters shown) says on row 25 what is wrong,
-// and the row is given back afterwards. It leaves the text colour at 0 (black).
-void PathNotFoundAlert(Console& console, const std::string& word, const std::string& detail = {});
+// 3000 ms and then erased. It leaves the text colour at 0 (black).
+void PathNotFoundAlert(Console& console, const std::string& word);
 
 // True when name is not empty and names a regular file that can be opened for reading (a
 // directory is not a file). Backslashes are read as slashes, and a name whose exact case is

@@ -30,14 +30,18 @@ bool PafFilesReady(Console& console, ShellState& state) {
 }
 
 void RunChoice(Console& console, ShellState& state, int choice) {
-  if (choice == 1) RunTextSheet(console, state.config.programDirectory);
-  if (choice == 2) RunRegularSheet(console, state.config.programDirectory);
-  if (choice == 3) RunChart(console, state.config.programDirectory);
+  if (choice == 1) RunTextSheet(console, state.source);
+  if (choice == 2) RunRegularSheet(console, state.source);
+  if (choice == 3) RunChart(console, state.source);
   if (choice == 4) BookRequest(console, state.config, state.pafFiles);
 }
 
 void ConfigureProgram(Console& console, ShellState& state) {
-  ChangeConfigurationMenu(console, state.config, state.pafFiles);
+  // Once saved, the file holds what the user chose: the command line's values no longer apply.
+  if (ChangeConfigurationMenu(console, state.config, state.pafFiles)) {
+    state.source.overrides.clear();
+    state.fileValues.clear();
+  }
   DeriveSettings(console.screen, state.config);
 }
 

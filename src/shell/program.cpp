@@ -7,19 +7,24 @@
 
 namespace treeloom {
 
-void RunProgram(Console& console) {
-  RunProgramIn(console, FindProgramDirectory(ProgramDirectoryVariant::Shell));
+void RunProgram(Console& console, SettingsSource source) {
+  if (source.programDirectory.empty())
+    source.programDirectory = FindProgramDirectory(ProgramDirectoryVariant::Shell);
+  RunProgramIn(console, source);
 }
 
-void RunProgramIn(Console& console, const std::string& programDirectory) {
+void RunProgramIn(Console& console, const SettingsSource& source) {
   // ESC on the title screen ends the program before any configuration is read.
   if (TitleScreen(console) == TitleOutcome::Exit) return;
   ShellState state;
-  InitShell(console, state, programDirectory);
+  InitShell(console, state, source);
   if (MainMenu(console, state) == MenuExit::Escape) {
-    // Every run that ends through ESC starts the next one with the screen as destination.
-    state.config.settings.printingOption.assign(1, 'S');
-    WriteConfigFile(state.config);
+    // Every run that ends through ESC starts the next one with the screen as destination; values
+    // given on the command line and never saved leave the file as it was.
+    SettingsCopy saved = state.config;
+    ApplyOverrides(state.fileValues, saved.settings);
+    saved.settings.printingOption.assign(1, 'S');
+    WriteConfigFile(saved);
   }
   console.screen.SetTextColor(15);
   console.screen.SetBackground(0);

@@ -3,6 +3,7 @@
 // PAF files attached to it (the configuration menu and the BOOK use them).
 
 #include "config/settings.h"
+#include "config/settings_source.h"
 #include "paf/paf_database.h"
 
 namespace treeloom {
@@ -10,6 +11,12 @@ namespace treeloom {
 struct ShellState {
   SettingsCopy config;
   PafDatabase pafFiles;
+  // Where the settings came from; every report loads its own copy from here too.
+  SettingsSource source;
+  // What the settings file held under the keys the command line overrode: written back in their
+  // place at the way out, so that an override never reaches the file unless the user saved the
+  // configuration.
+  std::vector<SettingOverride> fileValues;
 };
 
 }  // namespace treeloom

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "config/settings_source.h"
 #include "platform/console.h"
 #include "shell/shell_state.h"
 
 namespace treeloom {
 
-// programDirectory is where TREELOOM.INI and the temporary files live (FindProgramDirectory).
-void InitShell(Console& console, ShellState& state, const std::string& programDirectory);
+// source.programDirectory is where TREELOOM.INI and the temporary files live
+// (FindProgramDirectory); the settings are loaded through source.
+void InitShell(Console& console, ShellState& state, const SettingsSource& source);
 
 }  // namespace treeloom

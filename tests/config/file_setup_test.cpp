@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/run_time_error.h"
-#include "screens/screen_helpers.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -144,73 +143,6 @@ TEST(FileSetupTest, APafFileIsNeverMadeTheOutputFile) {
     EXPECT_THROW(OpenOutputFile(copy), RunTimeError) << name;
     EXPECT_EQ(dir.Read("INDIV2.DAT") + dir.Read("MARR2.DAT"), before) << name;
   }
-}
-
-// Lower-case data files and an upper-case output name, and the reverse: the name, not the file,
-// decides, so no empty file appears beside the data to be read as the database next time.
-TEST(FileSetupTest, NoSpellingOfAPafFileNameIsMadeTheOutputFile) {
-  struct {
-    const char* dataName;
-    const char* outputName;
-  } cases[] = {
-      {"indiv2.dat", "INDIV2.DAT"}, {"INDIV2.DAT", "indiv2.dat"}, {"INDIV2.DAT", "Notes2.Dat"},
-      {"MARR2.DAT", "./marr2.DAT"},
-  };
-  for (const auto& c : cases) {
-    TempDir dir;
-    WriteDataFiles(dir);
-    std::filesystem::rename(dir.File("INDIV2.DAT"), dir.File(c.dataName));
-    ConsoleFixture f;
-    SettingsCopy copy;
-    copy.settings.dataFileLocation = Typed(dir.path());
-    copy.settings.outputFileLocation = Typed(dir.File(c.outputName));
-    const auto before = std::distance(std::filesystem::directory_iterator(dir.path()),
-                                      std::filesystem::directory_iterator());
-    TestOutputFile(f.console, copy);
-    EXPECT_FALSE(copy.outputFileReady) << c.outputName;
-    EXPECT_EQ(f.clock.delays, std::vector<int>{3000}) << c.outputName;
-    EXPECT_THROW(OpenOutputFile(copy), RunTimeError) << c.outputName;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              before)
-        << c.outputName;
-  }
-  // The same names elsewhere are ordinary output files.
-  TempDir data;
-  TempDir other;
-  WriteDataFiles(data);
-  ConsoleFixture f;
-  SettingsCopy copy;
-  copy.settings.dataFileLocation = Typed(data.path());
-  copy.settings.outputFileLocation = Typed(other.File("indiv2.dat"));
-  TestOutputFile(f.console, copy);
-  EXPECT_TRUE(copy.outputFileReady);
-}
-
-// A data directory with INDIV2.DAT and indiv2.dat: the alert, the two names on row 25 while it
-// shows, the row given back afterwards, and the files not found.
-TEST(FileSetupTest, TwoSpellingsOfAPafFileGiveTheAlertNamingBoth) {
-  TempDir dir;
-  WriteDataFiles(dir);
-  dir.Write("indiv2.dat", "");
-  ConsoleFixture f;
-  WriteAt(f.screen, 25, 1, "[ESC] Exit  (Changes Saved)");
-  std::string box;
-  std::string row25;
-  f.clock.onDelay = [&](int) {
-    box = f.screen.RowText(21);
-    row25 = f.screen.RowText(25);
-  };
-  SettingsCopy copy;
-  copy.settings.dataFileLocation = Typed(dir.path());
-  CheckPafFiles(f.console, copy);
-  EXPECT_FALSE(copy.pafFilesFound);
-  EXPECT_EQ(f.clock.delays, std::vector<int>{3000});
-  EXPECT_NE(box.find("PAF DATAFILE PATH Not found:"), std::string::npos) << box;
-  EXPECT_EQ(row25.substr(0, 70),
-            "Two spellings of one PAF file: INDIV2.DAT and indiv2.dat; keep one.   ");
-  EXPECT_EQ(f.screen.RowText(25).substr(0, 30), "[ESC] Exit  (Changes Saved)   ");
-  EXPECT_EQ(f.screen.TextColor(), 0);
 }
 
 TEST(FileSetupTest, OpenOutputFileKeepsTheNewFileOpen) {

@@ -3,7 +3,7 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_init "$1"                   # the program to test; copied into a fresh directory
-#   e2e_start [NAME=value ...]      # start it, with extra environment
+#   e2e_start [NAME=value ...] [-- ARG ...]  # start it, with extra environment and arguments
 #   e2e_wait_for "MAIN MENU"        # wait for a text on the screen (fails with a screen dump)
 #   e2e_keys 2 Enter F1 NPage       # tmux key names; e2e_type "SMITH" sends literal text
 #   e2e_screen / e2e_screen_colors  # the screen, plain or with colour escapes
@@ -62,16 +62,27 @@ exec sleep 3600
 RUN
 }
 
-# e2e_start [NAME=value ...]: starts the program in a new 80 x 25 session, on a new tmux server
-# (one still shutting down must not take the new session).
+# e2e_start [NAME=value ...] [-- ARG ...]: starts the program in a new 80 x 25 session, on a new
+# tmux server (one still shutting down must not take the new session).
 e2e_start() {
+  local environment=() arguments=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = -- ]; then
+      shift
+      arguments=("$@")
+      break
+    fi
+    environment+=("$1")
+    shift
+  done
   e2e_tmux kill-server 2>/dev/null || true
   E2E_STARTS=$((E2E_STARTS + 1))
   E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_STARTS"
   rm -f "$E2E_DIR/pid" "$E2E_DIR/exit_code" "$E2E_DIR/stty"
   local command
   command=$(printf '%q ' bash "$E2E_DIR/run.sh" "$E2E_DIR" env "TERM=$E2E_TERM" LANG=C.UTF-8 \
-    LC_ALL=C.UTF-8 "$@" "$E2E_APP/treeloom")
+    LC_ALL=C.UTF-8 ${environment[@]+"${environment[@]}"} "$E2E_APP/treeloom" \
+    ${arguments[@]+"${arguments[@]}"})
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 "$command"
   local deadline=$((SECONDS + E2E_TIMEOUT))
   until [ -s "$E2E_DIR/pid" ]; do

@@ -20,6 +20,7 @@ using pafwriter::PafPlace;
 struct Context {
   CharacterSet charset = CharacterSet::Ansel;
   std::vector<std::string> warnings;
+  std::map<std::string, int> warningCounts;
   // Warnings given once per text: the warning's index and how many more records had it.
   std::unordered_map<std::string, std::pair<std::size_t, int>> repeated;
   std::unordered_map<std::string, int> rinOf, mrinOf;
@@ -27,19 +28,22 @@ struct Context {
 };
 
 // Warnings are collected in code page 437, like the texts they quote, and handed out in UTF-8.
-void Warn(Context& c, const std::string& record, const std::string& message) {
+// kind names the sort of warning in the summary ("date", "name suffix").
+void Warn(Context& c, const char* kind, const std::string& record, const std::string& message) {
   c.warnings.push_back(record + ": " + message);
+  ++c.warningCounts[kind];
 }
 
 // A warning that many records may share (a long place name): given for the first record, with
 // the number of the others added at the end.
-void WarnOnce(Context& c, const std::string& key, const std::string& record,
+void WarnOnce(Context& c, const char* kind, const std::string& key, const std::string& record,
               const std::string& message) {
   auto [it, isNew] = c.repeated.try_emplace(key, c.warnings.size(), 0);
   if (isNew) {
-    Warn(c, record, message);
+    Warn(c, kind, record, message);
   } else {
     ++it->second.second;
+    ++c.warningCounts[kind];
   }
 }
 
@@ -66,7 +70,7 @@ std::string Text(const Context& c, std::string_view value) {
 std::string Fit(Context& c, const std::string& text, const std::string& record, const char* what) {
   if (text.size() <= pafwriter::kNameTextSize) return text;
   const std::string cut = Trim(text.substr(0, pafwriter::kNameTextSize));
-  WarnOnce(c, std::string(what) + '\n' + text, record,
+  WarnOnce(c, "cut to 17 characters", std::string(what) + '\n' + text, record,
            std::string(what) + " \"" + text + "\" cut to 17 characters: \"" + cut + "\"");
   return cut;
 }
@@ -113,11 +117,18 @@ void ConvertName(Context& c, const GedcomNode& indi, PafPerson& p) {
     std::string& slot = p.given[std::min<std::size_t>(i, 2)];
     slot += (slot.empty() ? "" : " ") + words[i];
   }
+  // A suffix ("Jr.", "III") is the last given name when a slot is free: the reports print it
+  // after the given names.
+  if (!suffix.empty()) {
+    if (words.size() < p.given.size()) {
+      p.given[words.size()] = suffix;
+    } else {
+      WarnOnce(c, "name suffix", "suffix\n" + suffix, indi.xref,
+               "name suffix \"" + suffix + "\" not kept: the three given names are taken");
+    }
+  }
   for (std::string& g : p.given) g = Fit(c, g, indi.xref, "given name");
   p.surname = Fit(c, Trim(surname), indi.xref, "surname");
-  if (!suffix.empty()) {
-    WarnOnce(c, "suffix\n" + suffix, indi.xref, "name suffix \"" + suffix + "\" not kept");
-  }
 }
 
 PafPlace ConvertPlace(Context& c, const GedcomNode& event, const std::string& record) {
@@ -134,12 +145,18 @@ PafPlace ConvertPlace(Context& c, const GedcomNode& event, const std::string& re
     start = comma + 1;
   }
   if (parts.size() > place.levels.size()) {
-    for (std::size_t i = place.levels.size(); i < parts.size(); ++i) {
-      if (!parts[i].empty()) parts[3] += (parts[3].empty() ? "" : ", ") + parts[i];
+    // Five or more levels: the empty ones go first, so that no level stays empty between two
+    // filled ones; what is still beyond level 4 joins level 4.
+    const std::size_t given = parts.size();
+    std::erase_if(parts, [](const std::string& part) { return part.empty(); });
+    if (parts.size() > place.levels.size()) {
+      for (std::size_t i = place.levels.size(); i < parts.size(); ++i) {
+        parts[3] += ", " + parts[i];
+      }
+      WarnOnce(c, "place levels", "levels\n" + text, record,
+               "place \"" + text + "\" has " + std::to_string(given) +
+                   " levels; the fourth and later are kept together as level 4");
     }
-    WarnOnce(c, "levels\n" + text, record,
-             "place \"" + text + "\" has " + std::to_string(parts.size()) +
-                 " levels; the fourth and later are kept together as level 4");
     parts.resize(place.levels.size());
   }
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -152,7 +169,7 @@ PafDate ConvertDate(Context& c, const GedcomNode& event, const std::string& reco
   const GedcomNode* date = event.Child("DATE");
   if (date == nullptr) return {};
   ParsedDate parsed = ParseGedcomDate(date->value);
-  if (!parsed.problem.empty()) Warn(c, record, Text(c, parsed.problem));
+  if (!parsed.problem.empty()) Warn(c, "date", record, Text(c, parsed.problem));
   return parsed.date;
 }
 
@@ -171,7 +188,7 @@ void AddNoteLines(Context& c, const GedcomNode& note, const std::string& record,
   if (IsPointer(note.value)) {
     auto found = c.noteRecords.find(note.value);
     if (found == c.noteRecords.end()) {
-      Warn(c, record, "note " + note.value + " is not in the file");
+      Warn(c, "missing note", record, "note " + note.value + " is not in the file");
       return;
     }
     text = found->second;
@@ -217,7 +234,7 @@ PafPerson ConvertPerson(Context& c, const GedcomNode& indi) {
 int PersonPointer(Context& c, const GedcomNode& line, const std::string& record) {
   auto found = c.rinOf.find(Trim(line.value));
   if (found != c.rinOf.end()) return found->second;
-  Warn(c, record, line.tag + " " + line.value + " is not a person of the file; left out");
+  Warn(c, "missing person", record, line.tag + " " + line.value + " is not a person of the file; left out");
   return 0;
 }
 
@@ -228,7 +245,7 @@ pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam,
   if (const GedcomNode* husb = fam.Child("HUSB")) f.husband = PersonPointer(c, *husb, fam.xref);
   if (const GedcomNode* wife = fam.Child("WIFE")) f.wife = PersonPointer(c, *wife, fam.xref);
   if (f.wife != 0 && f.wife == f.husband) {
-    Warn(c, fam.xref, "the husband is also the wife; the wife is left out");
+    Warn(c, "family", fam.xref, "the husband is also the wife; the wife is left out");
     f.wife = 0;
   }
   for (const GedcomNode& child : fam.children) {
@@ -236,7 +253,7 @@ pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam,
     const int rin = PersonPointer(c, child, fam.xref);
     if (rin == 0) continue;
     if (parentsOf[rin] != nullptr) {
-      Warn(c, fam.xref,
+      Warn(c, "family", fam.xref,
            "child " + child.value + " is already a child of " + parentsOf[rin]->xref +
                "; left out here");
       continue;
@@ -249,7 +266,7 @@ pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam,
     f.marriagePlace = ConvertPlace(c, *marr, fam.xref);
   }
   if (fam.Child("NOTE") != nullptr) {
-    WarnOnce(c, "family note", fam.xref,
+    WarnOnce(c, "family note", "family note", fam.xref,
              "PAF 2 keeps no notes of a marriage; the note is left out");
   }
   return f;
@@ -281,7 +298,7 @@ void WarnHusbandsNotMale(Context& c, const pafwriter::PafDescription& d,
     const int husband = d.families[m].husband;
     if (husband == 0 || d.persons[husband - 1].sex == 'M' || warned[husband]) continue;
     warned[husband] = true;
-    Warn(c, fams[m]->xref,
+    Warn(c, "husband's sex", fams[m]->xref,
          "the husband's sex is not M; the reports would follow his marriages as a wife's");
   }
 }
@@ -298,7 +315,7 @@ void ChooseCharacterSet(Context& c, const GedcomNode& head, std::string_view byt
       c.charset = *named;
     } else {
       c.charset = CharacterSet::Utf8;
-      Warn(c, "HEAD", "character set \"" + charNode->value + "\" is not known; read as UTF-8");
+      Warn(c, "character set", "HEAD", "character set \"" + charNode->value + "\" is not known; read as UTF-8");
     }
   }
 }
@@ -309,7 +326,8 @@ void Index(Context& c, const std::vector<GedcomNode>& records,
     if (r.tag == "INDI" || r.tag == "FAM" || r.tag == "NOTE") {
       if (r.xref.empty()) {
         if (r.tag != "NOTE")
-          Warn(c, "line " + std::to_string(r.line), r.tag + " without a cross-reference; left out");
+          Warn(c, "record without cross-reference", "line " + std::to_string(r.line),
+               r.tag + " without a cross-reference; left out");
         continue;
       }
     }
@@ -361,7 +379,7 @@ Conversion ConvertGedcom(std::string_view bytes) {
   Context c;
   ChooseCharacterSet(c, records.front(), bytes, utf8.has_value());
   if (records.back().tag != "TRLR") {
-    Warn(c, "TRLR", "the file does not end with a TRLR record; it may be cut short");
+    Warn(c, "file end", "TRLR", "the file does not end with a TRLR record; it may be cut short");
   }
   std::vector<const GedcomNode*> indis, fams;
   Index(c, records, indis, fams);
@@ -387,6 +405,7 @@ Conversion ConvertGedcom(std::string_view bytes) {
     }
   }
   for (std::string& warning : c.warnings) result.warnings.push_back(CodePage437ToUtf8(warning));
+  result.warningCounts = std::move(c.warningCounts);
   return result;
 }
 

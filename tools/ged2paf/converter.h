@@ -5,6 +5,7 @@
 // the first FAM is MRIN 1), a family's children the order of its CHIL lines and a person's
 // marriages the order of the person's FAMS lines.
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct Conversion {
   pafwriter::PafDescription description;
   // What PAF 2 could not hold as it stood, each naming the record ("@I12@: ..."), in UTF-8.
   std::vector<std::string> warnings;
+  // How many records had a warning of each kind ("date", "name suffix"), for the summary.
+  std::map<std::string, int> warningCounts;
 };
 
 // A file that PAF 2 cannot hold at all (more persons or families than its files can number).

@@ -1,19 +1,30 @@
-// ged2paf [--replace] input.ged outdir: converts a GEDCOM file into the four PAF 2 files
-// NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir (created when missing). PAF files
-// already in outdir are replaced only with --replace, so a database is never overwritten by
-// mistake.
+// ged2paf [--replace] [--quiet] input.ged outdir: converts a GEDCOM file into the four PAF 2
+// files NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir (created when missing). PAF
+// files already in outdir are replaced only with --replace, so a database is never overwritten
+// by mistake. Warnings go to standard error, then one line that sums up the conversion.
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "ged2paf/converter.h"
 #include "ged2paf/gedcom_reader.h"
 #include "pafwriter/paf_writer.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: ged2paf [--replace] [--quiet] input.ged outdir\n"
+    "       ged2paf --help | --version\n"
+    "\n"
+    "Converts a GEDCOM 5.5 file (ANSEL, UTF-8, UTF-16, ASCII or IBM PC) into the four PAF 2\n"
+    "files NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir.\n"
+    "\n"
+    "  --replace  replace PAF files that outdir already holds\n"
+    "  --quiet    print only the summary line, not each warning\n";
 
 // The first of the four PAF files that directory already holds, in any case, or "".
 std::string ExistingPafFile(const std::filesystem::path& directory) {
@@ -29,18 +40,66 @@ std::string ExistingPafFile(const std::filesystem::path& directory) {
   return "";
 }
 
+int Usage(const std::string& error) {
+  std::cerr << "ged2paf: " << error << "\n" << kUsage;
+  return 2;
+}
+
+// "50 persons, 19 families, 12 notes written to out; 3 warnings: 2 date, 1 name suffix"
+std::string Summary(const treeloom::ged2paf::Conversion& conversion, const std::string& outDir) {
+  const auto& d = conversion.description;
+  std::size_t notes = 0;
+  for (const auto& person : d.persons) notes += person.notes.empty() ? 0 : 1;
+  std::string line = "ged2paf: " + std::to_string(d.persons.size()) + " persons, " +
+                     std::to_string(d.families.size()) + " families, " + std::to_string(notes) +
+                     " notes written to " + outDir + "; ";
+  int total = 0;
+  std::string kinds;
+  for (const auto& [kind, count] : conversion.warningCounts) {
+    total += count;
+    kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+  }
+  if (total == 0) return line + "no warnings";
+  return line + std::to_string(total) + (total == 1 ? " warning: " : " warnings: ") + kinds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace treeloom;
-  const bool replace = argc == 4 && std::string(argv[1]) == "--replace";
-  if (argc != 3 && !replace) {
-    std::cerr << "usage: ged2paf [--replace] input.ged outdir\n";
-    return 2;
+  bool replace = false;
+  bool quiet = false;
+  std::vector<std::string> operands;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "ged2paf " << TREELOOM_VERSION << "\n";
+      return 0;
+    }
+    if (arg == "--replace") {
+      replace = true;
+    } else if (arg == "--quiet" || arg == "-q") {
+      quiet = true;
+    } else if (arg == "--") {
+      for (++i; i < argc; ++i) operands.emplace_back(argv[i]);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Usage("unknown option " + arg);
+    } else {
+      operands.push_back(arg);
+    }
   }
-  const std::string input = argv[argc - 2];
-  const std::string outDir = argv[argc - 1];
+  if (operands.size() != 2) return Usage("needs an input file and an output directory");
+  const std::string input = operands[0];
+  const std::string outDir = operands[1];
   try {
+    if (std::filesystem::is_directory(input)) {
+      std::cerr << "ged2paf: " << input << " is a directory; give the GEDCOM file to convert\n";
+      return 1;
+    }
     std::ifstream file(input, std::ios::binary);
     if (!file) {
       std::cerr << "ged2paf: cannot open " << input << "\n";
@@ -48,6 +107,10 @@ int main(int argc, char** argv) {
     }
     std::stringstream bytes;
     bytes << file.rdbuf();
+    if (file.bad()) {
+      std::cerr << "ged2paf: cannot read " << input << "\n";
+      return 1;
+    }
     const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(bytes.str());
     const pafwriter::PafFiles files = pafwriter::BuildPafFiles(conversion.description);
     std::error_code error;
@@ -63,12 +126,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     pafwriter::WritePafFiles(files, outDir);
-    for (const std::string& warning : conversion.warnings) {
-      std::cerr << "ged2paf: warning: " << warning << "\n";
+    if (!quiet) {
+      for (const std::string& warning : conversion.warnings) {
+        std::cerr << "ged2paf: warning: " << warning << "\n";
+      }
     }
-    std::cout << "ged2paf: " << conversion.description.persons.size() << " persons and "
-              << conversion.description.families.size() << " families written to " << outDir
-              << "\n";
+    std::cerr << Summary(conversion, outDir) << "\n";
     return 0;
   } catch (const ged2paf::GedcomError& e) {
     std::cerr << "ged2paf: " << input << ": " << e.what() << "\n";

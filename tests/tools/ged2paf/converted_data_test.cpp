@@ -272,8 +272,9 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   EXPECT_EQ(kennedy->person.given1Text + kennedy->person.given2Text, "John Fitzgerald ");
   EXPECT_EQ(kennedy->person.surnameText, "KENNEDY");
   EXPECT_EQ(kennedy->person.deathDateText, "22 Nov 1963");
+  // "Brookline, , Norfolk County, MA, USA": the empty level goes, so the five fit in four.
   EXPECT_EQ(kennedy->person.birthPlaceText,
-            (PlaceTexts{"Brookline", "", "Norfolk County", "MA, USA"}));
+            (PlaceTexts{"Brookline", "Norfolk County", "MA", "USA"}));
   const std::string note = NoteText(kennedy->db, jfk.notesRef);
   EXPECT_EQ(note.substr(0, 37), "\x01John F. Kennedy's charismatic person");
   EXPECT_NE(note.find(std::string("early\0childhood", 15)), std::string::npos);

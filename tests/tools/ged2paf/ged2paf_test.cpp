@@ -267,6 +267,30 @@ TEST(ConverterTest, PafLimitsAreWarnedNamingTheRecord) {
   EXPECT_TRUE(HasWarning(c, "@I2@: place \"A,B,C,D,E,F\" has 6 levels")) << all;
   EXPECT_TRUE(HasWarning(c, "@I2@: date \"500 B.C.\"")) << all;
   EXPECT_EQ(c.warnings.size(), 5u) << all;
+  EXPECT_EQ(c.warningCounts, (std::map<std::string, int>{
+                                 {"cut to 17 characters", 3}, {"date", 1}, {"place levels", 2}}));
+}
+
+TEST(ConverterTest, SuffixesAndEmptyPlaceLevelsKeepWhatPafCanHold) {
+  const Conversion c = ConvertGedcom(Gedcom(
+      "0 @I1@ INDI\n1 NAME John Henry /Smith/ Jr.\n"
+      "1 BIRT\n2 PLAC Oak Grove, , Parker, Nevada, USA\n"
+      "0 @I2@ INDI\n1 NAME /Tudor/ III\n1 DEAT\n2 PLAC Kew, , , , , England\n"
+      "0 @I3@ INDI\n1 NAME Ann Beth Cat /Lee/ Sr.\n1 BURI\n2 PLAC A, , C\n"));
+  const auto& p = c.description.persons;
+  EXPECT_EQ(p[0].given, (std::array<std::string, 3>{"John", "Henry", "Jr."}));
+  EXPECT_EQ(p[1].given, (std::array<std::string, 3>{"III", "", ""}));
+  EXPECT_EQ(p[2].given, (std::array<std::string, 3>{"Ann", "Beth", "Cat"}));
+  EXPECT_EQ(p[0].birthPlace.levels,
+            (std::array<std::string, 4>{"Oak Grove", "Parker", "Nevada", "USA"}));
+  EXPECT_EQ(p[1].deathPlace.levels, (std::array<std::string, 4>{"Kew", "England", "", ""}));
+  // Four levels or fewer stay where they stand, empty ones included.
+  EXPECT_EQ(p[2].burialPlace.levels, (std::array<std::string, 4>{"A", "", "C", ""}));
+  const std::string all = AllWarnings(c);
+  EXPECT_TRUE(HasWarning(c, "@I3@: name suffix \"Sr.\" not kept: the three given names are taken"))
+      << all;
+  EXPECT_EQ(c.warnings.size(), 1u) << all;
+  EXPECT_EQ(c.warningCounts, (std::map<std::string, int>{{"name suffix", 1}}));
 }
 
 TEST(ConverterTest, MoreRecordsThanPafCanNumberAreRefused) {

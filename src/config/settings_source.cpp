@@ -1,0 +1,33 @@
+#include "config/settings_source.h"
+
+#include "config/config_file.h"
+
+namespace treeloom {
+
+void LoadSettings(SettingsCopy& copy, const SettingsSource& source) {
+  copy.programDirectory = source.programDirectory;
+  copy.configFile = source.configFile;
+  copy.utf8OutputFile = source.utf8OutputFile;
+  if (ConfigFileExists(copy)) {
+    ReadConfigFile(copy);
+  } else {
+    LoadDefaultSettings(copy.settings);
+    if (!source.neverWrite) WriteConfigFile(copy);
+  }
+  ApplyOverrides(source.overrides, copy.settings);
+}
+
+void ApplyOverrides(const std::vector<SettingOverride>& overrides, Settings& settings) {
+  for (const SettingOverride& o : overrides) StoreSetting(settings, o.key, o.value);
+}
+
+std::vector<SettingOverride> CurrentValues(const std::vector<SettingOverride>& overrides,
+                                           const Settings& settings) {
+  std::vector<SettingOverride> values;
+  for (const SettingOverride& o : overrides) {
+    values.push_back({o.key, SettingText(settings, o.key).value_or("")});
+  }
+  return values;
+}
+
+}  // namespace treeloom

@@ -1,0 +1,217 @@
+#include "shell/batch_report.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+
+#include "config/config_file.h"
+#include "config/derive_settings.h"
+#include "config/file_setup.h"
+#include "format/names.h"
+#include "paf/chains.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/os_files.h"
+#include "platform/printer_port.h"
+#include "platform/run_time_error.h"
+#include "platform/scripted_keyboard.h"
+#include "platform/text_screen.h"
+#include "platform/virtual_clock.h"
+#include "reports/family_sheet_walk.h"
+#include "reports/regular_sheet.h"
+#include "reports/text_sheet.h"
+#include "screens/screen_helpers.h"
+
+namespace treeloom {
+
+namespace {
+
+constexpr const char* kStandardOutput = "/dev/stdout";
+
+// Thrown for arguments the database cannot answer: exit 2.
+struct BadRequest {
+  std::vector<std::string> lines;
+};
+// Thrown when the settings or files do not allow the report: exit 1.
+struct RunFailure {
+  std::string line;
+};
+
+// The person's name as the search's confirmation screen shows it, in UTF-8.
+std::string PersonName(PafReader& reader, Rin rin) {
+  BuildNameTexts(reader, ReadPerson(reader, rin));
+  const CurrentPerson& p = reader.person;
+  std::string name;
+  for (const std::string* part : {&p.given1Text, &p.given2Text, &p.given3Text, &p.surnameText}) {
+    const std::size_t start = part->find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    if (!name.empty()) name += ' ';
+    name += part->substr(start, part->find_last_not_of(' ') - start + 1);
+  }
+  return Cp437TextToUtf8(name.empty() ? "(no name)" : name);
+}
+
+// The settings of the batch run: the user's, with the File destination and the output file.
+SettingsSource BatchSource(const CommandLine& line) {
+  SettingsSource source = line.source;
+  source.neverWrite = true;
+  if (source.programDirectory.empty())
+    source.programDirectory = FindProgramDirectory(ProgramDirectoryVariant::Shell);
+  source.overrides.push_back({"Printing Option", "F"});
+  if (line.report.out) {
+    const std::string out = *line.report.out == "-" ? kStandardOutput : *line.report.out;
+    if (out.size() > kTextWidth) {
+      throw BadRequest{{"--out: a path of more than " + std::to_string(kTextWidth) +
+                        " characters cannot be a setting"}};
+    }
+    source.overrides.push_back({"OutputFileLocation", out});
+  }
+  return source;
+}
+
+// What the screens would have refused: PAF files missing, an output file that cannot be made.
+void CheckFiles(const SettingsCopy& copy) {
+  const std::string directory = DataDirectory(copy.settings);
+  for (PafFile file : kPafFiles) {
+    if (!FileExists(directory + PafFileName(file))) {
+      throw RunFailure{"PAF data file " + std::string(PafFileName(file)) + " not found in " +
+                       ToOsPath(copy.settings.dataFileLocation)};
+    }
+  }
+  const std::string out = ToOsPath(copy.settings.outputFileLocation);
+  if (IsPafDataFile(copy.settings, out)) {
+    throw RunFailure{"the output file " + out + " is one of the PAF data files"};
+  }
+  std::FILE* file = std::fopen(out.c_str(), "wb");
+  if (file == nullptr) {
+    throw RunFailure{"cannot create the output file " + out + ": " + std::strerror(errno)};
+  }
+  std::fclose(file);
+}
+
+// The number of the person's marriage the report is about, 0 when there is only one; a person,
+// marriage or list that the arguments do not settle is a BadRequest.
+long SettleRequest(const SettingsCopy& copy, const ReportRequest& request,
+                   std::size_t& marriageCount) {
+  PafDatabase db;
+  AssignPafFiles(copy.settings, db);
+  OpenPafFiles(db);
+  CurrentPerson person;
+  CurrentMarriage marriage;
+  PafReader reader{db, ReaderTextsOf(copy.derived), Variant::Reports, person, marriage};
+  const long highest = db.PersonCount() - 1;
+  const std::string rinText = "RIN " + std::to_string(request.rin);
+  if (request.rin > highest) {
+    throw BadRequest{{rinText + " does not exist: RIN must be only 1 to " +
+                      std::to_string(highest)}};
+  }
+  const Rin rin = static_cast<Rin>(request.rin);
+  const PersonRecord record = ReadPerson(reader, rin);
+  const std::vector<Mrin> chain =
+      record.firstMarriageMrin == 0
+          ? std::vector<Mrin>{}
+          : PersonMarriageChain(db, rin, record.firstMarriageMrin, record.sex);
+  const std::string who = rinText + " (" + PersonName(reader, rin) + ")";
+  if (chain.empty()) throw BadRequest{{who + " is not married: the report has no family"}};
+  marriageCount = chain.size();
+  if (request.marriage > static_cast<long>(chain.size())) {
+    throw BadRequest{{who + " has " + std::to_string(chain.size()) + " marriage" +
+                      (chain.size() == 1 ? "" : "s") + ", not " +
+                      std::to_string(request.marriage)}};
+  }
+  if (chain.size() == 1) return 0;
+  if (request.marriage != 0) return request.marriage;
+  BadRequest list{{who + " has " + std::to_string(chain.size()) +
+                   " marriages; choose one with --marriage K:"}};
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    const MarriageRecord m = ReadMarriage(reader, chain[i]);
+    const Rin spouse = IsHusbandIn(m, rin, record.sex) ? m.wifeRin : m.husbandRin;
+    list.lines.push_back("  " + std::to_string(i + 1) + ": MRIN " + std::to_string(chain[i]) +
+                         (spouse == 0 ? ", no spouse"
+                                      : ", spouse RIN " + std::to_string(spouse) + " (" +
+                                            PersonName(reader, spouse) + ")"));
+  }
+  throw list;
+}
+
+// The rows of the screen that hold text, for a report that stopped at a question.
+std::string ScreenText(const TextScreen& screen) {
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string line = screen.TextAt(row, 1, kScreenColumns);
+    const std::size_t end = line.find_last_not_of(' ');
+    if (end == std::string::npos) continue;
+    const std::size_t start = line.find_first_not_of(' ');
+    if (!text.empty()) text += " / ";
+    text += line.substr(start, end - start + 1);
+  }
+  return Cp437TextToUtf8(text);
+}
+
+void RunReport(const CommandLine& line, const SettingsSource& source, const std::string& keys) {
+  TextScreen screen;
+  ScriptedKeyboard keyboard(keys);
+  VirtualClock clock;
+  MemoryPrinter printer;
+  printer.accepting = false;  // the destination is the file; nothing ever goes to a printer
+  Console console{screen, keyboard, clock, printer};
+  const ReportRequest& request = line.report;
+  const SheetStyle style = request.kind == "text" ? SheetStyle::Text : SheetStyle::Regular;
+  try {
+    if (request.all) {
+      RunFamilySheets(console, source, style, EveryFamily);
+    } else if (style == SheetStyle::Text) {
+      RunTextSheet(console, source);
+    } else {
+      RunRegularSheet(console, source);
+    }
+  } catch (const KeyScriptExhausted&) {
+    throw RunFailure{"the report stopped at a question: " + ScreenText(screen)};
+  }
+}
+
+}  // namespace
+
+std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
+  std::string keys = "1" + std::to_string(rin) + "<Enter>Y";
+  if (marriage == 0) return keys;
+  keys += std::to_string(marriage);
+  // A number that a further digit could still extend waits for Enter.
+  if (static_cast<std::size_t>(marriage) * 10 <= marriageCount) keys += "<Enter>";
+  return keys;
+}
+
+int RunBatchReport(const CommandLine& line, std::ostream& errors) {
+  const ReportRequest& request = line.report;
+  if (request.kind == "chart" || request.kind == "book") {
+    errors << "treeloom: report " << request.kind << ": not built yet\n";
+    return 2;
+  }
+  try {
+    const SettingsSource source = BatchSource(line);
+    SettingsCopy copy;
+    LoadSettings(copy, source);
+    TextScreen screen;
+    DeriveSettings(screen, copy);
+    CheckFiles(copy);
+    std::string keys;
+    if (!request.all) {
+      std::size_t marriageCount = 0;
+      const long marriage = SettleRequest(copy, request, marriageCount);
+      keys = SearchKeys(request.rin, marriage, marriageCount);
+    }
+    RunReport(line, source, keys);
+    return 0;
+  } catch (const BadRequest& bad) {
+    for (const std::string& text : bad.lines) errors << "treeloom: " << text << "\n";
+    return 2;
+  } catch (const RunFailure& failure) {
+    errors << "treeloom: " << failure.line << "\n";
+    return 1;
+  } catch (const RunTimeError& error) {
+    errors << "treeloom: " << error.Report() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace treeloom

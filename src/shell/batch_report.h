@@ -1,0 +1,24 @@
+#pragma once
+// "treeloom report KIND": one report written to a file or standard output without a terminal.
+// The arguments are checked against the database first (a RIN or marriage that does not exist is
+// reported with the reason); then the very report the menus run is driven by a keyboard that
+// answers the family search from the arguments, on an in-memory screen, with the File
+// destination.
+
+#include <iosfwd>
+#include <string>
+
+#include "shell/command_line.h"
+
+namespace treeloom {
+
+// The exit code: 0 when the report was written, 1 on a run-time error (the file named), 2 when
+// the arguments name no person or marriage of the database. Messages go to errors, one line
+// each; nothing else is written but the report.
+int RunBatchReport(const CommandLine& line, std::ostream& errors);
+
+// The keys a user types in the family search for person rin and marriage (0: the person has
+// only one, no question is asked) out of marriageCount marriages.
+std::string SearchKeys(long rin, long marriage, std::size_t marriageCount);
+
+}  // namespace treeloom

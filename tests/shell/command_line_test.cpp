@@ -1,0 +1,97 @@
+// The command line: what each argument list asks for, and the one-line error of a bad one.
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace treeloom {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> args, const char* charset = nullptr) {
+  return ParseCommandLine(args, charset);
+}
+
+TEST(CommandLineTest, ActionsAndSources) {
+  EXPECT_EQ(Parse({}).line.action, CommandAction::Run);
+  EXPECT_EQ(Parse({"--help"}).line.action, CommandAction::Help);
+  EXPECT_EQ(Parse({"-h"}).line.action, CommandAction::Help);
+  EXPECT_EQ(Parse({"--version"}).line.action, CommandAction::Version);
+
+  const ParsedCommandLine p = Parse({"--data", "/srv/paf", "--config=my.ini", "--utf8"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.line.source.configFile, "my.ini");
+  ASSERT_EQ(p.line.source.overrides.size(), 1u);
+  EXPECT_EQ(p.line.source.overrides[0].key, "DataFileLocation");
+  EXPECT_EQ(p.line.source.overrides[0].value, "/srv/paf");
+  EXPECT_TRUE(p.line.source.utf8OutputFile);
+
+  EXPECT_TRUE(Parse({}, "utf-8").line.source.utf8OutputFile);
+  EXPECT_TRUE(Parse({}, "UTF8").line.source.utf8OutputFile);
+  EXPECT_FALSE(Parse({}, "CP437").line.source.utf8OutputFile);
+}
+
+TEST(CommandLineTest, ReportOptionsInAnyOrder) {
+  const ParsedCommandLine p =
+      Parse({"--utf8", "report", "book", "--notes-indent", "n", "--generations=12", "--rin", "7",
+             "--set", "Surname First=Y", "--out", "-", "--marriage", "2"});
+  ASSERT_EQ(p.error, "");
+  const ReportRequest& r = p.line.report;
+  EXPECT_EQ(p.line.action, CommandAction::Report);
+  EXPECT_EQ(r.kind, "book");
+  EXPECT_EQ(r.rin, 7);
+  EXPECT_EQ(r.marriage, 2);
+  EXPECT_EQ(r.generations, 12);
+  EXPECT_EQ(r.out, "-");
+  EXPECT_EQ(r.notesIndent, "N");
+  EXPECT_EQ(r.notesBlankLine, "N");
+  EXPECT_EQ(r.notesOneLine, "Y");
+  ASSERT_EQ(p.line.source.overrides.size(), 1u);
+  EXPECT_EQ(p.line.source.overrides[0].key, "Surname First");
+  EXPECT_EQ(p.line.source.overrides[0].value, "Y");
+
+  EXPECT_EQ(Parse({"report", "text", "--all"}).error, "");
+}
+
+TEST(CommandLineTest, BadArgumentsNameTheirFault) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"extra"}, "unexpected argument \"extra\""},
+      {{"--config"}, "--config needs a value"},
+      {{"--rin", "3"}, "unknown option --rin"},  // report options only after "report"
+      {{"report"}, "report needs a kind: text, regular, chart or book"},
+      {{"report", "tree"}, "unknown report kind \"tree\" (text, regular, chart or book)"},
+      {{"report", "text"}, "report text needs --rin N"},
+      {{"report", "text", "--rin", "0"}, "--rin needs a whole number from 1 to 65535, not \"0\""},
+      {{"report", "text", "--rin", "x"}, "--rin needs a whole number from 1 to 65535, not \"x\""},
+      {{"report", "text", "--all", "--rin", "3"},
+       "--all prints every family: give no --rin or --marriage with it"},
+      {{"report", "chart", "--all"}, "--all is for the sheets (text, regular) only"},
+      {{"report", "chart", "--rin", "3"}, "report chart needs --generations G"},
+      {{"report", "chart", "--rin", "3", "--generations", "31"},
+       "--generations of the chart is 1 to 30"},
+      {{"report", "book", "--rin", "3", "--generations", "100"},
+       "--generations needs a whole number from 1 to 99, not \"100\""},
+      {{"report", "text", "--rin", "3", "--generations", "2"},
+       "--generations is for the chart and the book only"},
+      {{"report", "text", "--rin", "3", "--notes-indent", "Y"},
+       "the --notes options are for the book only"},
+      {{"report", "book", "--rin", "3", "--generations", "2", "--notes-indent", "maybe"},
+       "--notes-indent needs Y or N, not \"maybe\""},
+      {{"report", "text", "--rin", "3", "--set", "Colour=1"},
+       "--set: \"Colour\" is not a setting of TREELOOM.INI"},
+      {{"report", "text", "--rin", "3", "--set", "Surname First"},
+       "--set needs KEY=VALUE, not \"Surname First\""},
+      {{"report", "text", "--rin", "3", "--out", ""}, "--out needs a file name or -"},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const std::string& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    EXPECT_EQ(Parse(c.args).error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace treeloom
