@@ -4,8 +4,8 @@
 
 #include "book/book_output.h"
 #include "config/settings.h"
-#include "paf/paf_reader.h"
 #include "paf/paf_database.h"
+#include "paf/paf_reader.h"
 #include "platform/console.h"
 
 namespace treeloom {

@@ -28,7 +28,12 @@ using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
 struct BookState {
   BookState(Console& console, const SettingsCopy& config, PafReader& reader, BookOutput& out,
             PersonQueue& queue, NameIndex* index, int generationCount)
-      : console(console), config(config), reader(reader), out(out), queue(queue), index(index),
+      : console(console),
+        config(config),
+        reader(reader),
+        out(out),
+        queue(queue),
+        index(index),
         generationCount(generationCount) {}
 
   Console& console;

@@ -14,20 +14,19 @@ constexpr int kProgressRow = 15;
 constexpr int kProgressNameColumn = 35;
 
 constexpr std::array<const char*, 13> kTableWords = {
-    "",         "",         " SECOND ", " THIRD ", " FOURTH ",    " FIFTH ",   " SIXTH ",
+    "",          "",         " SECOND ", " THIRD ", " FOURTH ",    " FIFTH ",  " SIXTH ",
     " SEVENTH ", " EIGHTH ", " NINTH ",  " TENTH ", " ELEVENETH ", " TWELFTH "};
 
-constexpr std::array<const char*, 10> kUnitOrdinals = {"",      "FIRST",   "SECOND", "THIRD",
-                                                       "FOURTH", "FIFTH",   "SIXTH",  "SEVENTH",
-                                                       "EIGHTH", "NINTH"};
+constexpr std::array<const char*, 10> kUnitOrdinals = {
+    "", "FIRST", "SECOND", "THIRD", "FOURTH", "FIFTH", "SIXTH", "SEVENTH", "EIGHTH", "NINTH"};
 constexpr std::array<const char*, 10> kTeenOrdinals = {
-    "TENTH",     "ELEVENTH",   "TWELFTH",     "THIRTEENTH", "FOURTEENTH",
+    "TENTH",     "ELEVENTH",  "TWELFTH",     "THIRTEENTH", "FOURTEENTH",
     "FIFTEENTH", "SIXTEENTH", "SEVENTEENTH", "EIGHTEENTH", "NINETEENTH"};
 constexpr std::array<const char*, 10> kTens = {"",      "",      "TWENTY",  "THIRTY", "FORTY",
                                                "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
 constexpr std::array<const char*, 10> kTensOrdinals = {
-    "", "", "TWENTIETH", "THIRTIETH", "FORTIETH", "FIFTIETH", "SIXTIETH", "SEVENTIETH",
-    "EIGHTIETH", "NINETIETH"};
+    "",         "",         "TWENTIETH",  "THIRTIETH", "FORTIETH",
+    "FIFTIETH", "SIXTIETH", "SEVENTIETH", "EIGHTIETH", "NINETIETH"};
 
 std::string OrdinalWords(int n) {
   if (n < 10) return kUnitOrdinals[static_cast<std::size_t>(n)];

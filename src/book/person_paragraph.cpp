@@ -39,7 +39,9 @@ const char* RelationWords(const std::string& sexLetter) {
   return "child of";
 }
 
-const std::string& CountySuffix(const BookState& state) { return state.config.derived.countySuffix; }
+const std::string& CountySuffix(const BookState& state) {
+  return state.config.derived.countySuffix;
+}
 
 // The person's marriages in chain order, each followed by the link of the role held in it.
 std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin rin) {
@@ -80,8 +82,10 @@ void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
 
 EventWords BookEventWords(WordSet set, bool surnameFirstOn) {
   switch (set) {
-    case WordSet::Paragraph: return {"was born ", " Married ", " died ", " buried", "about ", " in "};
-    case WordSet::Spouse: return {"born ", " Married ", " died ", " buried", "about ", " in "};
+    case WordSet::Paragraph:
+      return {"was born ", " Married ", " died ", " buried", "about ", " in "};
+    case WordSet::Spouse:
+      return {"born ", " Married ", " died ", " buried", "about ", " in "};
     case WordSet::ChildrenList:
       return {surnameFirstOn ? "b " : " b ", " M ", " d ", " bu", "abt ", " "};
   }

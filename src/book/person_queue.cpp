@@ -99,8 +99,9 @@ QueueRecord PersonQueue::Read(long k) {
     readBlock_.resize(static_cast<std::size_t>(n) / kQueueRecordSize * kQueueRecordSize);
     readFirst_ = k;
   }
-  return ParseQueueRecord(std::string_view(readBlock_).substr(
-      static_cast<std::size_t>(k - readFirst_) * kQueueRecordSize, kQueueRecordSize));
+  return ParseQueueRecord(
+      std::string_view(readBlock_)
+          .substr(static_cast<std::size_t>(k - readFirst_) * kQueueRecordSize, kQueueRecordSize));
 }
 
 void PersonQueue::CloseAndDelete() {

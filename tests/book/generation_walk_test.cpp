@@ -18,10 +18,10 @@ using testing::TempDir;
 
 TEST(GenerationHeadingTest, TableWordsThenOrdinalsInCapitalWords) {
   const std::pair<int, const char*> cases[] = {
-      {1, "      FIRST GENERATION"},       {2, "      SECOND GENERATION"},
-      {11, "      ELEVENETH GENERATION"},   {12, "      TWELFTH GENERATION"},
-      {13, "      THIRTEENTH GENERATION"},  {19, "      NINETEENTH GENERATION"},
-      {20, "      TWENTIETH GENERATION"},   {21, "      TWENTY-FIRST GENERATION"},
+      {1, "      FIRST GENERATION"},         {2, "      SECOND GENERATION"},
+      {11, "      ELEVENETH GENERATION"},    {12, "      TWELFTH GENERATION"},
+      {13, "      THIRTEENTH GENERATION"},   {19, "      NINETEENTH GENERATION"},
+      {20, "      TWENTIETH GENERATION"},    {21, "      TWENTY-FIRST GENERATION"},
       {42, "      FORTY-SECOND GENERATION"}, {70, "      SEVENTIETH GENERATION"},
       {99, "      NINETY-NINTH GENERATION"},
   };
@@ -94,8 +94,10 @@ TEST(NumberMarginTest, SevenCharactersWithTheMarkAndTheNumber) {
   LineWriterFixture w;
   BookState& s = w.state;
   s.firstLineFlag = true;
-  const std::tuple<long, bool, const char*> cases[] = {
-      {5, true, "+    5 "}, {7, false, "     7 "}, {123, false, "   123 "}, {1000, true, "+ 1000 "}};
+  const std::tuple<long, bool, const char*> cases[] = {{5, true, "+    5 "},
+                                                       {7, false, "     7 "},
+                                                       {123, false, "   123 "},
+                                                       {1000, true, "+ 1000 "}};
   for (const auto& [number, continued, margin] : cases) {
     s.personNumber = number;
     s.continuedMark = continued;
@@ -114,11 +116,11 @@ TEST(WrapLineTest, EntriesBreakAtBlanksWithinFiftySevenCharacters) {
   };
   const std::string first44 = std::string(44, 'x') + " ";  // 45 characters, then a word of 13
   const Case cases[] = {
-      {a57, {a57}},                                               // exactly 57: one line
+      {a57, {a57}},                                                     // exactly 57: one line
       {a57 + " " + std::string(56, 'b'), {a57, std::string(56, 'b')}},  // 114, a blank after 57
-      {a57 + "   " + "end.", {a57, "end."}},                      // blanks after 57 are skipped
+      {a57 + "   " + "end.", {a57, "end."}},  // blanks after 57 are skipped
       {first44 + word + ".", {first44 + std::string(12, ' '), word + "."}},  // word across 57
-      {std::string(60, 'c') + " d.", {std::string(57, 'c'), "ccc d."}},  // no blank: cut at 57
+      {std::string(60, 'c') + " d.", {std::string(57, 'c'), "ccc d."}},      // no blank: cut at 57
       {"", {}},
   };
   for (const Case& c : cases) {
@@ -166,11 +168,11 @@ TEST(IndexNumberTest, TheStateDecidesTheNumber) {
     std::optional<long> number;
   };
   const Case cases[] = {
-      {false, false, 9, 9},             // a child being listed
-      {false, true, 9, 9},              // a spouse on a child's entry
-      {true, true, 9, 4},               // a spouse in the paragraph, or that spouse's parents
-      {true, false, 1, 4},              // the base person's paragraph before any child
-      {true, false, 9, std::nullopt},   // a later paragraph's person and parents
+      {false, false, 9, 9},            // a child being listed
+      {false, true, 9, 9},             // a spouse on a child's entry
+      {true, true, 9, 4},              // a spouse in the paragraph, or that spouse's parents
+      {true, false, 1, 4},             // the base person's paragraph before any child
+      {true, false, 9, std::nullopt},  // a later paragraph's person and parents
   };
   for (const Case& c : cases) {
     s.paragraphPart = c.paragraphPart;

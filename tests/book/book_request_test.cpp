@@ -1,0 +1,137 @@
+// Main menu choice 4 on the screen: the generation entry and its "NOT A NUMBER", an output file
+// that cannot be made, a search left without a person, and a family chosen through the search.
+#include "book/book_request.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/config_file.h"
+#include "config/derive_settings.h"
+#include "pafwriter/paf_writer.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using testing::ConsoleFixture;
+using testing::TempDir;
+
+TEST(GenerationEntryTest, ADigitThenEnterOrASecondDigit) {
+  const std::pair<const char*, int> cases[] = {
+      {"7<Enter>", 7}, {"25x", 25}, {"45<Enter>", 45}, {"99<Esc>", 99}, {"10 ", 10}};
+  for (const auto& [script, count] : cases) {
+    ConsoleFixture f;
+    Settings settings;
+    f.keys.Add(script);
+    EXPECT_EQ(EnterGenerationCount(f.console, settings), count) << script;
+    EXPECT_TRUE(f.keys.Empty()) << script;
+    EXPECT_EQ(f.screen.TextAt(20, 38, 1), ":");
+    EXPECT_EQ(f.screen.TextAt(22, 25, 28), "Enter a number from 1 to 30 ");
+  }
+}
+
+TEST(GenerationEntryTest, AnythingElseIsNotANumberAndAsksAgain) {
+  ConsoleFixture f;
+  Settings settings;
+  settings.screenCharacterColor = 7;
+  int shown = 0;
+  f.clock.onDelay = [&](int ms) {
+    EXPECT_EQ(ms, 1500);
+    EXPECT_EQ(f.screen.TextAt(21, 35, 12), "NOT A NUMBER");
+    EXPECT_EQ(f.screen.TextAt(20, 40, 2), "  ");
+    ++shown;
+  };
+  // "0" first, a letter first, ESC first, a digit and then a letter, an extended key first.
+  f.keys.Add("05a1<Esc>83x<F1>33<Enter>");
+  EXPECT_EQ(EnterGenerationCount(f.console, settings), 3);
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(f.screen.TextAt(21, 35, 46), std::string(46, ' '));
+  EXPECT_EQ(f.screen.TextColor(), 7);
+}
+
+// A program directory with the default settings and the WARD family: Emma, whose marriage
+// records no husband, and her son Carl.
+struct RequestSetup {
+  RequestSetup() {
+    LoadDefaultSettings(config.settings);
+    config.settings.notesOneLine = "Y";
+    config.settings.notesIndent = "Y";
+    config.settings.notesBlankLine = "N";
+    config.settings.dataFileLocation = dir.File("data/");
+    config.settings.outputFileLocation = dir.File("book.txt");
+    config.programDirectory = dir.path();
+    std::filesystem::create_directory(dir.File("data"));
+    pafwriter::PafDescription d;
+    pafwriter::PafPerson emma, carl;
+    emma.given[0] = "Emma";
+    emma.surname = "Ward";
+    emma.sex = 'F';
+    carl.given[0] = "Carl";
+    carl.surname = "Ward";
+    carl.sex = 'M';
+    d.persons = {emma, carl};
+    pafwriter::PafFamily family;
+    family.wife = 1;
+    family.children = {2};
+    d.families = {family};
+    pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), dir.File("data/"));
+    DeriveSettings(f.screen, config);
+    config.pafFilesFound = true;  // checked by the main menu
+  }
+  TempDir dir;
+  ConsoleFixture f;
+  SettingsCopy config;
+  PafDatabase db;
+};
+
+TEST(BookRequestTest, AWifeWithoutHusbandIsTheBaseAndTheRunEndsWithFinished) {
+  RequestSetup r;
+  // Two generations, the search by RIN 1, confirmed; a key after "FINISHED".
+  r.f.keys.Add("2<Enter>11<Enter>y ");
+  BookRequest(r.f.console, r.config, r.db);
+  EXPECT_TRUE(r.f.keys.Empty());
+  const std::string text = r.dir.Read("book.txt");
+  // No events: the period follows the name's blank, written with the head.
+  EXPECT_NE(text.find("\r\n***** 1 ***** Emma WARD .  Married to [*UNKNOWN*].\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\r\n     2 Carl WARD.\r\n"), std::string::npos) << text;
+  EXPECT_EQ(r.f.screen.TextAt(14, 36, 8), "FINISHED");
+  EXPECT_EQ(r.f.screen.At(14, 36).fg, 8);
+  EXPECT_TRUE(r.f.screen.At(14, 36).blink);
+  ASSERT_EQ(r.f.clock.tones.size(), 1u);
+  EXPECT_EQ(r.f.clock.tones[0].hertz, 520);
+  EXPECT_EQ(r.f.clock.tones[0].milliseconds, 400);
+  EXPECT_FALSE(r.config.outputFileReady);
+  for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
+    EXPECT_FALSE(r.dir.Exists(name)) << name;
+  }
+}
+
+TEST(BookRequestTest, LeavingTheSearchLeavesTheOutputFileEmpty) {
+  RequestSetup r;
+  r.dir.Write("book.txt", "an earlier report");
+  r.f.keys.Add("3<Enter><Esc>");
+  BookRequest(r.f.console, r.config, r.db);
+  EXPECT_TRUE(r.f.keys.Empty());
+  EXPECT_EQ(r.dir.Read("book.txt"), "");
+  EXPECT_FALSE(r.db.IsOpen(PafFile::Indiv));
+}
+
+TEST(BookRequestTest, AnOutputFileThatCannotBeMadeAsksNoGenerations) {
+  RequestSetup r;
+  r.config.settings.outputFileLocation = r.dir.File("missing/book.txt");
+  std::vector<std::string> shown;
+  r.f.clock.onDelay = [&](int ms) {
+    if (ms == 1500) shown.push_back(r.f.screen.TextAt(17, 22, 40));
+  };
+  BookRequest(r.f.console, r.config, r.db);  // no key is read
+  EXPECT_EQ(shown, std::vector<std::string>{"OUTPUT FILE NOT YET CORRECTLY CONFIGURED"});
+  EXPECT_EQ(r.f.screen.At(17, 22).fg, 4);
+  EXPECT_FALSE(r.config.outputFileReady);
+}
+
+}  // namespace
+}  // namespace treeloom

@@ -1,0 +1,340 @@
+// The BOOK written end to end on small databases: expected files for two families over several
+// generations (counts 1, 2 and all, surname first with RINs, notes options), the paragraph's
+// parts on families the rules leave open, and a BOOK whose index has more than 800 entries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "book/book_request.h"
+#include "config/config_file.h"
+#include "config/derive_settings.h"
+#include "config/file_setup.h"
+#include "pafwriter/paf_writer.h"
+#include "platform/run_time_error.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace treeloom {
+namespace {
+
+using pafwriter::DateQualifier;
+using pafwriter::PafDate;
+using pafwriter::PafDescription;
+using pafwriter::PafFamily;
+using pafwriter::PafPerson;
+using pafwriter::PafPlace;
+using testing::ConsoleFixture;
+using testing::TempDir;
+
+PafDate Date(int year, int month = 0, int day = 0, DateQualifier qualifier = DateQualifier::Exact) {
+  return PafDate{year, month, day, qualifier, 0};
+}
+
+PafPlace Place(std::string l1, std::string l2 = {}, std::string l3 = {}, std::string l4 = {}) {
+  return PafPlace{{std::move(l1), std::move(l2), std::move(l3), std::move(l4)}};
+}
+
+PafPerson Person(std::string given, std::string surname, char sex, int born = 0) {
+  PafPerson person;
+  std::istringstream names(given);
+  for (std::string& name : person.given) names >> name;
+  person.surname = std::move(surname);
+  person.sex = sex;
+  person.birthDate = Date(born);
+  return person;
+}
+
+PafFamily Family(int husband, int wife, std::vector<int> children = {}, int year = 0,
+                 PafPlace place = {}) {
+  PafFamily family;
+  family.husband = husband;
+  family.wife = wife;
+  family.children = std::move(children);
+  family.marriageDate = Date(year);
+  family.marriagePlace = std::move(place);
+  return family;
+}
+
+// RINs of the two families.
+constexpr Rin kJohn = 1, kSarah = 3, kEmma = 17;
+
+// The SMITH family over four generations. John (parents both known, notes) married Ann (her
+// father alone known) and then Sarah, who had married Robert Miller before and whose notes
+// name her parents. Children of Ann: Mary (married), an unnamed son who died young (listed
+// only), Peter (notes only); of Sarah: Lucy (listed only). Mary's husband George Green married
+// again; their son Tom married a wife not recorded, and Tom's son Ben is the fourth generation.
+// The WARD family: Emma, in a marriage without husband, with Carl (married) and Ella (notes),
+// and Carl's son Fred.
+PafDescription BookFamilies() {
+  PafDescription d;
+  PafPerson john = Person("John Henry", "Smith", 'M');  // 1
+  john.birthDate = Date(1850, 3, 12);
+  john.birthPlace = Place("Leeds", "York", "England");
+  john.deathDate = Date(1920, 1, 3);
+  john.deathPlace = Place("Boston", "Suffolk", "Massachusetts");
+  john.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
+  john.notes = std::string(
+      "\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1*Member of the Old South Church.\0", 82);
+  PafPerson ann = Person("Ann", "Jones", 'F');  // 2
+  ann.birthDate = Date(1852, 2, 3, DateQualifier::About);
+  ann.birthPlace = Place("Salem", "Essex", "Massachusetts", "USA");
+  ann.deathPlace = Place("Salem", "Essex", "Massachusetts");
+  PafPerson sarah = Person("Sarah", "Clark", 'F', 1848);  // 3
+  sarah.notes = std::string("\1Parents: Adam Clark and Eve Stone. Came from Maine.\0", 52);
+  sarah.marriages = {3, 2};  // Robert first, then John
+  d.persons = {john,
+               ann,
+               sarah,
+               Person("Robert", "Miller", 'M', 1845),   // 4
+               Person("William", "Smith", 'M', 1820),   // 5
+               Person("Mary", "Brown", 'F', 1822),      // 6
+               Person("Thomas", "Jones", 'M', 1825)};   // 7
+  PafPerson mary = Person("Mary", "Smith", 'F', 1876);  // 8
+  mary.birthPlace = Place("Boston", "Suffolk", "Massachusetts");
+  PafPerson son = Person("", "Smith", 'M', 1878);  // 9
+  son.deathDate = Date(1879);
+  son.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
+  PafPerson peter = Person("Peter", "Smith", 'M', 1880);  // 10
+  peter.notes = std::string("\1Sailor.\0", 9);
+  PafPerson lucy = Person("Lucy", "Smith", 'F', 1896);  // 11
+  lucy.deathDate = Date(1950);
+  d.persons.insert(d.persons.end(),
+                   {mary, son, peter, lucy, Person("George", "Green", 'M', 1874),  // 12
+                    Person("Jane", "Doe", 'F', 1880),                              // 13
+                    Person("Alice", "Green", 'F', 1900),                           // 14
+                    Person("Tom", "Green", 'M', 1902),                             // 15
+                    Person("Ben", "Green", 'M', 1930)});                           // 16
+  PafPerson emma = Person("Emma", "Ward", 'F', 1860);                              // 17
+  PafPerson carl = Person("Carl", "Ward", 'M', 1885);                              // 18
+  carl.birthPlace = Place("Hull", "York", "England");
+  PafPerson ella = Person("Ella", "Ward", 'F', 1887);  // 20
+  ella.notes = std::string("\1Teacher\0 in Hull.\1Never married.\0", 34);
+  d.persons.insert(d.persons.end(), {emma, carl, Person("Dora", "Fox", 'F', 1886), ella,
+                                     Person("Fred", "Ward", 'M', 1910)});  // 19, 21
+
+  d.families = {
+      Family(kJohn, 2, {8, 9, 10}, 1875, Place("Boston", "Suffolk", "Massachusetts")),  // 1
+      Family(kJohn, kSarah, {11}),                                                      // 2
+      Family(4, kSarah, {}, 1868, Place("Portland", "Cumberland", "Maine")),            // 3
+      Family(5, 6, {kJohn}),                                                            // 4
+      Family(7, 0, {2}),                                                                // 5
+      Family(12, 8, {14, 15}, 1899),                                                    // 6
+      Family(12, 13, {}, 1920),                                                         // 7
+      Family(15, 0, {16}),                                                              // 8
+      Family(0, kEmma, {18, 20}),                                                       // 9
+      Family(18, 19, {21}, 1908, Place("Hull", "York", "England")),                     // 10
+  };
+  return d;
+}
+
+std::string ExpectedFile(const std::string& name) {
+  std::ifstream file(std::string(TREELOOM_SOURCE_DIR) + "/tests/data/book/" + name,
+                     std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end + 1 - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Compares line by line, so that a failure names the line that differs.
+void ExpectSameLines(const std::string& actual, const std::string& expected) {
+  const std::vector<std::string> a = Lines(actual), e = Lines(expected);
+  for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
+    EXPECT_EQ(i < a.size() ? a[i] : "<missing>", i < e.size() ? e[i] : "<missing>")
+        << "line " << i + 1;
+  }
+}
+
+// A program directory with the default settings, the PAF files in data/ and the output file.
+struct BookSetup {
+  BookSetup() {
+    LoadDefaultSettings(config.settings);
+    config.settings.notesBlankLine = "N";
+    config.settings.notesOneLine = "Y";
+    config.settings.notesIndent = "Y";
+    config.settings.dataFileLocation = dir.File("data/");
+    config.settings.outputFileLocation = dir.File("book.txt");
+    config.programDirectory = dir.path();
+  }
+
+  // Writes the database, runs the BOOK from base and returns the output file.
+  std::string WriteBook(const PafDescription& d, Rin base, int generations) {
+    std::filesystem::create_directories(dir.File("data"));
+    pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), dir.File("data/"));
+    DeriveSettings(f.screen, config);
+    PafDatabase db;
+    AssignPafFiles(config.settings, db);
+    OpenPafFiles(db);
+    CurrentPerson person;
+    CurrentMarriage marriage;
+    PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
+    BookOutput out(OpenOutputFile(config), config.settings.outputFileLocation);
+    f.keys.Add(" ");  // the key after "FINISHED"
+    BookRun(f.console, config, reader, out, base, generations);
+    ClosePafFiles(db);
+    return dir.Read("book.txt");
+  }
+
+  void ExpectNoTemporaryFile() {
+    for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
+      EXPECT_FALSE(dir.Exists(name)) << name;
+    }
+  }
+
+  TempDir dir;
+  ConsoleFixture f;
+  SettingsCopy config;
+};
+
+class BookRunTest : public ::testing::Test, public BookSetup {};
+
+struct ExpectedCase {
+  const char* file;
+  Rin base;
+  int generations;
+  std::function<void(Settings&)> configure;
+};
+
+TEST_F(BookRunTest, OutputMatchesTheExpectedFiles) {
+  const ExpectedCase cases[] = {
+      {"smith_all.txt", kJohn, 99, [](Settings&) {}},
+      {"smith_one.txt", kJohn, 1, [](Settings& s) { s.printNotes = "N"; }},
+      {"smith_two.txt", kJohn, 2,
+       [](Settings& s) {
+         s.printIndex = "N";
+         s.notesBlankLine = "Y";
+         s.notesOneLine = "N";
+         s.notesIndent = "N";
+       }},
+      {"ward_all.txt", kEmma, 30,
+       [](Settings& s) {
+         s.surnameFirst = "Y";
+         s.includeRin = "Y";
+         s.printCounty = "N";
+         s.abbreviateEvent = "Y";  // no effect on the BOOK
+         s.prepositionBeforePlaces = "A";
+       }},
+  };
+  for (const ExpectedCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    BookSetup book;
+    c.configure(book.config.settings);
+    ExpectSameLines(book.WriteBook(BookFamilies(), c.base, c.generations), ExpectedFile(c.file));
+    book.ExpectNoTemporaryFile();
+  }
+}
+
+// One note of one record: a break at position 1, a line continued after filler, a piece that
+// begins with "*", a blank after filler.
+const std::string kNote("\1Ab\0Cd\1*E\0 f\0", 14);
+
+struct NotesCase {
+  const char* blankLine;
+  const char* oneLine;
+  const char* indent;
+  const char* text;
+};
+
+TEST(BookNotesTest, EveryCombinationOfTheThreeOptions) {
+  const NotesCase cases[] = {
+      {"N", "Y", "Y", "  Ab   Cd\r\n\r\n  *E   \r\n f\r\n"},
+      {"Y", "Y", "Y", "  Ab   Cd\r\n\r\n\r\n  *E   \r\n f\r\n"},
+      {"N", "Y", "N", "Ab Cd\r\n\r\n*E \r\n f\r\n"},
+      {"Y", "Y", "N", "Ab Cd\r\n\r\n\r\n*E \r\n f\r\n"},
+      {"N", "N", "Y", "  Ab   \r\nCd\r\n  *E   \r\n\r\n f\r\n"},
+      {"Y", "N", "Y", "  Ab   \r\nCd\r\n\r\n  *E   \r\n\r\n f\r\n"},
+      {"N", "N", "N", "Ab \r\nCd\r\n*E \r\n\r\n f\r\n"},
+      {"Y", "N", "N", "Ab \r\nCd\r\n\r\n*E \r\n\r\n f\r\n"},
+  };
+  PafDescription d;
+  d.persons = {Person("Ann", "", 'F', 1900)};
+  d.persons[0].notes = kNote;
+  for (const NotesCase& c : cases) {
+    SCOPED_TRACE(std::string(c.blankLine) + c.oneLine + c.indent);
+    BookSetup book;
+    book.config.settings.notesBlankLine = c.blankLine;
+    book.config.settings.notesOneLine = c.oneLine;
+    book.config.settings.notesIndent = c.indent;
+    book.config.settings.printIndex = "N";
+    // Generation 1 alone: the paragraph, then the notes; a person without surname gets a
+    // heading that ends with the given name's blank.
+    const std::string text = book.WriteBook(d, 1, 1);
+    const std::string notes = text.substr(text.find("\r\n\r\n----- NOTES"));
+    EXPECT_EQ(notes, std::string("\r\n\r\n----- NOTES FOR Ann :\r\n") + c.text);
+  }
+}
+
+TEST(BookNotesTest, FillerAndTheLastByteCarryIntoTheNextRecord) {
+  // The first record ends in filler; the second begins with a blank: a new piece (its byte
+  // before is the filler) that also follows filler, so it ends the line.
+  PafDescription d;
+  d.persons = {Person("Ann", "Lee", 'F')};
+  d.persons[0].notes =
+      "\1" + std::string(252, 'x') + std::string(1, '\0') + " y" + std::string(1, '\1') + "z";
+  BookSetup book;
+  book.config.settings.printIndex = "N";
+  const std::string text = book.WriteBook(d, 1, 1);
+  EXPECT_EQ(text.substr(text.find("----- NOTES")),
+            "----- NOTES FOR Ann LEE:\r\n  " + std::string(252, 'x') + "   \r\n y\r\n  z\r\n");
+}
+
+TEST_F(BookRunTest, AnIndexOfMoreThanEightHundredEntriesIsScanned) {
+  PafDescription d;
+  d.persons = {Person("Adam", "Root", 'M', 1800), Person("Eve", "Root", 'F', 1801)};
+  PafFamily family = Family(1, 2);
+  for (int i = 0; i < 850; ++i) {
+    d.persons.push_back(Person("Child" + std::to_string(i), "Root", 'M', 1820 + i % 50));
+    family.children.push_back(static_cast<int>(d.persons.size()));
+  }
+  // The last two children married: their wives are entered with the children's numbers.
+  d.persons.push_back(Person("Ann", "McLean", 'F', 1870));  // 853
+  d.persons.push_back(Person("Bea", "Moe", 'F', 1871));     // 854
+  d.families = {family, Family(852, 853), Family(851, 854)};
+  const std::string text = WriteBook(d, 1, 2);
+  EXPECT_EQ(f.screen.TextAt(1, 1, 32), "NOT ENOUGH MEMORY FOR QUICK SORT");
+  const std::string index = text.substr(text.find("\f***************\r\nINDEX"));
+  std::size_t entries = 0;
+  for (std::size_t at = 0; (at = index.find("\r\n     ", at)) != std::string::npos; ++at) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 854u);
+  EXPECT_NE(index.find("     Child849   (1869-    )" + std::string(17, '.') + "851\r\n"),
+            std::string::npos);
+  // The scan places "McLEAN" among the "MC" names, before "MOE", and prints it as written.
+  EXPECT_LT(index.find("\nMcLEAN\r\n"), index.find("\nMOE\r\n"));
+  EXPECT_EQ(f.screen.TextAt(20, 29, 19), "#Persons Indexed = ");
+  ExpectNoTemporaryFile();
+}
+
+TEST_F(BookRunTest, FailuresOfTheTemporaryAndTheOutputFileAreFatalAndLeaveNoFile) {
+  // perslist.$$$ cannot be created: the program directory is gone.
+  config.settings.printIndex = "N";
+  PafDescription d = BookFamilies();
+  config.programDirectory = dir.File("gone/");
+  EXPECT_THROW(WriteBook(d, kJohn, 3), RunTimeError);
+  // The output file cannot take the text.
+  BookSetup full;
+  full.config.settings.outputFileLocation = "/dev/full";
+  try {
+    full.WriteBook(d, kJohn, 99);
+    ADD_FAILURE() << "no error";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Report(), "run-time error 101 (disk write error) writing /dev/full");
+  }
+  full.ExpectNoTemporaryFile();
+}
+
+}  // namespace
+}  // namespace treeloom
