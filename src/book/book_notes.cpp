@@ -23,13 +23,13 @@ void WriteBookNotes(BookState& state, Rin rin) {
   const bool blankLine = settings.notesBlankLine == "Y";
   const bool oneLine = settings.notesOneLine == "Y";
   const bool indent = settings.notesIndent == "Y";
-  BookOutput& out = state.out;
+  TextOutputFile& out = state.out;
   const CurrentPerson& person = reader.person;
 
-  out.EndLine();
+  out.WriteLine({});
   out.Write("----- NOTES FOR " + person.given1Text + person.given2Text + person.given3Text +
             person.surnameText + ":");
-  out.EndLine();
+  out.WriteLine({});
 
   bool afterFiller = false;
   char previous = kLineBreak;

@@ -2,17 +2,17 @@
 // Main menu choice 4: the BOOK of a chosen person's descendants, always written to the output
 // file. BookRequest asks for the generations and the family; BookRun writes the whole BOOK.
 
-#include "book/book_output.h"
 #include "config/settings.h"
 #include "paf/paf_database.h"
 #include "paf/paf_reader.h"
 #include "platform/console.h"
+#include "platform/text_files.h"
 
 namespace treeloom {
 
 // On the main menu screen (the PAF files already checked): tests the output file, showing
 // "OUTPUT FILE NOT YET CORRECTLY CONFIGURED" for 1500 ms and returning when it cannot be made;
-// creates it and keeps it open; reads the number of generations (1 to 99) at row 20; opens the
+// creates it and keeps it open; asks for the number of generations (1 to 99); opens the
 // PAF files of db and runs the family search; with a family chosen, BookRun from its husband,
 // or from the wife when the marriage records no husband. Left without a family, the output
 // file stays empty. Uses the shell's settings copy.
@@ -22,12 +22,7 @@ void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db);
 // index.$$$ and sorted.$$$ when Print Index is "Y", perslist.$$$, the walk with its index, the
 // output file closed, then "FINISHED" with a 520 Hz tone and a key wait. The temporary files
 // are gone afterwards, also when a fatal error ends the run.
-void BookRun(Console& console, SettingsCopy& config, PafReader& reader, BookOutput& out,
+void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutputFile& out,
              Rin baseRin, int generationCount);
-
-// Reads the generation count on the main menu screen: two keys at row 20, columns 40 and 41,
-// a digit 1 to 9 and then Enter or a digit; after two digits one more key, ignored. Anything
-// else shows "NOT A NUMBER" for 1500 ms and asks again.
-int EnterGenerationCount(Console& console, const Settings& settings);
 
 }  // namespace treeloom

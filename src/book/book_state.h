@@ -6,13 +6,13 @@
 #include <array>
 #include <string>
 
-#include "book/book_output.h"
 #include "book/name_index.h"
 #include "book/person_queue.h"
 #include "config/settings.h"
 #include "format/event_words.h"
 #include "paf/paf_reader.h"
 #include "platform/console.h"
+#include "platform/text_files.h"
 
 namespace treeloom {
 
@@ -26,7 +26,7 @@ inline constexpr int kSpouseSlotCount = 4;
 using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
 
 struct BookState {
-  BookState(Console& console, const SettingsCopy& config, PafReader& reader, BookOutput& out,
+  BookState(Console& console, const SettingsCopy& config, PafReader& reader, TextOutputFile& out,
             PersonQueue& queue, NameIndex* index, int generationCount)
       : console(console),
         config(config),
@@ -38,8 +38,8 @@ struct BookState {
 
   Console& console;
   const SettingsCopy& config;
-  PafReader& reader;  // the Book variant; its about word follows the event words
-  BookOutput& out;
+  PafReader& reader;    // the Book variant; its about word follows the event words
+  TextOutputFile& out;  // the output file, lines ended by CR LF
   PersonQueue& queue;
   NameIndex* index;  // when Print Index is "Y"
 

@@ -37,15 +37,15 @@ std::string OrdinalWords(int n) {
 }
 
 void WriteHeading(BookState& state, int generation) {
-  BookOutput& out = state.out;
-  out.EndLine();
+  TextOutputFile& out = state.out;
+  out.WriteLine({});
   out.Write(kGenerationRule);
-  out.EndLine();
+  out.WriteLine({});
   out.Write(GenerationHeading(generation));
-  out.EndLine();
+  out.WriteLine({});
   out.Write(kGenerationRule);
-  out.EndLine();
-  out.EndLine();
+  out.WriteLine({});
+  out.WriteLine({});
 }
 
 void ShowProgressName(TextScreen& screen, const std::string& name) {
@@ -100,7 +100,7 @@ void WrapLine(BookState& state) {
     }
     state.out.Write(NumberMargin(state));
     state.out.Write(piece);
-    state.out.EndLine();
+    state.out.WriteLine({});
     state.firstLineFlag = false;
     start = next;
   }
@@ -148,12 +148,12 @@ void GenerationWalk(BookState& state, Rin baseRin) {
       const QueueRecord record = state.queue.Read(state.paragraphNumber);
       if (record.continueFlag != 'Y') continue;
       state.currentGeneration = record.generation;
-      state.out.EndLine();
+      state.out.WriteLine({});
       state.queueGeneration = state.currentGeneration + 1;
       if (state.currentGeneration <= state.generationCount &&
           state.headingDue == state.currentGeneration) {
         state.out.Write("\f");
-        state.out.EndLine();
+        state.out.WriteLine({});
         WriteHeading(state, state.currentGeneration);
         ++state.headingDue;
       }
@@ -168,7 +168,7 @@ void GenerationWalk(BookState& state, Rin baseRin) {
     BuildIndex(*state.index, screen, [&](IndexLineReader& sorted) {
       PrintBookIndex(sorted, [&](std::string_view line) {
         state.out.Write(line);
-        state.out.EndLine();
+        state.out.WriteLine({});
       });
     });
   }

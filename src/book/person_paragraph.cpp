@@ -58,11 +58,11 @@ void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
     state.currentMrin = marriages[i - 1];
     if (marriage.firstChildRin == 0) continue;
     if (i <= kSpouseSlotCount) {
-      state.out.EndLine();
+      state.out.WriteLine({});
       state.out.Write("===CHILDREN of " + state.paragraphName + "and " + state.slots[i - 1].name);
-      state.out.EndLine();
+      state.out.WriteLine({});
     }
-    state.out.EndLine();
+    state.out.WriteLine({});
     const std::vector<Rin> children = ChildChain(reader, marriage.firstChildRin);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       ++state.personNumber;
@@ -141,7 +141,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
     }
     state.spouseLine = false;
   }
-  state.out.EndLine();
+  state.out.WriteLine({});
   state.paragraphPart = false;
 
   // The notes.

@@ -1,9 +1,7 @@
 #include "book/person_queue.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <span>
+#include <stdexcept>
 
 #include "platform/run_time_error.h"
 
@@ -11,7 +9,8 @@ namespace treeloom {
 namespace {
 
 constexpr std::size_t kNumberWidth = 4, kRinWidth = 5, kGenerationWidth = 3;
-constexpr std::size_t kBufferRecords = 4096;
+// Records per block of the file: the unit of its reads and writes.
+constexpr long kBlockRecords = 4096;
 
 std::string Field(long value, std::size_t width) {
   std::string text = std::to_string(value);
@@ -25,12 +24,6 @@ long FieldValue(std::string_view field) {
     if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
   }
   return value;
-}
-
-int FileErrorNumber(int error, bool reading) {
-  if (error == EACCES || error == EPERM || error == EROFS) return io_error::kAccessDenied;
-  if (error == ENOENT || error == ENOTDIR) return io_error::kPathNotFound;
-  return reading ? io_error::kDiskRead : io_error::kDiskWrite;
 }
 
 }  // namespace
@@ -54,63 +47,42 @@ QueueRecord ParseQueueRecord(std::string_view bytes) {
   return record;
 }
 
-PersonQueue::PersonQueue(std::string osPath) : path_(std::move(osPath)) {
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw RunTimeError(FileErrorNumber(errno, false), "creating", path_);
-  appends_.assign(kQueueRecordSize, '\0');  // record 0, never read
-}
-
-PersonQueue::~PersonQueue() {
-  if (fd_ >= 0) {
-    ::close(fd_);
-    ::unlink(path_.c_str());
-  }
+PersonQueue::PersonQueue(const std::string& osPath)
+    : work_(osPath), blocks_(RecordFile::Create(osPath, kBlockRecords * kQueueRecordSize)) {
+  tail_.reserve(kBlockRecords * kQueueRecordSize);
+  tail_.assign(kQueueRecordSize, '\0');  // record 0, never read
+  count_ = 1;
 }
 
 void PersonQueue::Append(const QueueRecord& record) {
-  appends_ += FormQueueRecord(record);
-  if (appends_.size() >= kBufferRecords * kQueueRecordSize) FlushAppends();
-}
-
-void PersonQueue::FlushAppends() {
-  std::size_t done = 0;
-  while (done < appends_.size()) {
-    const ssize_t n = ::pwrite(fd_, appends_.data() + done, appends_.size() - done,
-                               static_cast<off_t>(written_ * kQueueRecordSize + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw RunTimeError(FileErrorNumber(errno, false), "writing", path_);
-    done += static_cast<std::size_t>(n);
+  tail_ += FormQueueRecord(record);
+  ++count_;
+  if (tail_.size() == kBlockRecords * kQueueRecordSize) {
+    blocks_.Write(count_ / kBlockRecords - 1,
+                  std::span(reinterpret_cast<const std::uint8_t*>(tail_.data()), tail_.size()));
+    tail_.clear();
   }
-  written_ += static_cast<long>(appends_.size() / kQueueRecordSize);
-  appends_.clear();
 }
 
 QueueRecord PersonQueue::Read(long k) {
-  const long inBlock = static_cast<long>(readBlock_.size() / kQueueRecordSize);
-  if (k < readFirst_ || k >= readFirst_ + inBlock) {
-    if (k >= written_) FlushAppends();
-    readBlock_.resize(kBufferRecords * kQueueRecordSize);
-    const ssize_t n = ::pread(fd_, readBlock_.data(), readBlock_.size(),
-                              static_cast<off_t>(k * kQueueRecordSize));
-    if (n < static_cast<ssize_t>(kQueueRecordSize)) {
-      throw RunTimeError(n < 0 ? FileErrorNumber(errno, true) : io_error::kDiskRead, "reading",
-                         path_);
+  const long block = k / kBlockRecords;
+  const auto at = static_cast<std::size_t>(k % kBlockRecords) * kQueueRecordSize;
+  if (k < 1 || k >= count_) throw std::out_of_range("person queue record " + std::to_string(k));
+  if (block == count_ / kBlockRecords) return ParseQueueRecord(std::string_view(tail_).substr(at));
+  if (block != readBlock_) {
+    read_.resize(kBlockRecords * kQueueRecordSize);
+    if (!blocks_.Read(block,
+                      std::span(reinterpret_cast<std::uint8_t*>(read_.data()), read_.size()))) {
+      throw RunTimeError(io_error::kDiskRead, "reading", blocks_.osPath());
     }
-    readBlock_.resize(static_cast<std::size_t>(n) / kQueueRecordSize * kQueueRecordSize);
-    readFirst_ = k;
+    readBlock_ = block;
   }
-  return ParseQueueRecord(
-      std::string_view(readBlock_)
-          .substr(static_cast<std::size_t>(k - readFirst_) * kQueueRecordSize, kQueueRecordSize));
+  return ParseQueueRecord(std::string_view(read_).substr(at));
 }
 
 void PersonQueue::CloseAndDelete() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) throw RunTimeError(FileErrorNumber(errno, false), "closing", path_);
-  if (::unlink(path_.c_str()) != 0) {
-    throw RunTimeError(FileErrorNumber(errno, false), "removing", path_);
-  }
+  blocks_.Close();
+  work_.Remove();
 }
 
 }  // namespace treeloom

@@ -1,14 +1,17 @@
 #pragma once
 // The BOOK's person queue, the file perslist.$$$ in the program directory: fixed records read
 // and written by number, record 0 a placeholder, record k the person with number k. The queue
-// lives in the file, not in memory; appends and reads go through buffers. The file is removed
-// when the queue is closed, and also when the queue is destroyed by an error unwinding the run.
+// lives in the file, not in memory: it is written and read in blocks of records, the block being
+// filled kept in memory. The file is removed when the queue is closed, and also when an error
+// unwinding the run destroys the queue.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "paf/records.h"
+#include "paf/paf_database.h"
+#include "platform/record_file.h"
+#include "platform/temporary_file.h"
 
 namespace treeloom {
 
@@ -31,11 +34,8 @@ QueueRecord ParseQueueRecord(std::string_view bytes);
 
 class PersonQueue {
  public:
-  // Creates the file anew and writes record 0. A failure is the fatal RunTimeError.
-  explicit PersonQueue(std::string osPath);
-  ~PersonQueue();
-  PersonQueue(const PersonQueue&) = delete;
-  PersonQueue& operator=(const PersonQueue&) = delete;
+  // Creates the file anew with record 0. A failure is the fatal RunTimeError.
+  explicit PersonQueue(const std::string& osPath);
 
   // Writes record after the last one.
   void Append(const QueueRecord& record);
@@ -45,13 +45,12 @@ class PersonQueue {
   void CloseAndDelete();
 
  private:
-  void FlushAppends();
-  std::string path_;
-  int fd_ = -1;
-  long written_ = 0;       // records in the file, record 0 included
-  std::string appends_;    // records after those, not yet written
-  std::string readBlock_;  // records from readFirst_ on
-  long readFirst_ = 0;
+  TemporaryFile work_;
+  RecordFile blocks_;  // the file as blocks of records
+  long count_ = 0;     // records appended, record 0 included
+  std::string tail_;   // the block being filled, not yet written
+  std::string read_;   // the block read last
+  long readBlock_ = -1;
 };
 
 }  // namespace treeloom

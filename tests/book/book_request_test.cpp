@@ -1,5 +1,5 @@
-// Main menu choice 4 on the screen: the generation entry and its "NOT A NUMBER", an output file
-// that cannot be made, a search left without a person, and a family chosen through the search.
+// Main menu choice 4 on the screen: an output file that cannot be made, a search left without a
+// person, and a family chosen through the search.
 #include "book/book_request.h"
 
 #include <gtest/gtest.h>
@@ -17,39 +17,6 @@ namespace {
 
 using testing::ConsoleFixture;
 using testing::TempDir;
-
-TEST(GenerationEntryTest, ADigitThenEnterOrASecondDigit) {
-  const std::pair<const char*, int> cases[] = {
-      {"7<Enter>", 7}, {"25x", 25}, {"45<Enter>", 45}, {"99<Esc>", 99}, {"10 ", 10}};
-  for (const auto& [script, count] : cases) {
-    ConsoleFixture f;
-    Settings settings;
-    f.keys.Add(script);
-    EXPECT_EQ(EnterGenerationCount(f.console, settings), count) << script;
-    EXPECT_TRUE(f.keys.Empty()) << script;
-    EXPECT_EQ(f.screen.TextAt(20, 38, 1), ":");
-    EXPECT_EQ(f.screen.TextAt(22, 25, 28), "Enter a number from 1 to 30 ");
-  }
-}
-
-TEST(GenerationEntryTest, AnythingElseIsNotANumberAndAsksAgain) {
-  ConsoleFixture f;
-  Settings settings;
-  settings.screenCharacterColor = 7;
-  int shown = 0;
-  f.clock.onDelay = [&](int ms) {
-    EXPECT_EQ(ms, 1500);
-    EXPECT_EQ(f.screen.TextAt(21, 35, 12), "NOT A NUMBER");
-    EXPECT_EQ(f.screen.TextAt(20, 40, 2), "  ");
-    ++shown;
-  };
-  // "0" first, a letter first, ESC first, a digit and then a letter, an extended key first.
-  f.keys.Add("05a1<Esc>83x<F1>33<Enter>");
-  EXPECT_EQ(EnterGenerationCount(f.console, settings), 3);
-  EXPECT_EQ(shown, 5);
-  EXPECT_EQ(f.screen.TextAt(21, 35, 46), std::string(46, ' '));
-  EXPECT_EQ(f.screen.TextColor(), 7);
-}
 
 // A program directory with the default settings and the WARD family: Emma, whose marriage
 // records no husband, and her son Carl.

@@ -180,7 +180,7 @@ struct BookSetup {
     CurrentPerson person;
     CurrentMarriage marriage;
     PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
-    BookOutput out(OpenOutputFile(config), config.settings.outputFileLocation);
+    TextOutputFile out = OpenOutputFile(config);
     f.keys.Add(" ");  // the key after "FINISHED"
     BookRun(f.console, config, reader, out, base, generations);
     ClosePafFiles(db);

@@ -60,7 +60,11 @@ TEST(PersonQueueTest, ReadsSeeEveryAppendAndTheFileGoesWithTheQueue) {
       }
     }
     EXPECT_EQ(queue.Read(10000).rin, 10000 * 6 % 65536);
-    EXPECT_EQ(dir.Read("perslist.$$$").size(), 10001 * kQueueRecordSize);
+    // The file holds the records at their numbers, written a block at a time.
+    const std::string file = dir.Read("perslist.$$$");
+    EXPECT_GE(file.size(), 8000 * kQueueRecordSize);
+    EXPECT_EQ(file.substr(5000 * kQueueRecordSize, kQueueRecordSize),
+              FormQueueRecord({'N', 5000, 5000 * 6 % 65536, 2}));
   }
   EXPECT_FALSE(dir.Exists("perslist.$$$"));  // removed when the run is unwound
   EXPECT_THROW(PersonQueue(dir.File("missing/perslist.$$$")), RunTimeError);
@@ -85,7 +89,7 @@ struct LineWriterFixture {
   CurrentPerson person;
   CurrentMarriage marriage;
   PafReader reader{db, {}, Variant::Book, person, marriage};
-  BookOutput out{OpenOutputFile(config), config.settings.outputFileLocation};
+  TextOutputFile out = OpenOutputFile(config);
   PersonQueue queue{dir.File("perslist.$$$")};
   BookState state{f.console, config, reader, out, queue, nullptr, 3};
 };
