@@ -1,6 +1,6 @@
 // Writes the seed inputs of every fuzz target, made by the project's own tools: the sample
 // family converted by ged2paf and small odd databases written by the PAF writer, packed as runs
-// of the reports; their names, dates and places; settings files; GEDCOM texts.
+// of the reports; their names, dates and places; settings files; GEDCOM texts; terminal keys.
 //
 // Usage: make_fuzz_seeds SAMPLE.GED OUTDIR  (writes OUTDIR/<target>/seed-N)
 #include <array>
@@ -194,6 +194,12 @@ void WriteGedcomSeeds(const std::filesystem::path& out, const std::string& sampl
             "1 DEAT\n2 DATE ABT 30 FEB 1850/51\n0 TRLR\n");
 }
 
+void WriteKeySeeds(const std::filesystem::path& out) {
+  SeedWriter seeds(out, "key_translation");
+  seeds.Add("\x1B[A\x1B[1;5C\x1BOH\x1B[4~\x1B[15~x\x1B\xFF\x01\x1B[[A\x1BOP");
+  seeds.Add("M\xC3\xBCller\r\x1B[200~paste\x1B[201~\x1B[6~\x1B[5;2~\x1B[Z\x7F");
+}
+
 }  // namespace
 }  // namespace treeloom::fuzz
 
@@ -211,6 +217,7 @@ int main(int argc, char** argv) {
     fuzz::WriteFormattingSeeds(argv[2], dbs);
     fuzz::WriteConfigSeeds(argv[2]);
     fuzz::WriteGedcomSeeds(argv[2], sample);
+    fuzz::WriteKeySeeds(argv[2]);
   } catch (const std::exception& e) {
     std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
     return 1;
