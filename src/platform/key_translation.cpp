@@ -150,6 +150,8 @@ std::vector<int> KeyTranslator::Ground(int byte) {
     }
     if (byte == '\n' || byte == '\r') return {key::kEnter};
     if (byte == 127 || byte == 8) return {key::kBackspace};
+    // The NUL of Ctrl-Space has no key; as code 0 it would make the next key an extended one.
+    if (byte == 0) return {};
     return {byte};
   }
   std::optional<char32_t> codePoint = utf8_.Feed(static_cast<std::uint8_t>(byte));

@@ -35,6 +35,8 @@ TEST(KeyTranslationTest, OrdinaryBytesBecomePcKeyCodes) {
       {"delete byte and control-h as backspace", {"\x7f\x08"}, {8, 8}},
       {"tab, control-c", {"\t\x03"}, {9, 3}},
       {"letters and digits", {"aZ0"}, {'a', 'Z', '0'}},
+      // Code 0 would start an extended key: ";" after it would be F1.
+      {"NUL of ctrl-space, then a key", {std::string("\0;", 2)}, {';'}},
       {"e acute", {"\xC3\xA9"}, {130}},
       {"u umlaut and sharp s", {"\xC3\xBC\xC3\x9F"}, {129, 225}},
       {"no-break space", {"\xC2\xA0"}, {255}},
