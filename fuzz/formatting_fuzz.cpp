@@ -1,6 +1,6 @@
 // The name, date and place texts on any values. The input is a flag byte, four packed date
-// bytes, then texts separated by NUL bytes: given names 1 to 3 (without their blank), the surname, a stored surname,
-// the four place levels and the county suffix (missing texts are empty).
+// bytes, then texts separated by NUL bytes: given names 1 to 3 (without their blank), the surname,
+// a stored surname, the four place levels and the county suffix (missing texts are empty).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,8 +40,9 @@ void FormatNames(std::uint8_t flags, const std::vector<std::string>& texts) {
   person.given2Text = given(texts[1]);
   person.given3Text = given(texts[2]);
   person.surnameText = texts[3];
-  const std::string name = FormatName(person, flags & kSurnameFirst, variant,
-                                      NameLine{(flags & kChildLine) != 0, (flags & kSpouseLine) != 0});
+  const std::string name =
+      FormatName(person, flags & kSurnameFirst, variant,
+                 NameLine{(flags & kChildLine) != 0, (flags & kSpouseLine) != 0});
   Check(variant != Variant::Book || (!name.empty() && name.back() == ' '),
         "a BOOK name does not end in a blank");
   const std::string surname = SurnameText(texts[4], flags & kCapitals);

@@ -144,7 +144,8 @@ std::string PlaceFields(const pafwriter::PafPlace& place) {
   return out;
 }
 
-void WriteFormattingSeeds(const std::filesystem::path& out, const std::vector<PafDescription>& dbs) {
+void WriteFormattingSeeds(const std::filesystem::path& out,
+                          const std::vector<PafDescription>& dbs) {
   SeedWriter seeds(out, "formatting");
   int flags = 0;
   for (const PafDescription& db : dbs) {
@@ -185,13 +186,17 @@ void WriteGedcomSeeds(const std::filesystem::path& out, const std::string& sampl
   SeedWriter seeds(out, "gedcom");
   seeds.Add(sample);
   seeds.Add(
-      "0 HEAD\r\n1 CHAR ANSEL\r\n0 @I1@ INDI\r\n1 NAME J\xE2" "ean /Dupr\xE2" "e/\r\n1 SEX F\r\n"
+      "0 HEAD\r\n1 CHAR ANSEL\r\n0 @I1@ INDI\r\n1 NAME J\xE2"
+      "ean /Dupr\xE2"
+      "e/\r\n1 SEX F\r\n"
       "1 BIRT\r\n2 DATE BET 1 JAN 1700 AND 1710\r\n2 PLAC a, b, c, d, e\r\n1 NOTE @N1@\r\n"
       "1 FAMS @F1@\r\n0 @N1@ NOTE first\r\n1 CONC  half\r\n1 CONT\r\n1 CONT second\r\n"
       "0 @F1@ FAM\r\n1 WIFE @I1@\r\n1 CHIL @I2@\r\n1 MARR\r\n2 DATE INT 1720 (said)\r\n"
       "0 @I2@ INDI\r\n1 NAME Averyveryverylonggivenname /X/\r\n1 FAMC @F1@\r\n0 TRLR\r\n");
-  seeds.Add("\xEF\xBB\xBF" "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB /\xC5\x90rs/\n"
-            "1 DEAT\n2 DATE ABT 30 FEB 1850/51\n0 TRLR\n");
+  seeds.Add(
+      "\xEF\xBB\xBF"
+      "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB /\xC5\x90rs/\n"
+      "1 DEAT\n2 DATE ABT 30 FEB 1850/51\n0 TRLR\n");
 }
 
 void WriteKeySeeds(const std::filesystem::path& out) {
@@ -211,8 +216,8 @@ int main(int argc, char** argv) {
   }
   try {
     const std::string sample = fuzz::ReadFile(argv[1]);
-    const std::vector<pafwriter::PafDescription> dbs = {
-        ged2paf::ConvertGedcom(sample).description, fuzz::OddFamily()};
+    const std::vector<pafwriter::PafDescription> dbs = {ged2paf::ConvertGedcom(sample).description,
+                                                        fuzz::OddFamily()};
     fuzz::WriteRunSeeds(argv[2], dbs);
     fuzz::WriteFormattingSeeds(argv[2], dbs);
     fuzz::WriteConfigSeeds(argv[2]);

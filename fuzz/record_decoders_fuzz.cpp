@@ -1,7 +1,7 @@
 // The record decoders on any bytes: every INDIV2.DAT and MARR2.DAT record of a packed run (the
-// last one cut short too), the packed dates at every offset of its start, and, on the database written from
-// the run, the reads and the walks along the links (notes, marriages, children), which must end
-// and visit no record twice.
+// last one cut short too), the packed dates at every offset of its start, and, on the database
+// written from the run, the reads and the walks along the links (notes, marriages, children), which
+// must end and visit no record twice.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>

@@ -2,14 +2,19 @@
 // at the family search and the person confirmed (or the keys alone search), the run's keys
 // follow, and each report runs to its end or until the keys run out, with the in-memory screen,
 // the virtual clock, the memory printer and the destination the options choose (the output file
-// unless they say otherwise).
+// unless they say otherwise). Afterwards the PAF files are as they were, no temporary file is
+// left, and a finished output file keeps to its pages: none longer than the page, no line but a
+// page's title and the notes wider than the report.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "config/config_file.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/packed_run.h"
 #include "fuzz/scratch_dir.h"
 #include "platform/console.h"
@@ -23,6 +28,8 @@
 namespace treeloom::fuzz {
 namespace {
 
+constexpr std::size_t kPageLines = 88;
+
 // The keys of a run as a keyboard script: the search by RIN ("1", the RIN, Enter) and Y, then
 // every key code. With RIN 0 the keys alone drive the search.
 std::string KeyScript(const PackedRun& run) {
@@ -33,31 +40,88 @@ std::string KeyScript(const PackedRun& run) {
   return script;
 }
 
+std::string DataDir() { return ScratchDir() + "data/"; }
+std::string OutputPath() { return ScratchDir() + "out.txt"; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
 void WriteProgramDirectory(const PackedRun& run) {
-  const std::string dataDir = ScratchDir() + "data/";
-  std::filesystem::create_directories(dataDir);
-  pafwriter::WritePafFiles(run.files, dataDir);
+  // Files are removed before they are written again: truncating a file that was just written
+  // makes some file systems write it out to the disk at once, which slows every input.
+  std::filesystem::remove_all(DataDir());
+  std::filesystem::create_directories(DataDir());
+  pafwriter::WritePafFiles(run.files, DataDir());
   Settings settings;
   LoadDefaultSettings(settings);
-  settings.dataFileLocation = dataDir;
-  settings.outputFileLocation = ScratchDir() + "out.txt";
+  settings.dataFileLocation = DataDir();
+  settings.outputFileLocation = OutputPath();
   ApplyRunOptions(run.options, settings);
   WriteScratchFile(kConfigFileName, ConfigFileText(settings));
 }
 
-using Report = std::function<void(Console&, const std::string&)>;
+// Line ends, form feeds and the printer's ESC in the names or the notes are written as they are
+// stored, so the pages of such a database cannot be counted.
+bool PagesCountable(const PackedRun& run) {
+  const auto plain = [](const std::string& bytes) {
+    return bytes.find_first_of("\r\n\f") == std::string::npos;
+  };
+  return plain(run.files.name2) && plain(run.files.notes2);
+}
 
-void RunReport(const Report& report, const std::string& script) {
+void CheckPages(const std::string& text, std::size_t lineWidth) {
+  std::istringstream pages(text);
+  std::string page;
+  bool inNotes = false;
+  while (std::getline(pages, page, '\f')) {
+    std::size_t count = 0, start = 0;
+    for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      const std::string line = page.substr(start, end - start);
+      ++count;
+      if (line.rfind("NOTES FOR ", 0) == 0) inNotes = true;
+      Check(count == 1 || inNotes || line.size() <= lineWidth, "a line is wider than the report");
+    }
+    Check(count <= kPageLines, "a page is longer than the page");
+  }
+}
+
+struct Report {
+  std::function<void(Console&, const std::string&)> run;
+  std::size_t lineWidth;  // of the file, titles and notes aside
+};
+
+void RunReport(const Report& report, const PackedRun& run, const std::string& script) {
   TextScreen screen;
   ScriptedKeyboard keys(script);
   VirtualClock clock;
   MemoryPrinter printer;
   Console console{screen, keys, clock, printer};
+  bool finished = true;
   try {
-    report(console, ScratchDir());
+    report.run(console, ScratchDir());
   } catch (const KeyScriptExhausted&) {
-    // The session ended at a prompt; what the report wrote so far is checked all the same.
+    finished = false;  // the session ended at a prompt
   }
+  for (const char* temporary : {"index.$$$", "sorted.$$$", "perslist.$$$"}) {
+    Check(!std::filesystem::exists(ScratchDir() + temporary), "a temporary file is left");
+  }
+  const bool toFile = (run.options & (option::kScreen | option::kPrinter)) == 0;
+  if (toFile && finished && PagesCountable(run))
+    CheckPages(ReadFile(OutputPath()), report.lineWidth);
+  std::filesystem::remove(OutputPath());
+}
+
+void CheckUnchanged(const PackedRun& run) {
+  const pafwriter::PafFiles& f = run.files;
+  Check(ReadFile(DataDir() + "NAME2.DAT") == f.name2 &&
+            ReadFile(DataDir() + "INDIV2.DAT") == f.indiv2 &&
+            ReadFile(DataDir() + "MARR2.DAT") == f.marr2 &&
+            ReadFile(DataDir() + "NOTES2.DAT") == f.notes2,
+        "a PAF file changed");
 }
 
 }  // namespace
@@ -68,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::PackedRun run = fuzz::UnpackRun(std::span<const std::uint8_t>(data, size));
   fuzz::WriteProgramDirectory(run);
   const std::string script = fuzz::KeyScript(run);
-  fuzz::RunReport(RunTextSheet, script);
-  fuzz::RunReport(RunRegularSheet, script);
+  fuzz::RunReport({RunTextSheet, 78}, run, script);
+  fuzz::RunReport({RunRegularSheet, 110}, run, script);
+  fuzz::CheckUnchanged(run);
   return 0;
 }
