@@ -124,6 +124,7 @@ void WriteRunSeeds(const std::filesystem::path& out, const std::vector<PafDescri
         run.rin = static_cast<std::uint16_t>(rin);
         run.options = sessions[session % sessions.size()].first;
         run.keys = sessions[session % sessions.size()].second;
+        run.generations = static_cast<std::uint8_t>(1 + session % 4);
         ++session;
         reports.Add(PackRun(run));
       }

@@ -41,6 +41,7 @@ std::string PackRun(const PackedRun& run) {
   std::string out;
   PutU16(out, run.rin);
   PutU16(out, run.options);
+  out += static_cast<char>(run.generations);
   const std::string keys = run.keys.substr(0, 0xFF);
   out += static_cast<char>(keys.size());
   out += keys;
@@ -56,6 +57,7 @@ PackedRun UnpackRun(std::span<const std::uint8_t> bytes) {
   PackedRun run;
   run.rin = in.U16();
   run.options = in.U16();
+  run.generations = in.Byte();
   run.keys = in.Bytes(in.Byte());
   const std::uint16_t nameSize = in.U16(), indivSize = in.U16(), marrSize = in.U16();
   run.files.name2 = in.Bytes(nameSize);

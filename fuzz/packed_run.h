@@ -1,12 +1,14 @@
 #pragma once
 // One run of the reports packed into a fuzz input: the RIN typed at the family search, the
-// settings chosen, the keys typed after the RIN is confirmed, and the four PAF files. Any byte
+// settings chosen, the generations of the chart and the BOOK, the keys typed after the RIN is
+// confirmed, and the four PAF files. Any byte
 // string unpacks to some run, so every mutation of an input is a database and a session that
 // the program must hold up against.
 //
-// Layout: the RIN and the option bits (16 bits each, least significant byte first), a key count
-// and that many key codes, the lengths in bytes of NAME2.DAT, INDIV2.DAT and MARR2.DAT (16 bits
-// each), their bytes, and the rest of the input as NOTES2.DAT. Whatever the input lacks is empty.
+// Layout: the RIN and the option bits (16 bits each, least significant byte first), the number of
+// generations, a key count and that many key codes, the lengths in bytes of NAME2.DAT, INDIV2.DAT
+// and MARR2.DAT (16 bits each), their bytes, and the rest of the input as NOTES2.DAT. Whatever the
+// input lacks is empty.
 
 #include <cstdint>
 #include <span>
@@ -37,7 +39,8 @@ inline constexpr std::uint16_t kPrintSizeShift = 14;    // 2 bits: "E", "N", "C"
 struct PackedRun {
   std::uint16_t rin = 1;  // 0: no RIN is typed, the keys alone make the search
   std::uint16_t options = 0;
-  std::string keys;  // key codes, one byte each
+  std::uint8_t generations = 2;  // typed before the search of the chart and the BOOK
+  std::string keys;              // key codes, one byte each
   pafwriter::PafFiles files;
 };
 

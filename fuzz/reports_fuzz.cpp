@@ -1,10 +1,11 @@
-// Whole reports in process on a database built from the input (a packed run): the RIN is typed
-// at the family search and the person confirmed (or the keys alone search), the run's keys
-// follow, and each report runs to its end or until the keys run out, with the in-memory screen,
-// the virtual clock, the memory printer and the destination the options choose (the output file
-// unless they say otherwise). Afterwards the PAF files are as they were, no temporary file is
-// left, and a finished output file keeps to its pages: none longer than the page, no line but a
-// page's title and the notes wider than the report.
+// Whole reports in process (both Family Group Sheets and the BOOK) on a database built from the
+// input (a packed run): the generations are typed where asked, the RIN at the family search and the
+// person confirmed (or the keys alone search), the run's keys follow, and each report runs to its
+// end or until the keys run out, with the in-memory screen, the virtual clock, the memory printer
+// and the destination the options choose (the output file unless they say otherwise). Afterwards
+// the PAF files are as they were, no temporary file is left, and a finished output file keeps to
+// its pages: none longer than the page, no line but a page's title and the notes wider than the
+// report.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "book/book_request.h"
 #include "config/config_file.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/packed_run.h"
@@ -24,16 +26,23 @@
 #include "platform/virtual_clock.h"
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
+#include "shell/shell_state.h"
+#include "shell/start_up.h"
 
 namespace treeloom::fuzz {
 namespace {
 
 constexpr std::size_t kPageLines = 88;
 
-// The keys of a run as a keyboard script: the search by RIN ("1", the RIN, Enter) and Y, then
-// every key code. With RIN 0 the keys alone drive the search.
-std::string KeyScript(const PackedRun& run) {
-  std::string script = run.rin == 0 ? "" : "1" + std::to_string(run.rin) + "<Enter>Y";
+// The keys of a run as a keyboard script: the generations when the report asks for them (one
+// digit and Enter, or two digits), the search by RIN ("1", the RIN, Enter) and Y, then every key
+// code. With RIN 0 the keys alone drive the search.
+std::string KeyScript(const PackedRun& run, bool generations) {
+  std::string script;
+  if (generations) {
+    script = std::to_string(run.generations % 100) + (run.generations % 100 < 10 ? "<Enter>" : "");
+  }
+  if (run.rin != 0) script += "1" + std::to_string(run.rin) + "<Enter>Y";
   for (const char key : run.keys) {
     script += "<" + std::to_string(static_cast<std::uint8_t>(key)) + ">";
   }
@@ -89,14 +98,22 @@ void CheckPages(const std::string& text, std::size_t lineWidth) {
   }
 }
 
+// Main menu choice 4 as the shell starts it, on the shell's copy of the settings.
+void RunBook(Console& console, const std::string& programDirectory) {
+  ShellState state;
+  InitShell(console, state, programDirectory);
+  if (state.config.pafFilesFound) BookRequest(console, state.config, state.pafFiles);
+}
+
 struct Report {
   std::function<void(Console&, const std::string&)> run;
-  std::size_t lineWidth;  // of the file, titles and notes aside
+  bool asksGenerations;
+  std::size_t lineWidth;  // of the file, titles and notes aside; 0: pages not checked
 };
 
-void RunReport(const Report& report, const PackedRun& run, const std::string& script) {
+void RunReport(const Report& report, const PackedRun& run) {
   TextScreen screen;
-  ScriptedKeyboard keys(script);
+  ScriptedKeyboard keys(KeyScript(run, report.asksGenerations));
   VirtualClock clock;
   MemoryPrinter printer;
   Console console{screen, keys, clock, printer};
@@ -131,9 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace treeloom;
   const fuzz::PackedRun run = fuzz::UnpackRun(std::span<const std::uint8_t>(data, size));
   fuzz::WriteProgramDirectory(run);
-  const std::string script = fuzz::KeyScript(run);
-  fuzz::RunReport({RunTextSheet, 78}, run, script);
-  fuzz::RunReport({RunRegularSheet, 110}, run, script);
+  fuzz::RunReport({RunTextSheet, false, 78}, run);
+  fuzz::RunReport({RunRegularSheet, false, 110}, run);
+  fuzz::RunReport({fuzz::RunBook, true, 0}, run);
   fuzz::CheckUnchanged(run);
   return 0;
 }
