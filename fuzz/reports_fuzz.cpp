@@ -1,11 +1,11 @@
-// Whole reports in process (both Family Group Sheets and the BOOK) on a database built from the
-// input (a packed run): the generations are typed where asked, the RIN at the family search and the
-// person confirmed (or the keys alone search), the run's keys follow, and each report runs to its
-// end or until the keys run out, with the in-memory screen, the virtual clock, the memory printer
-// and the destination the options choose (the output file unless they say otherwise). Afterwards
-// the PAF files are as they were, no temporary file is left, and a finished output file keeps to
-// its pages: none longer than the page, no line but a page's title and the notes wider than the
-// report.
+// Whole reports in process (both Family Group Sheets, the Descendency Chart and the BOOK) on a
+// database built from the input (a packed run): the generations are typed where asked, the RIN at
+// the family search and the person confirmed (or the keys alone search), the run's keys follow, and
+// each report runs to its end or until the keys run out, with the in-memory screen, the virtual
+// clock, the memory printer and the destination the options choose (the output file unless they say
+// otherwise). Afterwards the PAF files are as they were, no temporary file is left, and a finished
+// output file keeps to its pages: none longer than the page, no line but a page's title and the
+// notes wider than the report.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +24,7 @@
 #include "platform/scripted_keyboard.h"
 #include "platform/text_screen.h"
 #include "platform/virtual_clock.h"
+#include "reports/descendancy_chart.h"
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
 #include "shell/shell_state.h"
@@ -34,14 +35,12 @@ namespace {
 
 constexpr std::size_t kPageLines = 88;
 
-// The keys of a run as a keyboard script: the generations when the report asks for them (one
-// digit and Enter, or two digits), the search by RIN ("1", the RIN, Enter) and Y, then every key
-// code. With RIN 0 the keys alone drive the search.
+// The keys of a run as a keyboard script: the generations when the report asks for them (the
+// number and Enter), the search by RIN ("1", the RIN, Enter) and Y, then every key code. With
+// RIN 0 the keys alone drive the search.
 std::string KeyScript(const PackedRun& run, bool generations) {
   std::string script;
-  if (generations) {
-    script = std::to_string(run.generations % 100) + (run.generations % 100 < 10 ? "<Enter>" : "");
-  }
+  if (generations) script = std::to_string(run.generations % 100) + "<Enter>";
   if (run.rin != 0) script += "1" + std::to_string(run.rin) + "<Enter>Y";
   for (const char key : run.keys) {
     script += "<" + std::to_string(static_cast<std::uint8_t>(key)) + ">";
@@ -92,7 +91,8 @@ void CheckPages(const std::string& text, std::size_t lineWidth) {
       const std::string line = page.substr(start, end - start);
       ++count;
       if (line.rfind("NOTES FOR ", 0) == 0) inNotes = true;
-      Check(count == 1 || inNotes || line.size() <= lineWidth, "a line is wider than the report");
+      Check(count == 1 || inNotes || lineWidth == 0 || line.size() <= lineWidth,
+            "a line is wider than the report");
     }
     Check(count <= kPageLines, "a page is longer than the page");
   }
@@ -105,10 +105,15 @@ void RunBook(Console& console, const std::string& programDirectory) {
   if (state.config.pafFilesFound) BookRequest(console, state.config, state.pafFiles);
 }
 
+void RunDescendencyChart(Console& console, const std::string& programDirectory) {
+  RunChart(console, programDirectory);
+}
+
 struct Report {
   std::function<void(Console&, const std::string&)> run;
   bool asksGenerations;
-  std::size_t lineWidth;  // of the file, titles and notes aside; 0: pages not checked
+  bool pagesChecked;
+  std::size_t lineWidth;  // of the file, titles and notes aside; 0: any width
 };
 
 void RunReport(const Report& report, const PackedRun& run) {
@@ -148,9 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace treeloom;
   const fuzz::PackedRun run = fuzz::UnpackRun(std::span<const std::uint8_t>(data, size));
   fuzz::WriteProgramDirectory(run);
-  fuzz::RunReport({RunTextSheet, false, 78}, run);
-  fuzz::RunReport({RunRegularSheet, false, 110}, run);
-  fuzz::RunReport({fuzz::RunBook, true, 0}, run);
+  fuzz::RunReport({RunTextSheet, false, true, 78}, run);
+  fuzz::RunReport({RunRegularSheet, false, true, 110}, run);
+  // The chart's deep generations are indented past the line width, and the BOOK keeps pages
+  // of its own.
+  fuzz::RunReport({fuzz::RunDescendencyChart, true, true, 0}, run);
+  fuzz::RunReport({fuzz::RunBook, true, false, 0}, run);
   fuzz::CheckUnchanged(run);
   return 0;
 }
