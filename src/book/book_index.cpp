@@ -24,14 +24,13 @@ BookIndexParts SplitBookEntry(std::string_view line) {
   return parts;
 }
 
-void PrintBookIndex(IndexLineReader& sorted,
-                    const std::function<void(std::string_view)>& writeLine) {
+void PrintBookIndex(TextInputFile& sorted, const std::function<void(std::string_view)>& writeLine) {
   writeLine(kBanner);
   writeLine("INDEX");
   writeLine(kBanner);
 
   std::string previousSurname;
-  for (std::string line; sorted.Next(line);) {
+  for (std::string line; sorted.ReadLine(line);) {
     BookIndexParts parts = SplitBookEntry(line);
     if (parts.given.size() > kLongestGiven) parts.given = parts.given.substr(0, kCutGiven);
     const long dots = kDottedWidth - static_cast<long>(parts.given.size() + parts.number.size());

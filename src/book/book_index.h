@@ -21,7 +21,6 @@ BookIndexParts SplitBookEntry(std::string_view line);
 
 // Writes the index into the BOOK's output file through writeLine, which writes one line and
 // its line end. Nothing follows the last entry line.
-void PrintBookIndex(IndexLineReader& sorted,
-                    const std::function<void(std::string_view)>& writeLine);
+void PrintBookIndex(TextInputFile& sorted, const std::function<void(std::string_view)>& writeLine);
 
 }  // namespace treeloom

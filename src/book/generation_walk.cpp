@@ -165,7 +165,7 @@ void GenerationWalk(BookState& state, Rin baseRin) {
   ClearFrom(screen, kProgressRow, 10);
   if (state.index != nullptr) {
     state.out.Write("\f");
-    BuildIndex(*state.index, screen, [&](IndexLineReader& sorted) {
+    BuildIndex(*state.index, screen, [&](TextInputFile& sorted) {
       PrintBookIndex(sorted, [&](std::string_view line) {
         state.out.Write(line);
         state.out.WriteLine({});

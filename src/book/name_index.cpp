@@ -2,19 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
 
-#include "platform/run_time_error.h"
 #include "screens/screen_helpers.h"
 
 namespace treeloom {
 
 namespace {
 
-using FileHandle = std::unique_ptr<std::FILE, NameIndex::Closer>;
-
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kLowerBound = "A";
 constexpr std::string_view kUpperBound = "z";
 constexpr std::size_t kYearWidth = 4;
@@ -28,59 +22,24 @@ constexpr int kCountColumn = 29;
 constexpr int kCountValueColumn = 48;
 constexpr int kChartScanCountRow = 16;
 
-// The run-time error number of a temporary file that could not be created or deleted.
-int FileErrorNumber(int error) {
-  if (error == EACCES || error == EPERM || error == EROFS || error == EISDIR) {
-    return io_error::kAccessDenied;
-  }
-  if (error == ENOENT || error == ENOTDIR) return io_error::kPathNotFound;
-  return io_error::kDiskWrite;
-}
-
-FileHandle TryCreate(const std::string& path) { return FileHandle(std::fopen(path.c_str(), "wb")); }
-
-FileHandle Create(const std::string& path) {
-  FileHandle file = TryCreate(path);
-  if (!file) throw RunTimeError(FileErrorNumber(errno), "creating", path);
-  return file;
-}
-
-void WriteLineTo(std::FILE* file, const std::string& path, std::string_view line) {
-  if (std::fwrite(line.data(), 1, line.size(), file) != line.size() ||
-      std::fwrite(kLineEnd.data(), 1, kLineEnd.size(), file) != kLineEnd.size()) {
-    throw RunTimeError(io_error::kDiskWrite, "writing", path);
-  }
-}
-
-// Closes a file written to; a failed flush is a failed write.
-void CloseWritten(FileHandle& file, const std::string& path) {
-  if (!file) return;
-  if (std::fclose(file.release()) != 0) throw RunTimeError(io_error::kDiskWrite, "writing", path);
-}
-
-void Delete(const std::string& path) {
-  if (std::remove(path.c_str()) != 0) throw RunTimeError(FileErrorNumber(errno), "deleting", path);
-}
-
-// Writes sorted.$$$ line by line, showing each line as it goes.
+// Writes sorted.$$$ anew line by line, showing each line as it goes.
 class SortedWriter {
  public:
   SortedWriter(const std::string& path, TextScreen& screen)
-      : path_(path), file_(Create(path)), screen_(screen) {}
+      : file_(TextOutputFile::Create(path)), screen_(screen) {}
   void Write(std::string_view line) {
-    WriteLineTo(file_.get(), path_, line);
+    file_.WriteLine(line);
     ClearFrom(screen_, kEntryRow, kEntryColumn);
     screen_.Write(line);
     ++written_;
   }
   long Finish() {
-    CloseWritten(file_, path_);
+    file_.Close();
     return written_;
   }
 
  private:
-  const std::string& path_;
-  FileHandle file_;
+  TextOutputFile file_;
   TextScreen& screen_;
   long written_ = 0;
 };
@@ -132,39 +91,16 @@ std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::str
   return entry;
 }
 
-IndexLineReader::IndexLineReader(const std::string& path)
-    : path_(path), file_(std::fopen(path.c_str(), "rb")) {
-  if (!file_) throw RunTimeError(io_error::kFileNotFound, "reading", path_);
-}
-
-bool IndexLineReader::Next(std::string& line) {
-  line.clear();
-  std::array<char, 256> buffer;
-  bool any = false;
-  while (std::fgets(buffer.data(), buffer.size(), file_.get()) != nullptr) {
-    any = true;
-    line += buffer.data();
-    if (!line.empty() && line.back() == '\n') {
-      line.pop_back();
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
-    }
-  }
-  if (std::ferror(file_.get())) throw RunTimeError(io_error::kDiskRead, "reading", path_);
-  return any;
-}
-
-NameIndex::~NameIndex() {
-  appending.reset();
-  if (!filesCreated) return;
-  std::remove(sortedPath.c_str());
-  std::remove(indexPath.c_str());
-}
-
 void OpenIndexFiles(NameIndex& index, Console& console) {
-  index.appending = Create(index.indexPath);
-  index.filesCreated = true;
-  if (!TryCreate(index.sortedPath)) PathNotFoundAlert(console, "Index");
+  index.indexFile.emplace(index.indexPath);
+  index.appending = TextOutputFile::Create(index.indexPath);
+  index.sortedFile.emplace(index.sortedPath);
+  std::optional<TextOutputFile> sorted = TextOutputFile::TryCreate(index.sortedPath);
+  if (sorted) {
+    sorted->Close();
+  } else {
+    PathNotFoundAlert(console, "Index");
+  }
 }
 
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number) {
@@ -172,18 +108,15 @@ void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string
   AppendIndexLine(index, IndexEntry(index.report, person, number));
 }
 
-void AppendIndexLine(NameIndex& index, std::string_view line) {
-  if (!index.appending) throw RunTimeError(io_error::kFileNotOpen, "writing", index.indexPath);
-  WriteLineTo(index.appending.get(), index.indexPath, line);
-}
+void AppendIndexLine(NameIndex& index, std::string_view line) { index.appending.WriteLine(line); }
 
-void EndAppending(NameIndex& index) { CloseWritten(index.appending, index.indexPath); }
+void EndAppending(NameIndex& index) { index.appending.Close(); }
 
 long CountIndexEntries(NameIndex& index) {
   EndAppending(index);
-  IndexLineReader reader(index.indexPath);
+  TextInputFile reader = TextInputFile::Open(index.indexPath);
   long count = 0;
-  for (std::string line; reader.Next(line);) {
+  for (std::string line; reader.ReadLine(line);) {
     if (Countable(line)) ++count;
   }
   return count;
@@ -192,12 +125,12 @@ long CountIndexEntries(NameIndex& index) {
 void MemorySort(NameIndex& index, TextScreen& screen) {
   EndAppending(index);
   SortedWriter sorted(index.sortedPath, screen);
-  IndexLineReader reader(index.indexPath);
+  TextInputFile reader = TextInputFile::Open(index.indexPath);
   ShowIndexing(screen);
 
   std::array<std::string, kMemorySortSlots> slots;
   int n = 0;
-  for (std::string line; n < kMemorySortSlots && reader.Next(line);) {
+  for (std::string line; n < kMemorySortSlots && reader.ReadLine(line);) {
     if (Countable(line)) slots[n++] = line.substr(0, kMemorySortSlotWidth);
   }
 
@@ -238,8 +171,8 @@ void ScanSort(NameIndex& index, TextScreen& screen) {
     std::string line;
   };
   std::vector<Keyed> entries;
-  IndexLineReader reader(index.indexPath);
-  for (std::string line; reader.Next(line);) {
+  TextInputFile reader = TextInputFile::Open(index.indexPath);
+  for (std::string line; reader.ReadLine(line);) {
     if (!Countable(line)) continue;
     std::string key = ScanKey(index.report, line);
     if (key > kLowerBound && key < kUpperBound) entries.push_back({std::move(key), line});
@@ -262,7 +195,7 @@ void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print)
     MemorySort(index, screen);
   }
   {
-    IndexLineReader sorted(index.sortedPath);
+    TextInputFile sorted = TextInputFile::Open(index.sortedPath);
     print(sorted);
   }
   RemoveIndexFiles(index);
@@ -270,9 +203,10 @@ void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print)
 
 void RemoveIndexFiles(NameIndex& index) {
   EndAppending(index);
-  Delete(index.sortedPath);
-  Delete(index.indexPath);
-  index.filesCreated = false;
+  if (index.sortedFile) index.sortedFile->Remove();
+  if (index.indexFile) index.indexFile->Remove();
+  index.sortedFile.reset();
+  index.indexFile.reset();
 }
 
 SurnameAndRest SplitAtComma(std::string_view line) {

@@ -9,24 +9,24 @@
 //   OpenIndexFiles(index, console);            // at the start: both files created empty
 //   AppendIndexEntry(index, person, number);   // each name entered; the number is a text
 //   BuildIndex(index, console.screen,          // once after the body: sort, print, delete
-//              [&](IndexLineReader& sorted) { PrintChartIndex(out, sorted); });
+//              [&](TextInputFile& sorted) { PrintChartIndex(out, sorted); });
 // The BOOK writes its form feed first and prints with PrintBookIndex(sorted, writeLine).
 // After BuildIndex neither file exists. A run that ends without BuildIndex (no family chosen,
 // a fatal error unwinding) loses both files when its NameIndex goes out of scope.
 // A failure to create, reopen, read, write or delete either file is the fatal RunTimeError,
 // except that sorted.$$$ failing at OpenIndexFiles shows the "Index" alert and the run goes on.
 
-#include <cstdint>
-#include <cstdio>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "config/settings.h"
-#include "paf/records.h"
+#include "format/current_texts.h"
 #include "platform/console.h"
+#include "platform/temporary_file.h"
+#include "platform/text_files.h"
 
 namespace treeloom {
 
@@ -43,43 +43,19 @@ inline constexpr std::size_t kMemorySortSlotWidth = 55;
 // A missing surname is "_____", a missing given name 1 "_____ ".
 std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number);
 
-// Reads one temporary file line by line from its start (CR LF or LF ends a line). Failing to
-// open or read it is the fatal RunTimeError naming the file.
-class IndexLineReader {
- public:
-  explicit IndexLineReader(const std::string& path);
-  // The next line without its line end; false at the end of the file.
-  bool Next(std::string& line);
-
- private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::string path_;
-  std::unique_ptr<std::FILE, Closer> file_;
-};
-
-// The run state of one report's index: which report, the two paths and the file being
-// appended to.
+// The run state of one report's index: which report, the two files and the appending.
 struct NameIndex {
   NameIndex(IndexReport report, std::string indexPath, std::string sortedPath)
       : report(report), indexPath(std::move(indexPath)), sortedPath(std::move(sortedPath)) {}
   NameIndex(IndexReport report, const DerivedSettings& derived)
       : NameIndex(report, derived.indexPath, derived.sortedPath) {}
-  // Removes both files when this index created them and they still exist.
-  ~NameIndex();
-  NameIndex(const NameIndex&) = delete;
-  NameIndex& operator=(const NameIndex&) = delete;
-
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
 
   IndexReport report;
   std::string indexPath;
   std::string sortedPath;
-  std::unique_ptr<std::FILE, Closer> appending;  // index.$$$ from OpenIndexFiles to the count
-  bool filesCreated = false;                     // from OpenIndexFiles to RemoveIndexFiles
+  // Owned from OpenIndexFiles until RemoveIndexFiles; removed with the index otherwise.
+  std::optional<TemporaryFile> indexFile, sortedFile;
+  TextOutputFile appending;  // index.$$$ from OpenIndexFiles to the count
 };
 
 // Creates index.$$$ (a failure is fatal) and sorted.$$$ (a failure shows the "Index" alert)
@@ -104,7 +80,7 @@ void MemorySort(NameIndex& index, TextScreen& screen);
 void ScanSort(NameIndex& index, TextScreen& screen);
 
 // The report's index layout, reading sorted.$$$.
-using IndexPrinter = std::function<void(IndexLineReader& sorted)>;
+using IndexPrinter = std::function<void(TextInputFile& sorted)>;
 // Counts, sorts (ScanSort after "NOT ENOUGH MEMORY FOR QUICK SORT" above 800 entries), prints
 // through print, then deletes sorted.$$$ and index.$$$.
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print);

@@ -10,14 +10,14 @@ constexpr int kSurnameField = 18;
 
 }  // namespace
 
-void PrintChartIndex(ReportOutput& out, IndexLineReader& sorted) {
+void PrintChartIndex(ReportOutput& out, TextInputFile& sorted) {
   out.indexHeading = true;
   out.lineCount = 0;
   NextLine(out);
 
   int column = 0;
   std::string previousSurname;
-  for (std::string line; sorted.Next(line);) {
+  for (std::string line; sorted.ReadLine(line);) {
     const SurnameAndRest parts = SplitAtComma(line);
     if (!line.empty() && line.front() == '_') continue;
     const int restLength = static_cast<int>(parts.rest.size());

@@ -11,6 +11,6 @@ namespace treeloom {
 // Starts a page count of its own (LineCount 0, so the page header comes first) with
 // IndexHeading on, and turns it off at the end. The last entry line is left open: the chart
 // ends it with its form feed.
-void PrintChartIndex(ReportOutput& out, IndexLineReader& sorted);
+void PrintChartIndex(ReportOutput& out, TextInputFile& sorted);
 
 }  // namespace treeloom

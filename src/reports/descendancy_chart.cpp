@@ -117,7 +117,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
   }
   if (chart.index != nullptr) {
     BuildIndex(*chart.index, screen,
-               [&](IndexLineReader& sorted) { PrintChartIndex(out, sorted); });
+               [&](TextInputFile& sorted) { PrintChartIndex(out, sorted); });
     WriteText(out, std::string_view(&kFormFeed, 1));
     ClearFrom(screen, 14, 30);
     WriteAt(screen, 18, 29, "#Pages Printed = ");

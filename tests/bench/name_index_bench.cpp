@@ -28,8 +28,8 @@ void BM_BuildIndex(benchmark::State& state) {
                                  given[(i / 72) % 6] + std::to_string(1 + i / 40));
     }
     printed = 0;
-    BuildIndex(index, f.screen, [&](IndexLineReader& sorted) {
-      for (std::string line; sorted.Next(line);) ++printed;
+    BuildIndex(index, f.screen, [&](TextInputFile& sorted) {
+      for (std::string line; sorted.ReadLine(line);) ++printed;
     });
   }
   state.counters["printed"] = static_cast<double>(printed);

@@ -31,7 +31,7 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
                 "SMITH, Johannes  (1850-19\r\n"  // an entry cut by the memory sort's slot
                 "TAYLOR, Jo\r\n"
                 "WILSON\r\n");
-  IndexLineReader sorted(dir.File("sorted.$$$"));
+  TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
   std::vector<std::string> written;
   PrintBookIndex(sorted, [&](std::string_view line) { written.emplace_back(line); });
 

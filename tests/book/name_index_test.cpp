@@ -122,8 +122,8 @@ class NameIndexTest : public ::testing::Test {
   // BuildIndex, with the sorted lines as the printer receives them.
   Lines Build(NameIndex& index) {
     Lines printed;
-    BuildIndex(index, f.screen, [&](IndexLineReader& sorted) {
-      for (std::string line; sorted.Next(line);) printed.push_back(line);
+    BuildIndex(index, f.screen, [&](TextInputFile& sorted) {
+      for (std::string line; sorted.ReadLine(line);) printed.push_back(line);
     });
     return printed;
   }
@@ -365,15 +365,19 @@ TEST_F(NameIndexTest, IndexFileThatCannotBeCreatedIsFatal) {
   }
 }
 
-TEST_F(NameIndexTest, SortedFileThatCannotBeDeletedIsFatal) {
+TEST_F(NameIndexTest, SortedFileThatCannotBeRemovedIsFatal) {
   NameIndex index = Index(IndexReport::Book);
   Fill(index, {"SMITH, Jo  (1850-    ) 1"});
   try {
-    BuildIndex(index, f.screen,
-               [&](IndexLineReader&) { std::filesystem::remove(dir.File("sorted.$$$")); });
+    BuildIndex(index, f.screen, [&](TextInputFile&) {
+      std::filesystem::remove(dir.File("sorted.$$$"));
+      std::filesystem::create_directory(dir.File("sorted.$$$"));
+      dir.Write("sorted.$$$/x", "x");
+    });
     FAIL() << "no error";
   } catch (const RunTimeError& error) {
-    EXPECT_NE(error.Report().find("deleting " + dir.File("sorted.$$$")), std::string::npos);
+    EXPECT_NE(error.Report().find("removing " + dir.File("sorted.$$$")), std::string::npos)
+        << error.Report();
   }
 }
 

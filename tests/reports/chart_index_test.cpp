@@ -35,7 +35,7 @@ TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
   dir.Write("sorted.$$$", "FITZWILLIAMSONBERGER, Ann 1\r\nJONES, Mary 4\r\nSMITH," + rest[0] +
                               "\r\nSMITH," + rest[1] + "\r\nSMITH," + rest[2] + "\r\nSMITH," +
                               rest[3] + "\r\nWILSON\r\n_____, Jo 3\r\n");
-  IndexLineReader sorted(dir.File("sorted.$$$"));
+  TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
   PrintChartIndex(out, sorted);
   EXPECT_FALSE(out.indexHeading);
   EXPECT_EQ(out.lineCount, 11);
