@@ -17,9 +17,9 @@
 #include "platform/scripted_keyboard.h"
 #include "platform/text_screen.h"
 #include "platform/virtual_clock.h"
+#include "book/book_request.h"
+#include "reports/descendancy_chart.h"
 #include "reports/family_sheet_walk.h"
-#include "reports/regular_sheet.h"
-#include "reports/text_sheet.h"
 #include "screens/screen_helpers.h"
 
 namespace treeloom {
@@ -148,6 +148,20 @@ std::string ScreenText(const TextScreen& screen) {
   return Cp437TextToUtf8(text);
 }
 
+// The BOOK works on the shell's copy of the settings, with its notes options from the request.
+void RunBook(Console& console, const SettingsSource& source, const ReportRequest& request) {
+  SettingsCopy config;
+  config.settings.notesBlankLine = request.notesBlankLine;
+  config.settings.notesOneLine = request.notesOneLine;
+  config.settings.notesIndent = request.notesIndent;
+  LoadSettings(config, source);
+  DeriveSettings(console.screen, config);
+  // As the main menu does before its choices.
+  CheckPafFiles(console, config);
+  PafDatabase db;
+  BookRequest(console, config, db);
+}
+
 void RunReport(const CommandLine& line, const SettingsSource& source, const std::string& keys) {
   TextScreen screen;
   ScriptedKeyboard keyboard(keys);
@@ -156,14 +170,18 @@ void RunReport(const CommandLine& line, const SettingsSource& source, const std:
   printer.accepting = false;  // the destination is the file; nothing ever goes to a printer
   Console console{screen, keyboard, clock, printer};
   const ReportRequest& request = line.report;
-  const SheetStyle style = request.kind == "text" ? SheetStyle::Text : SheetStyle::Regular;
   try {
-    if (request.all) {
-      RunFamilySheets(console, source, style, EveryFamily);
-    } else if (style == SheetStyle::Text) {
-      RunTextSheet(console, source);
+    if (request.kind == "chart") {
+      RunChart(console, source);
+    } else if (request.kind == "book") {
+      RunBook(console, source, request);
     } else {
-      RunRegularSheet(console, source);
+      const SheetStyle style = request.kind == "text" ? SheetStyle::Text : SheetStyle::Regular;
+      if (request.all) {
+        RunFamilySheets(console, source, style, EveryFamily);
+      } else {
+        RunFamilySheet(console, source, style);
+      }
     }
   } catch (const KeyScriptExhausted&) {
     throw RunFailure{"the report stopped at a question: " + ScreenText(screen)};
@@ -171,6 +189,11 @@ void RunReport(const CommandLine& line, const SettingsSource& source, const std:
 }
 
 }  // namespace
+
+std::string GenerationKeys(long generations) {
+  // Two digits are followed by one more key, which the prompt reads and ignores.
+  return std::to_string(generations) + "<Enter>";
+}
 
 std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
   std::string keys = "1" + std::to_string(rin) + "<Enter>Y";
@@ -183,10 +206,6 @@ std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
 
 int RunBatchReport(const CommandLine& line, std::ostream& errors) {
   const ReportRequest& request = line.report;
-  if (request.kind == "chart" || request.kind == "book") {
-    errors << "treeloom: report " << request.kind << ": not built yet\n";
-    return 2;
-  }
   try {
     const SettingsSource source = BatchSource(line);
     SettingsCopy copy;
@@ -200,6 +219,11 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
       const long marriage = SettleRequest(copy, request, marriageCount);
       keys = SearchKeys(request.rin, marriage, marriageCount);
     }
+    if (request.kind == "chart" || request.kind == "book") {
+      keys = GenerationKeys(request.generations) + keys;
+    }
+    // The chart waits for a key after its index, the BOOK after its "FINISHED".
+    if (request.kind == "chart" || request.kind == "book") keys += "<Enter>";
     RunReport(line, source, keys);
     return 0;
   } catch (const BadRequest& bad) {

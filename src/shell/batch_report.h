@@ -17,6 +17,9 @@ namespace treeloom {
 // each; nothing else is written but the report.
 int RunBatchReport(const CommandLine& line, std::ostream& errors);
 
+// The keys a user types at the generation prompt of the chart and the BOOK.
+std::string GenerationKeys(long generations);
+
 // The keys a user types in the family search for person rin and marriage (0: the person has
 // only one, no question is asked) out of marriageCount marriages.
 std::string SearchKeys(long rin, long marriage, std::size_t marriageCount);

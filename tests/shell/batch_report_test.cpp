@@ -83,24 +83,46 @@ TEST_F(BatchReportTest, WritesWhatTheMenusWriteForEachKind) {
     char choice;
     long rin, marriage;
     std::size_t marriages;
+    long generations;  // the chart and the BOOK only
   } cases[] = {
-      {"text", '1', 1, 0, 1},  {"regular", '2', 1, 0, 1},
-      {"text", '1', 3, 2, 3},  {"regular", '2', 3, 3, 3},
-      {"text", '1', 4, 1, 2},
+      {"text", '1', 1, 0, 1, 0},  {"regular", '2', 1, 0, 1, 0}, {"text", '1', 3, 2, 3, 0},
+      {"regular", '2', 3, 3, 3, 0}, {"text", '1', 4, 1, 2, 0},  {"chart", '3', 1, 0, 1, 12},
+      {"chart", '3', 4, 2, 2, 3},   {"book", '4', 1, 0, 1, 12},  {"book", '4', 3, 3, 3, 2},
   };
   settings.includeRin = "Y";
   settings.printCounty = "N";
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.kind) + " RIN " + std::to_string(c.rin));
-    const std::string expected = Interactive(c.choice, SearchKeys(c.rin, c.marriage, c.marriages));
-    ASSERT_GT(expected.size(), 1000u);
+    std::string keys = SearchKeys(c.rin, c.marriage, c.marriages);
     std::vector<std::string> args = {c.kind, "--rin", std::to_string(c.rin), "--out",
                                      dir.File("batch.txt")};
+    if (c.generations != 0) {
+      // The chart waits for a key after its index, the BOOK after its "FINISHED".
+      keys = GenerationKeys(c.generations) + keys + "<Enter>";
+      args.insert(args.end(), {"--generations", std::to_string(c.generations)});
+    }
+    const std::string expected = Interactive(c.choice, keys);
+    ASSERT_GT(expected.size(), 1000u);
     if (c.marriage != 0) args.insert(args.end(), {"--marriage", std::to_string(c.marriage)});
     EXPECT_EQ(Batch(args), 0) << errors.str();
     EXPECT_EQ(errors.str(), "");
     EXPECT_EQ(dir.Read("batch.txt"), expected);
   }
+}
+
+TEST_F(BatchReportTest, BookNotesOptionsAreTheMenusOptions) {
+  // "K" (each paragraph as one line) set to N in the print reports menu, then ESC to save and
+  // ESC back to the main menu.
+  const std::string expected =
+      Interactive('C', "4K" "N<Esc><Esc>4" + GenerationKeys(2) + SearchKeys(1, 0, 1) + "<Enter>");
+  ASSERT_EQ(Batch({"book", "--rin", "1", "--generations", "2", "--notes-one-line", "N", "--out",
+                   dir.File("batch.txt")}),
+            0)
+      << errors.str();
+  EXPECT_EQ(dir.Read("batch.txt"), expected);
+  ASSERT_EQ(Batch({"book", "--rin", "1", "--generations", "2", "--out", dir.File("default.txt")}),
+            0);
+  EXPECT_NE(dir.Read("default.txt"), expected);
 }
 
 TEST_F(BatchReportTest, SetOverridesOneSettingAndNothingIsWrittenBack) {
@@ -154,7 +176,6 @@ TEST_F(BatchReportTest, ArgumentsTheDatabaseCannotSettleExitTwo) {
        "treeloom: RIN 3 (John Henry ASHWORTH) has 3 marriages; choose one with --marriage K:\n"},
       {{"text", "--rin", "1", "--marriage", "2"},
        "treeloom: RIN 1 (Thomas ASHWORTH) has 1 marriage, not 2\n"},
-      {{"chart", "--rin", "1", "--generations", "3"}, "treeloom: report chart: not built yet\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[2]);
