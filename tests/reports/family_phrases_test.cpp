@@ -37,6 +37,9 @@ struct PhraseCase {
   const char* expected;
 };
 
+// Shown by the test output in place of the struct's bytes.
+void PrintTo(const PhraseCase& c, std::ostream* out) { *out << c.name; }
+
 class ParentsPhraseTest : public ::testing::TestWithParam<PhraseCase> {};
 
 TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
