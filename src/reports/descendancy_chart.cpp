@@ -151,7 +151,7 @@ void Descend(ChartState& chart, Rin rin, int generation) {
     const MarriageRecord marriage = ReadMarriage(paf, mrin);
     LoadMarriageTexts(paf, marriage);
     const bool husband = IsHusbandIn(marriage, rin, person.sex);
-    const Rin spouse = husband ? marriage.wifeRin : marriage.husbandRin;
+    const Rin spouse = SpouseIn(marriage, rin, person.sex);
     if (spouse != 0) SpousePart(chart, spouse, husband, generation);
     if (marriage.firstChildRin == 0) continue;
     // The chain runs from the youngest child; the chart lists the eldest first.

@@ -125,7 +125,7 @@ long SettleRequest(const SettingsCopy& copy, const ReportRequest& request,
                    " marriages; choose one with --marriage K:"}};
   for (std::size_t i = 0; i < chain.size(); ++i) {
     const MarriageRecord m = ReadMarriage(reader, chain[i]);
-    const Rin spouse = IsHusbandIn(m, rin, record.sex) ? m.wifeRin : m.husbandRin;
+    const Rin spouse = SpouseIn(m, rin, record.sex);
     list.lines.push_back("  " + std::to_string(i + 1) + ": MRIN " + std::to_string(chain[i]) +
                          (spouse == 0 ? ", no spouse"
                                       : ", spouse RIN " + std::to_string(spouse) + " (" +
