@@ -269,6 +269,17 @@ TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
   }
 }
 
+TEST_F(NameIndexTest, MoreEntriesThanASixteenBitCountHoldGoToTheScan) {
+  // 32,769 entries would count as a negative number in 16 bits and overrun the memory table.
+  NameIndex index = Index(IndexReport::Chart);
+  OpenIndexFiles(index, f.console);
+  for (int i = 0; i < 32769; ++i) AppendIndexLine(index, "SMITH, Jo " + std::to_string(i));
+  EXPECT_EQ(CountIndexEntries(index), 32769);
+  EXPECT_EQ(Build(index).size(), 32769u);
+  EXPECT_EQ(f.screen.TextAt(1, 1, 32), "NOT ENOUGH MEMORY FOR QUICK SORT");
+  EXPECT_EQ(f.screen.TextAt(16, 29, 24), "#Persons Indexed = 32769");
+}
+
 TEST_F(NameIndexTest, UnderscoreLinesAreNeitherCountedNorSorted) {
   NameIndex index = Index(IndexReport::Book);
   Fill(index, {"_____, John  (1850-    ) 1", "SMITH, John  (1850-    ) 2", "_x"});
