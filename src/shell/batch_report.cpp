@@ -1,7 +1,7 @@
 #include "shell/batch_report.h"
 
-#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "config/config_file.h"
@@ -15,6 +15,7 @@
 #include "platform/printer_port.h"
 #include "platform/run_time_error.h"
 #include "platform/scripted_keyboard.h"
+#include "platform/text_files.h"
 #include "platform/text_screen.h"
 #include "platform/virtual_clock.h"
 #include "book/book_request.h"
@@ -82,11 +83,11 @@ void CheckFiles(const SettingsCopy& copy) {
   if (IsPafDataFile(copy.settings, out)) {
     throw RunFailure{"the output file " + out + " is one of the PAF data files"};
   }
-  std::FILE* file = std::fopen(out.c_str(), "wb");
-  if (file == nullptr) {
+  std::optional<TextOutputFile> file = TextOutputFile::TryCreate(out);
+  if (!file) {
     throw RunFailure{"cannot create the output file " + out + ": " + std::strerror(errno)};
   }
-  std::fclose(file);
+  file->Close();
 }
 
 // The number of the person's marriage the report is about, 0 when there is only one; a person,
