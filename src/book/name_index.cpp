@@ -166,21 +166,29 @@ void ScanSort(NameIndex& index, TextScreen& screen) {
 
   // Each pass of the scan writes the smallest key above the last one written, taking the first
   // line that has it. Sorting the keys once, in file order among equal keys, gives the same.
+  // A key differs from its line in the second character at most, which is kept beside it.
   struct Keyed {
     std::string key;
-    std::string line;
+    char second;
+    bool first = false;  // the first line of its key
   };
   std::vector<Keyed> entries;
   TextInputFile reader = TextInputFile::Open(index.indexPath);
   for (std::string line; reader.ReadLine(line);) {
     if (!Countable(line)) continue;
-    std::string key = ScanKey(index.report, line);
-    if (key > kLowerBound && key < kUpperBound) entries.push_back({std::move(key), line});
+    const char second = line.size() >= 2 ? line[1] : '\0';
+    std::string key = ScanKey(index.report, std::move(line));
+    if (key > kLowerBound && key < kUpperBound) entries.push_back({std::move(key), second});
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i == 0 || entries[i].key != entries[i - 1].key) sorted.Write(entries[i].line);
+  // Back to front, so that each key is compared with its neighbour before either is restored.
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    entries[i].first = i == 0 || entries[i].key != entries[i - 1].key;
+    if (entries[i].key.size() >= 2) entries[i].key[1] = entries[i].second;
+  }
+  for (const Keyed& entry : entries) {
+    if (entry.first) sorted.Write(entry.key);
   }
   const long written = sorted.Finish();
   ShowCount(screen, index.report == IndexReport::Book ? kIndexingRow : kChartScanCountRow, written);
