@@ -1,5 +1,6 @@
-# Fails when the folders under SOURCE_DIR include each other in a cycle. A file's folder is the
-# first folder of its path under SOURCE_DIR; an include "x/..." makes its folder use folder x.
+# Fails when the folders under SOURCE_DIR include each other in a cycle, or include a folder that
+# is not under SOURCE_DIR. A file's folder is the first folder of its path under SOURCE_DIR; an
+# include "x/..." makes its folder use folder x.
 # Run: cmake -DSOURCE_DIR=<src> -P folder_cycles.cmake
 cmake_minimum_required(VERSION 3.18)
 
@@ -21,6 +22,20 @@ foreach(file ${files})
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES folders)
+
+# The program uses only its own folders: the developer tools and the tests stay outside it.
+set(outside 0)
+foreach(folder ${folders})
+  set(used_folders ${uses_${folder}})
+  list(REMOVE_DUPLICATES used_folders)
+  foreach(used ${used_folders})
+    if(NOT used IN_LIST folders)
+      message(SEND_ERROR
+              "src/${folder} includes ${used}/ (${via_${folder}_${used}}): no folder of src/")
+      math(EXPR outside "${outside} + 1")
+    endif()
+  endforeach()
+endforeach()
 
 # From each folder, a breadth-first walk over the folders it uses; reaching the start again is a
 # cycle, shown with one file for each step.
@@ -64,6 +79,6 @@ foreach(start ${folders})
     unset(from_${folder})
   endforeach()
 endforeach()
-if(cycles EQUAL 0)
-  message(STATUS "no folder of src/ includes itself through others")
+if(cycles EQUAL 0 AND outside EQUAL 0)
+  message(STATUS "the folders of src/ use each other without a cycle")
 endif()
