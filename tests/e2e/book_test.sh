@@ -1,0 +1,53 @@
+# The BOOK from the main menu on the sample family: choice 4, all generations, Thomas Ashworth
+# found by RIN; the output file compared with its expected content, no temporary file left.
+# Usage: bash book_test.sh PATH-OF-TREELOOM BUILD-DIR
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=$2
+
+data="$E2E_DIR/data/"
+output="$E2E_DIR/book.txt"
+mkdir -p "$data"
+"$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null
+
+printf '%s\r\n' "[Configuration Paramaters]" "" "[SET PATHS]" "DataFileLocation=$data" \
+  "OutputFileLocation=$output" "" "[SCREEN CONFIGURATION]" "ScreenCharacterColor=0" \
+  "BackGroundColor=11" "" "[PRINTING CONFIGURATION]" "Printing Option=S" "TypeOfPrinter=" \
+  "Print Size=E" "" "[PAGE FORMAT]" "Print Title=Y" "Title_Name=Type your own TITLE here" \
+  "Print Footnote1=Y" "Footnote1=MyName, Anywhere USA 99001" "LeftMargin=" "RightMargin=" \
+  "TopMargin=" "BottomMargin=" "" "[GENERAL Configuration]" "Print County=C" "Print Notes=Y" \
+  "Include RIN=N" "Abbreviate Event=N" "Preposition Before Places=I" "Capatilize Surname=Y" \
+  "Surname First=N" "Index=" "Include Notes=" "BlankLineBetweeNotes=" "" \
+  "[FAMILY GROUP SHEET (STANDARD]" "OmitBlankDate/PlaceLines=" "" "[DESCENDANCY CHART]" \
+  "Print Index=Y" >"$E2E_APP/TREELOOM.INI"
+
+e2e_start
+e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+e2e_keys 4
+e2e_wait_for "Enter a number from 1 to 30"
+e2e_keys 9 9 Enter
+e2e_wait_for "SEARCH FOR FAMILY"
+e2e_keys 1
+e2e_wait_for "Which RIN?"
+e2e_type 1
+e2e_keys Enter
+e2e_wait_for "Is this the individual you want? (Y/N):"
+e2e_keys y
+e2e_wait_for "FINISHED"
+e2e_wait_for "#Persons Indexed = 47"
+[ "$(e2e_row 25)" = "Press Any Key to Continue" ] || e2e_fail "row 25: $(e2e_row 25)"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+expected="$repo/tests/data/book/sample_thomas.txt"
+cmp -s "$output" "$expected" ||
+  e2e_fail "the output file differs: $(diff <(tr -d '\r' <"$output") <(tr -d '\r' <"$expected") | head -20)"
+for name in 'perslist.$$$' 'index.$$$' 'sorted.$$$'; do
+  [ ! -e "$E2E_APP/$name" ] || e2e_fail "$name was left behind"
+done
+
+e2e_keys Escape
+e2e_wait_exit
+[ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "exit code $E2E_EXIT_CODE"
