@@ -59,7 +59,8 @@ TextOutputFile OpenOutputFile(SettingsCopy& copy) {
   if (IsPafDataFile(copy.settings, path)) {
     throw RunTimeError(io_error::kAccessDenied, "creating", path);
   }
-  return TextOutputFile::Create(path);
+  return TextOutputFile::Create(
+      path, copy.utf8OutputFile ? ByteMapping::Cp437ToUtf8 : ByteMapping::AsGiven);
 }
 
 }  // namespace treeloom

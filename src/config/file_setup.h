@@ -34,8 +34,9 @@ bool IsPafDataFile(const Settings& settings, const std::string& osPath);
 // the "Output" alert when it cannot be created or is one of the PAF files.
 void TestOutputFile(Console& console, SettingsCopy& copy);
 
-// Sets copy.outputFileReady and creates the output file anew, open for writing (the BOOK). A
-// failure, or a path that is one of the PAF files, is the fatal RunTimeError naming the file.
+// Sets copy.outputFileReady and creates the output file anew, open for writing, in UTF-8 when
+// copy.utf8OutputFile says so. A failure, or a path that is one of the PAF files, is the fatal
+// RunTimeError naming the file.
 TextOutputFile OpenOutputFile(SettingsCopy& copy);
 
 }  // namespace treeloom

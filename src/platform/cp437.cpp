@@ -101,9 +101,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string Cp437TextToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
+void AppendCp437AsUtf8(std::string& out, std::string_view text) {
   for (char c : text) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (byte < 0x80) {
@@ -112,6 +110,12 @@ std::string Cp437TextToUtf8(std::string_view text) {
       AppendUtf8(out, Cp437ToUnicode(byte));
     }
   }
+}
+
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  AppendCp437AsUtf8(out, text);
   return out;
 }
 

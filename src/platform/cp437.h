@@ -24,6 +24,8 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // Text in code page 437 as UTF-8: bytes below 128 stay as they are (line ends, form feeds), the
 // others become their glyphs as the screen shows them.
 std::string Cp437TextToUtf8(std::string_view text);
+// The same, appended to out.
+void AppendCp437AsUtf8(std::string& out, std::string_view text);
 
 // Decodes UTF-8 one byte at a time. Feed returns the code point a byte completes; a malformed
 // sequence (a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF) is

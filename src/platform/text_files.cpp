@@ -1,5 +1,7 @@
 #include "platform/text_files.h"
 
+#include "platform/cp437.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,6 +72,9 @@ void TextOutputFile::Write(std::string_view bytes) {
   switch (mapping_) {
     case ByteMapping::AsGiven:
       buffer_.append(bytes);
+      break;
+    case ByteMapping::Cp437ToUtf8:
+      AppendCp437AsUtf8(buffer_, bytes);
       break;
   }
   if (buffer_.size() >= kPieceSize) Flush();

@@ -13,9 +13,10 @@
 
 namespace treeloom {
 
-// How the bytes handed to TextOutputFile::Write reach the file. AsGiven: byte for byte. A
-// mapping of the stored character set is added here and applied in Write.
-enum class ByteMapping { AsGiven };
+// How the bytes handed to TextOutputFile::Write reach the file. AsGiven: byte for byte.
+// Cp437ToUtf8: bytes below 128 as they are (line ends, form feeds), the others as the UTF-8 of
+// the glyph the screen shows for them.
+enum class ByteMapping { AsGiven, Cp437ToUtf8 };
 
 class TextOutputFile {
  public:

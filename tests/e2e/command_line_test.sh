@@ -52,6 +52,13 @@ head -1 "$E2E_DIR/sheet.txt" | grep -q "Family of John Henry ASHWORTH"$'\r$' ||
 run "$tl" report text --rin 3 --data "$data" --marriage=2 --out -
 [ "$code" = 0 ] && cmp -s "$out" "$E2E_DIR/sheet.txt" || e2e_fail "--out - differs from the file"
 ! grep -q $'\e' "$out" || e2e_fail "the report holds an escape byte"
+# The same sheet in UTF-8 (an accented wife, Amélie): iconv of the code page 437 file gives it.
+run env TREELOOM_CHARSET=UTF-8 "$tl" report text --data "$data" --rin 3 --marriage 2 --out -
+[ "$code" = 0 ] && grep -q "Amélie" "$out" || e2e_fail "no UTF-8 sheet: $(cat "$err")"
+iconv -f CP437 -t UTF-8 "$E2E_DIR/sheet.txt" | cmp -s - "$out" || e2e_fail "UTF-8 differs from iconv"
+cp "$out" "$E2E_DIR/charset.txt"
+run "$tl" --utf8 report text --data "$data" --rin 3 --marriage 2 --out "$E2E_DIR/utf8.txt"
+cmp -s "$E2E_DIR/charset.txt" "$E2E_DIR/utf8.txt" || e2e_fail "--utf8 differs from TREELOOM_CHARSET"
 [ ! -e "$E2E_APP/TREELOOM.INI" ] || e2e_fail "the batch command wrote a settings file"
 run "$tl" report regular --data "$data" --rin 3 --out -
 [ "$code" = 2 ] || e2e_fail "several marriages without --marriage exits $code"

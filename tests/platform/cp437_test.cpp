@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include "platform/text_files.h"
+#include "support/temp_dir.h"
 
 #include <string>
 #include <vector>
@@ -68,6 +72,42 @@ TEST(Cp437Test, Utf8DecodingKeepsWellFormedSequencesAndDropsBrokenOnes) {
       {"past U+10FFFF", "\xF4\x90\x80\x80", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.expected) << c.name;
+}
+
+
+// The system's own converter is the reference: iconv -f CP437 -t UTF-8.
+std::string IconvFromCp437(const std::string& text) {
+  iconv_t converter = iconv_open("UTF-8", "CP437");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return "<no CP437 in iconv>";
+  std::string in = text;
+  std::string out(text.size() * 4, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t fromLeft = in.size(), toLeft = out.size();
+  const std::size_t done = iconv(converter, &from, &fromLeft, &to, &toLeft);
+  iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1)) return "<iconv failed>";
+  out.resize(out.size() - toLeft);
+  return out;
+}
+
+TEST(Cp437Test, TextToUtf8IsWhatIconvMakesOfEveryByte) {
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+  const std::string utf8 = Cp437TextToUtf8(every);
+  EXPECT_EQ(utf8, IconvFromCp437(every));
+  EXPECT_EQ(utf8.substr(0, 128), every.substr(0, 128));  // CR, LF and form feed as they are
+  EXPECT_EQ(Cp437TextToUtf8("M\x81ller\r\n\x0c\xCD"), "M\xC3\xBCller\r\n\x0c\xE2\x95\x90");
+}
+
+TEST(Cp437Test, Utf8OutputFileMapsEachByteAsItIsWritten) {
+  treeloom::testing::TempDir dir;
+  TextOutputFile file = TextOutputFile::Create(dir.File("u.txt"), ByteMapping::Cp437ToUtf8);
+  file.Write("Am\x82");
+  file.WriteLine("lie");
+  file.Write("\x0c");
+  file.Close();
+  EXPECT_EQ(dir.Read("u.txt"), "Am\xC3\xA9lie\r\n\x0c");
 }
 
 }  // namespace
