@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(ConfigFileText(third) == rewritten, "writing the settings again changes the file");
 
   TextScreen screen;
-  copy.programDirectory = "/";
+  copy.programDirectory = std::string(1, '/');
   DeriveSettings(screen, copy);
   ParseColorNumber(text);
   return 0;

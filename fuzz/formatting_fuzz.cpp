@@ -33,7 +33,7 @@ std::vector<std::string> Texts(std::span<const std::uint8_t> bytes, std::size_t 
 void FormatNames(std::uint8_t flags, const std::vector<std::string>& texts) {
   const Variant variant = (flags & kBookVariant) ? Variant::Book : Variant::Reports;
   CurrentPerson person;
-  person.sexLetter = (flags & kMale) ? "M" : (flags & kFemale) ? "F" : "U";
+  person.sexLetter = std::string(1, (flags & kMale) ? 'M' : (flags & kFemale) ? 'F' : 'U');
   // Given name texts are each followed by one blank, as the name lookup makes them.
   const auto given = [](const std::string& text) { return text.empty() ? text : text + " "; };
   person.given1Text = given(texts[0]);

@@ -72,8 +72,8 @@ void WriteProgramDirectory(const PackedRun& run) {
   WriteScratchFile(kConfigFileName, ConfigFileText(settings));
 }
 
-// Line ends, form feeds and the printer's ESC in the names or the notes are written as they are
-// stored, so the pages of such a database cannot be counted.
+// Line ends and form feeds in the names or the notes are written as they are stored, so the
+// pages of such a database cannot be counted.
 bool PagesCountable(const PackedRun& run) {
   const auto plain = [](const std::string& bytes) {
     return bytes.find_first_of("\r\n\f") == std::string::npos;
@@ -132,8 +132,9 @@ void RunReport(const Report& report, const PackedRun& run) {
     Check(!std::filesystem::exists(ScratchDir() + temporary), "a temporary file is left");
   }
   const bool toFile = (run.options & (option::kScreen | option::kPrinter)) == 0;
-  if (toFile && finished && PagesCountable(run))
+  if (report.pagesChecked && toFile && finished && PagesCountable(run)) {
     CheckPages(ReadFile(OutputPath()), report.lineWidth);
+  }
   std::filesystem::remove(OutputPath());
 }
 

@@ -12,7 +12,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTREELOOM_SANITIZE=ON
-cmake --build build-sanitize -j "$jobs" --target treeloom_tests
+cmake --build build-sanitize -j "$jobs" --target treeloom_tests fuzz_targets
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^e2e\.'
 
