@@ -1,0 +1,2 @@
+// Fixture of the folder check: records use texts.
+#include "texts/name.h"
