@@ -10,6 +10,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,8 @@ void LeaveTerminal(TextScreen& screen, TerminalSession& session) {
 
 void Complain(const std::string& text) { std::fprintf(stderr, "treeloom: %s\n", text.c_str()); }
 
-int Run(const treeloom::SettingsSource& source) {
+int Run(const treeloom::SettingsSource& source, treeloom::PrinterPort& printer) {
   TextScreen screen;
-  std::unique_ptr<treeloom::PrinterPort> printer =
-      treeloom::ChoosePrinterPort(std::getenv(treeloom::kPrinterVariable));
   std::unique_ptr<TerminalSession> session;
   try {
     session = std::make_unique<TerminalSession>(screen);
@@ -50,7 +49,7 @@ int Run(const treeloom::SettingsSource& source) {
     Complain(error.what());
     return 1;
   }
-  treeloom::Console console{screen, session->keyboard(), session->clock(), *printer};
+  treeloom::Console console{screen, session->keyboard(), session->clock(), printer};
   try {
     treeloom::RunProgram(console, source);
     LeaveTerminal(screen, *session);
@@ -97,9 +96,22 @@ int main(int argc, char** argv) {
     case treeloom::CommandAction::Run:
       break;
   }
+  const char* codesSetting = std::getenv(treeloom::kPrinterCodesVariable);
+  const std::optional<treeloom::PrinterCodes> codes = treeloom::PrinterCodesNamed(codesSetting);
+  if (!codes) {
+    Complain(std::string(treeloom::kPrinterCodesVariable) + " must be text or escp, not \"" +
+             codesSetting + "\"");
+    return 2;
+  }
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     Complain("needs a terminal: standard input and output must be a terminal");
     return 1;
   }
-  return Run(line.source);
+  std::unique_ptr<treeloom::PrinterPort> printer =
+      treeloom::ChoosePrinterPort(std::getenv(treeloom::kPrinterVariable), *codes);
+  const int code = Run(line.source, *printer);
+  // The alert said only that the printer did not respond; here is why, on the restored terminal.
+  const std::string failure = printer->StartFailure();
+  if (!failure.empty()) Complain(failure);
+  return code;
 }

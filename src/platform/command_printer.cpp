@@ -95,10 +95,14 @@ bool CommandPrinter::Start() {
 
 bool CommandPrinter::Send(std::string_view bytes) {
   if (fd_ < 0) {
-    if (!Start()) return false;
+    if (!Start()) {
+      startFailure_ = "the printer command \"" + command_ + "\" could not be started";
+      return false;
+    }
     // The printer test: the bytes must go in and the command must still be there to read them.
     bool taken = WriteWithin(fd_, bytes, timing_.firstWriteMilliseconds) &&
                  !EndsWithin(timing_.startGraceMilliseconds);
+    if (!taken) NoteStartFailure();
     if (!taken) Abandon();
     return taken;
   }
@@ -137,10 +141,25 @@ bool CommandPrinter::EndJob() {
 
 // A job that failed: the command's input is closed and the command is not waited for long.
 void CommandPrinter::Abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (child_ > 0 && !WaitForExit(child_, 0)) unfinished_.push_back(child_);
+  child_ = -1;
+}
+
+void CommandPrinter::NoteStartFailure() {
   ::close(fd_);
   fd_ = -1;
-  if (!WaitForExit(child_, 0)) unfinished_.push_back(child_);
+  // A shell that found no command ends at once; one that is only slow is left to Abandon.
+  const std::optional<int> status = WaitForExit(child_, timing_.startGraceMilliseconds);
+  if (!status) return;
   child_ = -1;
+  if (!WIFEXITED(*status)) return;
+  const int code = WEXITSTATUS(*status);
+  if (code == 127 || code == 126) {
+    startFailure_ = "the printer command \"" + command_ + "\" could not be started (" +
+                    (code == 127 ? "not found" : "not executable") + ")";
+  }
 }
 
 void CommandPrinter::ReapFinished() {

@@ -28,8 +28,13 @@ class CommandPrinter : public PrinterPort {
   // busy after the end wait (it is left to finish).
   bool EndJob() override;
   std::string Name() const override { return "|" + command_; }
+  // Set when the shell could not run the command (exit status 127: not found, 126: not
+  // executable) or could not be started itself.
+  std::string StartFailure() const override { return startFailure_; }
 
  private:
+  // After a refused first Send: the command's status, when it has ended, tells why.
+  void NoteStartFailure();
   bool Start();
   bool EndsWithin(int milliseconds) const;
   void Abandon();
@@ -39,7 +44,8 @@ class CommandPrinter : public PrinterPort {
   PrinterTiming timing_;
   int fd_ = -1;
   pid_t child_ = -1;
-  std::vector<pid_t> unfinished_;  // commands left running after their job, reaped later
+  std::vector<pid_t> unfinished_;
+  std::string startFailure_;  // commands left running after their job, reaped later
 };
 
 }  // namespace treeloom

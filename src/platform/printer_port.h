@@ -7,9 +7,17 @@
 
 namespace treeloom {
 
+// What the printer understands: the ESC/P control groups and code page 437, or plain UTF-8 text
+// with form feeds, which the system's print service lays out on any printer.
+enum class PrinterCodes { EscP, Text };
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
+  virtual PrinterCodes Codes() const { return PrinterCodes::EscP; }
+  // One line naming a printer command that could not be started (not found, not executable),
+  // for standard error once the program has ended; empty when there was none.
+  virtual std::string StartFailure() const { return {}; }
   // Writes and flushes the bytes; false when the printer did not accept all of them.
   virtual bool Send(std::string_view bytes) = 0;
   // Ends one print job (a report): a printer command gets the end of its input and is waited
@@ -33,8 +41,10 @@ class MemoryPrinter : public PrinterPort {
     return accepting;
   }
   std::string Name() const override { return "memory printer"; }
+  PrinterCodes Codes() const override { return codes; }
 
   bool accepting = true;
+  PrinterCodes codes = PrinterCodes::EscP;
   std::string received;
   int sends = 0;
   int jobsEnded = 0;

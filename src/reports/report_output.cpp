@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/os_files.h"
 #include "platform/run_time_error.h"
@@ -34,7 +35,9 @@ void Emit(ReportOutput& out, std::string_view bytes) {
       out.file.Write(bytes);
       break;
     case Destination::Printer:
-      if (!out.console.printer.Send(bytes)) {
+      if (!out.console.printer.Send(out.console.printer.Codes() == PrinterCodes::Text
+                                        ? Cp437TextToUtf8(bytes)
+                                        : std::string(bytes))) {
         throw RunTimeError(io_error::kDeviceWrite, "writing", out.console.printer.Name());
       }
       break;
@@ -167,7 +170,8 @@ void WriteLineEnd(ReportOutput& out) {
 }
 
 void SendPrinterControl(ReportOutput& out, std::string_view group) {
-  if (OnPrinter(out)) Emit(out, group);
+  // A printer of plain text gets no control groups; its print service lays the text out.
+  if (OnPrinter(out) && out.console.printer.Codes() == PrinterCodes::EscP) Emit(out, group);
 }
 
 void NextLine(ReportOutput& out) {

@@ -65,7 +65,9 @@ void InitialisePrinter(ReportRun& run) {
     WriteAt(screen, 21, 1, "Initialising printer ... ");
     screen.LineEnd();
     // The one test of the printer: a refusal here is reported, not fatal.
-    if (!run.console.printer.Send(kPicaInit)) {
+    // A printer of plain text is tested with no bytes at all: it must take the job.
+    const bool escP = run.console.printer.Codes() == PrinterCodes::EscP;
+    if (!run.console.printer.Send(escP ? kPicaInit : "")) {
       PrinterNotRespondingAlert(run);
       run.printerReady = false;
       return;

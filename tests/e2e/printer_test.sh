@@ -72,4 +72,40 @@ for expected in "piped.out:" "printer.out:before"$'\n'; do
   grep -q "ASHWORTH" <<<"$printed" || e2e_fail "$file holds no sheet"
   grep -q $'\f' <<<"$printed" || e2e_fail "$file has no form feed"
 done
+
+# A printer of plain text (TREELOOM_PRINTER_CODES=text): the sheet of John Henry and Amélie in
+# UTF-8 with its form feed, and not one control group.
+e2e_start "TREELOOM_PRINTER=|cat > '$E2E_DIR/text.out'" TREELOOM_PRINTER_CODES=text
+e2e_wait_for "$BANNER"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+e2e_keys 1
+e2e_wait_for "SEARCH FOR FAMILY"
+e2e_keys 1
+e2e_wait_for "Which RIN?"
+e2e_type 3
+e2e_keys Enter
+e2e_wait_for "Is this the individual you want?"
+e2e_keys Y
+e2e_wait_for "INDIVIDUAL MARIAGES"
+e2e_keys 2
+e2e_wait_for "MAIN MENU"
+e2e_keys 0
+e2e_wait_exit
+text=$(cat "$E2E_DIR/text.out")
+grep -q "Amélie DUBOIS" <<<"$text" || e2e_fail "no UTF-8 sheet: $(head -c 300 "$E2E_DIR/text.out")"
+grep -q $'' <<<"$text" || e2e_fail "the text form has no form feed"
+! grep -q $'[\e]' <<<"$text" || e2e_fail "the text form holds control groups"
+iconv -f UTF-8 -t UTF-8 "$E2E_DIR/text.out" >/dev/null || e2e_fail "the text form is not UTF-8"
+
+# A printer command that cannot start: the alert, and after the program one line naming it.
+to_main_menu "|no-such-printer-command -x"
+e2e_keys 1
+e2e_wait_for "Printer Not Responding"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+e2e_keys 0
+e2e_wait_exit
+e2e_wait_for 'treeloom: the printer command "no-such-printer-command -x" could not be started'
+grep -q '^(not found)' <<<"$(e2e_screen)" || e2e_fail "the reason is missing"
 echo "printer test passed"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/cp437.h"
 #include "reports/family_sheet_walk.h"
 #include "reports/regular_sheet.h"
 #include "reports/text_sheet.h"
@@ -366,6 +367,27 @@ TEST_F(PrinterSheetTest, RegularSheetIsCondensedBetweenHeaderAndFooterAtTenChara
               "Compiled by A. Genealogist, Boston" + crlf + Blanks(10 + 30) + "Page 1" + crlf +
               "\f";
   EXPECT_EQ(f.printer.received, expected);
+}
+
+TEST_F(PrinterSheetTest, PlainTextPrinterGetsTheSameLinesInUtf8WithoutControlGroups) {
+  for (const SheetStyle style : {SheetStyle::Text, SheetStyle::Regular}) {
+    f.printer.received.clear();
+    f.printer.codes = PrinterCodes::EscP;
+    Run(style, Choose(kSmithFamily, kJohn, kAnn));
+    std::string stripped = f.printer.received;
+    // The longer groups first: each of kToPica and kToCondensed holds a shorter one.
+    for (const std::string_view group : {kToPica, kToCondensed, kPicaInit, kCondensedInit}) {
+      for (std::size_t at; (at = stripped.find(group)) != std::string::npos;) {
+        stripped.erase(at, group.size());
+      }
+    }
+    f.printer.received.clear();
+    f.printer.codes = PrinterCodes::Text;
+    Run(style, Choose(kSmithFamily, kJohn, kAnn));
+    EXPECT_EQ(f.printer.received, Cp437TextToUtf8(stripped));
+    EXPECT_EQ(f.printer.received.find('\x1B'), std::string::npos);
+    EXPECT_NE(f.printer.received.find('\f'), std::string::npos);
+  }
 }
 
 class ScreenSheetTest : public FamilySheetTest {
