@@ -278,13 +278,4 @@ void WriteConfigFile(const SettingsCopy& copy) {
   file.Close();
 }
 
-void LoadOrCreateConfig(SettingsCopy& copy) {
-  if (ConfigFileExists(copy)) {
-    ReadConfigFile(copy);
-  } else {
-    LoadDefaultSettings(copy.settings);
-    WriteConfigFile(copy);
-  }
-}
-
 }  // namespace treeloom

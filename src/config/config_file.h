@@ -46,8 +46,6 @@ void ParseConfigText(std::string_view text, Settings& settings);
 std::string ConfigFileText(const Settings& settings);
 // Replaces TREELOOM.INI in the program directory; a failure is a RunTimeError.
 void WriteConfigFile(const SettingsCopy& copy);
-// Reads TREELOOM.INI into copy, or loads the defaults and writes a new file when there is none.
-void LoadOrCreateConfig(SettingsCopy& copy);
 
 // A colour value as the file holds it: leading blanks skipped, an optional sign, "$" for
 // hexadecimal; anything else, trailing blanks included, or an empty text gives 0.
