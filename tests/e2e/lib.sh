@@ -9,7 +9,8 @@
 #   e2e_screen / e2e_screen_colors  # the screen, plain or with colour escapes
 #   e2e_wait_exit; [ "$E2E_EXIT_CODE" = 0 ]
 #
-# The program runs in $E2E_APP (TREELOOM.INI appears there). After it exits, the pane's
+# The program runs in $E2E_APP (TREELOOM.INI appears there); E2E_PROGRAM names another program
+# file to start instead. After it exits, the pane's
 # `stty -a` is kept for e2e_stty. Everything is removed and the tmux server killed on exit.
 
 set -euo pipefail
@@ -81,7 +82,7 @@ e2e_start() {
   rm -f "$E2E_DIR/pid" "$E2E_DIR/exit_code" "$E2E_DIR/stty"
   local command
   command=$(printf '%q ' bash "$E2E_DIR/run.sh" "$E2E_DIR" env "TERM=$E2E_TERM" LANG=C.UTF-8 \
-    LC_ALL=C.UTF-8 ${environment[@]+"${environment[@]}"} "$E2E_APP/treeloom" \
+    LC_ALL=C.UTF-8 ${environment[@]+"${environment[@]}"} "${E2E_PROGRAM:-$E2E_APP/treeloom}" \
     ${arguments[@]+"${arguments[@]}"})
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 "$command"
   local deadline=$((SECONDS + E2E_TIMEOUT))
