@@ -6,7 +6,6 @@
 #include "config/file_setup.h"
 #include "format/places.h"
 #include "paf/chains.h"
-#include "platform/keyboard.h"
 #include "reports/chart_index.h"
 #include "reports/family_phrases.h"
 #include "reports/notes_block.h"

@@ -1,7 +1,7 @@
 // The chart of every family with children in large real databases (converted GEDCOM files), all
 // generations with notes and the index, to the file: each run ends, its temporary files are gone,
 // and every page keeps to its length and its lines to the width. Families of one base person
-// share a chart, and of the very large charts only one runs (see kSmallChart).
+// share a chart, and of the larger charts only one runs (see kSmallChart).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,10 +52,11 @@ class ChartSizes {
   std::map<int, double> sizes_;
 };
 
-// Charts up to this many paragraphs run for every family. Pedigree collapse makes some royal
-// charts print half a million paragraphs (50 MB, a minute for all of them): of the larger ones the
-// largest up to kLargeChart runs alone, for deep generations and the scan sort of the index.
-constexpr double kSmallChart = 1000;
+// Charts up to this many paragraphs run for every family (two thirds of them; the larger ones
+// repeat their descendants' charts). Pedigree collapse makes some royal charts print half a
+// million paragraphs (50 MB; a minute for all charts): of the larger ones the largest up to
+// kLargeChart runs alone, for deep generations and the scan sort of an index above 800 entries.
+constexpr double kSmallChart = 300;
 constexpr double kLargeChart = 10000;
 
 class ChartRealDataTest : public ::testing::TestWithParam<const char*> {};
