@@ -4,6 +4,7 @@
 
 #include "book/book_index.h"
 #include "book/person_paragraph.h"
+#include "format/line_breaks.h"
 #include "format/names.h"
 #include "screens/screen_helpers.h"
 
@@ -75,34 +76,13 @@ std::string NumberMargin(const BookState& state) {
 }
 
 void WrapLine(BookState& state) {
-  const std::string& text = state.lineBuffer;
-  const std::size_t length = text.size();
   state.firstLineFlag = true;
-  std::size_t start = 0;  // positions counted from 0 here
-  while (start < length) {
-    std::size_t width = std::min(kEntryWidth, length - start);
-    const bool last = length - start <= kEntryWidth;
-    std::string piece = text.substr(start, width);
-    std::size_t next = start + width;
-    if (!last) {
-      const std::size_t e = start + width - 1;
-      if (text[e] != ' ' && text[e + 1] != ' ') {
-        // Back to the blank before the word that runs across the end; none: cut at the width.
-        const std::size_t b = text.rfind(' ', e);
-        if (b != std::string::npos && b >= start) {
-          piece.replace(b + 1 - start, e - b, e - b, ' ');
-          next = b + 1;
-        }
-      } else {
-        next = e + 1;
-        while (next < length && text[next] == ' ') ++next;
-      }
-    }
+  if (state.lineBuffer.empty()) return;  // no entry, no line
+  for (const std::string& line : BreakLines(state.lineBuffer, kEntryWidth, kEntryWidth)) {
     state.out.Write(NumberMargin(state));
-    state.out.Write(piece);
+    state.out.Write(line);
     state.out.WriteLine({});
     state.firstLineFlag = false;
-    start = next;
   }
   state.lineBuffer.clear();
 }

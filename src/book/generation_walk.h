@@ -31,9 +31,8 @@ void EnqueuePerson(BookState& state, char continueFlag, Rin rin);
 // the "+" of a continued child (else a blank), PersonNumber right-aligned in five columns and a
 // blank.
 std::string NumberMargin(const BookState& state);
-// Writes LineBuffer as lines of at most 57 characters, each after NumberMargin, and empties it.
-// A line that would end inside a word ends at the blank before the word, filled with blanks to
-// 57; a run of more than 57 characters without a blank is cut at 57.
+// Writes LineBuffer as lines of at most 57 characters (BreakLines), each after NumberMargin,
+// and empties it; an empty LineBuffer writes nothing.
 void WrapLine(BookState& state);
 
 // The name of the current person (FormatName, Book variant, with the line flags), shown on the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "format/line_breaks.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/os_files.h"
@@ -297,51 +298,28 @@ void GenerationDots(ReportOutput& out, bool firstLine) {
   EmitRepeated(out, (out.generation - 1) * kChartIndentStep + (firstLine ? 0 : 2), '.');
 }
 
-// Lines are cut at the last blank within the width; the cut word moves to the next line and
-// the line is padded with blanks. A word longer than the line is cut at the line width. The
-// end of the text counts as a blank, and blanks at a line's end are not carried to the next.
+// Each line's width is taken when it is written: a page break within the paragraph may change
+// the print size.
 void WrapParagraph(ReportOutput& out) {
   const std::string& text = out.paragraphBuffer;
-  const std::size_t length = text.size();
   std::size_t start = 0;
   bool first = true;
   while (true) {
-    std::size_t width = static_cast<std::size_t>(ParagraphWidth(out));
-    bool last = false;
-    if (length - start <= width) {
-      width = length - start;
-      last = true;
-    }
-    std::string line = text.substr(start, width);
-    std::size_t next = start + width;  // first character after the line
-    if (!last) {
-      if (text[next - 1] != ' ' && text[next] != ' ') {
-        std::size_t blank = next - 1;
-        while (blank > start && text[blank] != ' ') --blank;
-        if (text[blank] == ' ') {
-          line.replace(blank + 1 - start, next - blank - 1, next - blank - 1, ' ');
-          next = blank + 1;
-        }
-      } else {
-        while (next < length && text[next] == ' ') ++next;
-        if (next == length) last = true;
-      }
-    }
-
+    const LineBreak piece = BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out)));
     WriteMargin(out);
     if (out.chart) {
       GenerationDots(out, first);
       if (out.extraDot) Emit(out, ".");
     }
     first = false;
-    Emit(out, line);
-    if (!OnScreen(out) || last) {
+    Emit(out, piece.line);
+    if (!OnScreen(out) || piece.last) {
       WriteLine(out);
     } else {
       NextLine(out);
     }
-    if (last) break;
-    start = next;
+    if (piece.last) break;
+    start = piece.next;
   }
   out.paragraphBuffer.clear();
 }

@@ -109,7 +109,8 @@ void DoubleRule(ReportOutput& out);
 void SingleRule(ReportOutput& out);
 // The chart's indentation dots: (Generation - 1) x 3, and 2 more on continuation lines.
 void GenerationDots(ReportOutput& out, bool firstLine);
-// Writes ParagraphBuffer as lines of WrapWidth (less the chart indentation) and empties it.
+// Writes ParagraphBuffer as lines of WrapWidth (less the chart indentation), broken by
+// BreakLine, and empties it.
 void WrapParagraph(ReportOutput& out);
 // Fills the last page of a file or printer report and writes its footer, label and form feed.
 void FinishPage(ReportOutput& out);
