@@ -69,7 +69,8 @@ void AskOutputFile(Console& console, SettingsCopy& copy) {
     ClearFrom(screen, kOutputRow, kPathColumn);
     screen.Write(settings.outputFileLocation);
     screen.GotoRowCol(kOutputRow, kPathColumn);
-    const std::string line = ReadLine(screen, console.keys);
+    const std::string line =
+        ReadLine(screen, console.keys, kMaxLineInput, settings.outputFileLocation.size());
     if (line.size() >= kShortestPath) {
       settings.outputFileLocation = line;
       screen.SetTextColor(HighlightColor);

@@ -15,7 +15,7 @@ void PlaceCursor(TextScreen& screen, int startRow, int startColumn, int offset) 
 
 }  // namespace
 
-std::string ReadLine(TextScreen& screen, Keyboard& keys, int maxLength) {
+std::string ReadLine(TextScreen& screen, Keyboard& keys, int maxLength, std::size_t shownLength) {
   const int startRow = screen.Row();
   const int startColumn = screen.Column();
   // The line may not run past the last cell of the screen, where a write would scroll.
@@ -23,7 +23,7 @@ std::string ReadLine(TextScreen& screen, Keyboard& keys, int maxLength) {
   const std::size_t limit = static_cast<std::size_t>(std::max(0, std::min(maxLength, room)));
   std::string text;
   std::size_t pos = 0;
-  std::size_t shown = 0;
+  std::size_t shown = std::min(shownLength, static_cast<std::size_t>(std::max(0, room)));
 
   auto redraw = [&] {
     PlaceCursor(screen, startRow, startColumn, 0);

@@ -12,6 +12,9 @@ namespace treeloom {
 
 inline constexpr int kMaxLineInput = 255;
 
-std::string ReadLine(TextScreen& screen, Keyboard& keys, int maxLength = kMaxLineInput);
+// shownLength: how many cells from the cursor on show a stored value; the first edit blanks
+// them, so no tail of the old value stays beside the new one. Enter alone leaves them shown.
+std::string ReadLine(TextScreen& screen, Keyboard& keys, int maxLength = kMaxLineInput,
+                     std::size_t shownLength = 0);
 
 }  // namespace treeloom

@@ -12,6 +12,7 @@ namespace treeloom {
 
 namespace {
 constexpr int kCtrlC = 3;
+constexpr int kCtrlZ = 26;
 // The terminal is read with a short timeout, so that a signal is seen while waiting.
 constexpr int kKeyPollMilliseconds = 50;
 // The bytes of one key's escape sequence arrive together; ESC alone is the ESC key.
@@ -46,6 +47,10 @@ int TerminalKeyboard::ReadKey() {
       if (code == kCtrlC) {
         RecordInterrupt(SIGINT);
         break;
+      }
+      if (code == kCtrlZ) {
+        view_.Suspend();
+        continue;
       }
       pending_.push_back(code);
     }

@@ -36,6 +36,16 @@ TerminalSession::TerminalSession(const TextScreen& screen)
     throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
                              (name != nullptr ? name : "") + ")");
   }
+  // A terminal that cannot place the cursor (TERM=dumb, a printing terminal) would show the
+  // screens as a garble of lines.
+  const char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(terminal);
+    const char* name = std::getenv("TERM");
+    throw std::runtime_error(std::string("the terminal (TERM=") + (name != nullptr ? name : "") +
+                             ") cannot place the cursor; a full-screen terminal is needed");
+  }
   terminal_ = terminal;
   raw();  // Ctrl-C arrives as a key; no flow control
   noecho();

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <csignal>
 #include <string>
 
 #include "platform/cp437.h"
@@ -27,6 +28,21 @@ void TerminalView::Start() {
 
 void TerminalView::Beep() {
   if (active_) beep();
+}
+
+void TerminalView::Suspend() {
+  if (!active_) return;
+  endwin();
+  // The stop itself is the system's default action; whatever handler was set comes back after.
+  struct sigaction stop {};
+  struct sigaction previous {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  raise(SIGTSTP);  // returns once the shell continues the program (fg)
+  sigaction(SIGTSTP, &previous, nullptr);
+  refresh();
+  Invalidate();
 }
 
 void TerminalView::Render() {

@@ -31,6 +31,9 @@ class TerminalView {
   }
   // Rings the terminal's bell at once.
   void Beep();
+  // Ctrl-Z: gives the terminal back in its normal mode and stops the program, as the shell's job
+  // control does; when the shell resumes it, takes the terminal again and redraws everything.
+  void Suspend();
 
  private:
   void DrawGrid();

@@ -167,6 +167,18 @@ TEST_F(ConfigurationMenuTest, OutputPathThatCannotBeCreatedIsAskedAgainShowingIt
             std::string::npos);
 }
 
+TEST_F(ConfigurationMenuTest, TypingOverTheStoredOutputPathClearsItsTail) {
+  // The field shows "C:\book.txt"; the first key typed blanks the rest of it.
+  RunUntilWaiting("2x");
+  EXPECT_EQ(f.screen.TextAt(10, 37, 12), "x           ");
+  EXPECT_EQ(f.screen.Column(), 38);
+  // Enter alone keeps the stored path, shown as it was.
+  ConsoleFixture g;
+  g.keys.Add("2");
+  EXPECT_THROW(ChangeConfigurationMenu(g.console, copy, pafFiles), KeyScriptExhausted);
+  EXPECT_EQ(g.screen.TextAt(10, 37, 11), "C:\\book.txt");
+}
+
 TEST_F(ConfigurationMenuTest, DestinationTakesSFPInEitherCaseAndWaitsOnAnyOtherKey) {
   RunUntilWaiting("3x");
   EXPECT_EQ(copy.settings.printingOption, " ");
