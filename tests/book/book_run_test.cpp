@@ -58,6 +58,12 @@ PafFamily Family(int husband, int wife, std::vector<int> children = {}, int year
   return family;
 }
 
+// The bytes of a literal that holds the note separators 0 and 1, without its terminator.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
 // RINs of the two families.
 constexpr Rin kJohn = 1, kSarah = 3, kEmma = 17;
 
@@ -76,14 +82,14 @@ PafDescription BookFamilies() {
   john.deathDate = Date(1920, 1, 3);
   john.deathPlace = Place("Boston", "Suffolk", "Massachusetts");
   john.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
-  john.notes = std::string(
-      "\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1*Member of the Old South Church.\0", 82);
+  john.notes = Bytes(
+      "\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1*Member of the Old South Church.\0");
   PafPerson ann = Person("Ann", "Jones", 'F');  // 2
   ann.birthDate = Date(1852, 2, 3, DateQualifier::About);
   ann.birthPlace = Place("Salem", "Essex", "Massachusetts", "USA");
   ann.deathPlace = Place("Salem", "Essex", "Massachusetts");
   PafPerson sarah = Person("Sarah", "Clark", 'F', 1848);  // 3
-  sarah.notes = std::string("\1Parents: Adam Clark and Eve Stone. Came from Maine.\0", 52);
+  sarah.notes = Bytes("\1Parents: Adam Clark and Eve Stone. Came from Maine.\0");
   sarah.marriages = {3, 2};  // Robert first, then John
   d.persons = {john,
                ann,
@@ -98,7 +104,7 @@ PafDescription BookFamilies() {
   son.deathDate = Date(1879);
   son.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
   PafPerson peter = Person("Peter", "Smith", 'M', 1880);  // 10
-  peter.notes = std::string("\1Sailor.\0", 9);
+  peter.notes = Bytes("\1Sailor.\0");
   PafPerson lucy = Person("Lucy", "Smith", 'F', 1896);  // 11
   lucy.deathDate = Date(1950);
   d.persons.insert(d.persons.end(),
@@ -111,7 +117,7 @@ PafDescription BookFamilies() {
   PafPerson carl = Person("Carl", "Ward", 'M', 1885);                              // 18
   carl.birthPlace = Place("Hull", "York", "England");
   PafPerson ella = Person("Ella", "Ward", 'F', 1887);  // 20
-  ella.notes = std::string("\1Teacher\0 in Hull.\1Never married.\0", 34);
+  ella.notes = Bytes("\1Teacher\0 in Hull.\1Never married.\0");
   d.persons.insert(d.persons.end(), {emma, carl, Person("Dora", "Fox", 'F', 1886), ella,
                                      Person("Fred", "Ward", 'M', 1910)});  // 19, 21
 
@@ -236,9 +242,33 @@ TEST_F(BookRunTest, OutputMatchesTheExpectedFiles) {
   }
 }
 
+TEST_F(BookRunTest, ThePartsTheRulesLeaveOpen) {
+  PafDescription d;
+  PafPerson adam = Person("Adam", "Lee", 'M', 1800);
+  PafPerson eve = Person("Eve", "Fox", 'F', 1802);
+  // Parents named in a note without a full stop: the names end where the stored line ends.
+  eve.notes = Bytes("\1PARENTS: John Fox and Ann Day\0Came from Kent.\0");
+  PafPerson pat = Person("Pat", "Lee", 'U', 1830);  // neither sex, married
+  d.persons = {adam, eve, pat, Person("Kim", "Ray", 'M', 1828)};
+  // A marriage place of level 4 alone: the joined phrase is empty, so no preposition.
+  d.families = {Family(1, 2, {3}, 1825, Place("", "", "", "USA")), Family(4, 3, {}, 1850)};
+  config.settings.printIndex = "N";
+  const std::string text = WriteBook(d, 1, 2);
+  EXPECT_NE(text.find("  Married 1825 to Eve FOX daughter ofJohn Fox and Ann Day, born 1802."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  // The person of neither sex is the wife of that marriage: her husband is her spouse.
+  EXPECT_NE(text.find("+    2 Pat LEE  b 1830.  M Kim RAY.\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("***** 2 ***** Pat LEE, child of Adam LEE and Eve FOX, was born 1830.  "
+                      "Married 1850 to Kim RAY born 1828.\r\n"),
+            std::string::npos)
+      << text;
+}
+
 // One note of one record: a break at position 1, a line continued after filler, a piece that
 // begins with "*", a blank after filler.
-const std::string kNote("\1Ab\0Cd\1*E\0 f\0", 14);
+const std::string kNote = Bytes("\1Ab\0Cd\1*E\0 f\0");
 
 struct NotesCase {
   const char* blankLine;
