@@ -69,7 +69,8 @@ void AppendIndexLine(NameIndex& index, std::string_view line);
 // Ends the appending: index.$$$ is flushed and closed (CountIndexEntries does it first).
 void EndAppending(NameIndex& index);
 
-// The number of lines of index.$$$ whose first character is not "_".
+// The number of lines of index.$$$ whose first character is not "_", however many there are
+// (a 16-bit count would wrap and send a long index to the 800-slot table).
 long CountIndexEntries(NameIndex& index);
 // Sorts the entries of index.$$$ into sorted.$$$ in byte order through the 800-slot table,
 // each cut to 55 characters, identical neighbours written once; progress on rows 20 and 22.
