@@ -52,10 +52,11 @@ class ChartSizes {
   std::map<int, double> sizes_;
 };
 
-// Charts up to this many paragraphs run for every family (two thirds of them; the larger ones
+// Charts up to this many paragraphs run for every family (most of them; the larger ones
 // repeat their descendants' charts). Pedigree collapse makes some royal charts print half a
 // million paragraphs (50 MB; a minute for all charts): of the larger ones the largest up to
-// kLargeChart runs alone, for deep generations and the scan sort of an index above 800 entries.
+// kLargeChart runs alone, for deep generations and (in Queen.ged, whose persons have surnames)
+// the scan sort of an index above 800 entries.
 constexpr double kSmallChart = 300;
 constexpr double kLargeChart = 10000;
 
