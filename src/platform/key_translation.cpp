@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/keyboard.h"
+#include "platform/latin_letters.h"
 
 namespace treeloom {
 
@@ -156,11 +157,12 @@ std::vector<int> KeyTranslator::Ground(int byte) {
   }
   std::optional<char32_t> codePoint = utf8_.Feed(static_cast<std::uint8_t>(byte));
   if (!codePoint) return {};
-  // Only letters and signs of the upper half: a typed arrow or note glyph must not act as ESC
-  // or Enter through the control bytes that share its glyph.
-  std::optional<std::uint8_t> glyph = UnicodeToCp437(*codePoint);
-  if (!glyph || *glyph < 128) return {};
-  return {*glyph};
+  // The letter as the converter writes it into the PAF files ("Á" gives "A"), so that a name
+  // is found as it is typed. A typed arrow or note glyph gives nothing: it must not act as ESC
+  // or Enter through the control byte that shares its glyph.
+  std::vector<int> codes;
+  for (char c : TransliterateToCp437(*codePoint)) codes.push_back(static_cast<unsigned char>(c));
+  return codes;
 }
 
 std::vector<int> KeyTranslator::EndSequence(char final) {

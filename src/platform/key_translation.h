@@ -16,8 +16,8 @@ class KeyTranslator {
   // byte: one byte of terminal input (0..255). Returns the PC codes it completes: none (inside a
   // sequence, or a key without a PC code), one code, or 0 and the second code of an extended
   // key. A modified key (Shift, Ctrl, Alt with an arrow, Home, F1, ...) gives its plain key's
-  // codes. A character typed in UTF-8 gives its code page 437 byte when the code page has the
-  // glyph, and nothing otherwise.
+  // codes. A character typed in UTF-8 gives its code page 437 bytes as TransliterateToCp437
+  // has them (latin_letters.h), and nothing for a character without any.
   std::vector<int> Translate(int byte);
   // True while a started escape sequence waits for its next byte.
   bool InSequence() const { return state_ != State::kGround; }

@@ -41,7 +41,11 @@ TEST(KeyTranslationTest, OrdinaryBytesBecomePcKeyCodes) {
       {"u umlaut and sharp s", {"\xC3\xBC\xC3\x9F"}, {129, 225}},
       {"no-break space", {"\xC2\xA0"}, {255}},
       {"double line", {"\xE2\x95\x90"}, {205}},
-      {"euro sign, not in the code page", {"\xE2\x82\xAC"}, {}},
+      // Letters the code page lacks, as the converter writes them.
+      {"A acute, s acute", {"\xC3\x81\xC5\x9B"}, {'A', 's'}},
+      {"u with diaeresis and macron", {"\xC7\x96"}, {129}},
+      {"OE ligature, euro sign", {"\xC5\x92\xE2\x82\xAC"}, {'O', 'E', 'E', 'U', 'R'}},
+      {"a Chinese letter, none", {"\xE4\xB8\xAD"}, {}},
       // Glyphs of control bytes must not act as those keys: a typed arrow is no ESC.
       {"left arrow glyph", {"\xE2\x86\x90"}, {}},
       {"note glyph", {"\xE2\x99\xAA"}, {}},

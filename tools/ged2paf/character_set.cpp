@@ -4,7 +4,8 @@
 #include <cctype>
 #include <vector>
 
-#include "ged2paf/latin_letters.h"
+#include "platform/cp437.h"
+#include "platform/latin_letters.h"
 
 namespace treeloom::ged2paf {
 namespace {
@@ -33,20 +34,6 @@ constexpr char32_t kAnsiHigh[] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0,
-};
-
-// Near spellings for characters that code page 437 lacks and that are no letter with a mark.
-struct NearSpelling {
-  char32_t c;
-  const char* text;
-};
-constexpr NearSpelling kNearSpellings[] = {
-    {0x00A9, "(c)"}, {0x00AE, "(R)"}, {0x00D0, "D"},   {0x00D8, "O"},   {0x00DE, "Th"},
-    {0x00F0, "d"},   {0x00F8, "o"},   {0x00FE, "th"},  {0x0110, "D"},   {0x0111, "d"},
-    {0x0131, "i"},   {0x0141, "L"},   {0x0142, "l"},   {0x0152, "OE"},  {0x0153, "oe"},
-    {0x02B9, "'"},   {0x02BA, "\""},  {0x02BB, "'"},   {0x02BC, "'"},   {0x2013, "-"},
-    {0x2014, "-"},   {0x2018, "'"},   {0x2019, "'"},   {0x201A, "'"},   {0x201C, "\""},
-    {0x201D, "\""},  {0x201E, "\""},  {0x2026, "..."}, {0x20AC, "EUR"}, {0x2113, "l"},
 };
 
 bool IsCombiningMark(char32_t c) {
@@ -134,16 +121,8 @@ void AppendCodePage437(std::string& out, char32_t c) {
     out += ' ';
     return;
   }
-  for (char32_t letter = c; letter != 0; letter = BaseOf(letter)) {
-    const int byte = CodePage437Byte(letter);
-    if (byte >= 0) {
-      out += static_cast<char>(byte);
-      return;
-    }
-  }
-  const auto near = std::find_if(std::begin(kNearSpellings), std::end(kNearSpellings),
-                                 [c](const NearSpelling& n) { return n.c == c; });
-  out += near != std::end(kNearSpellings) ? near->text : "?";
+  const std::string bytes = TransliterateToCp437(c);
+  out += bytes.empty() ? "?" : bytes;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -169,7 +148,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string CodePage437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (unsigned char b : text) AppendUtf8(out, CodePage437Char(b));
+  for (unsigned char b : text) AppendUtf8(out, b < 0x80 ? b : Cp437ToUnicode(b));
   return out;
 }
 

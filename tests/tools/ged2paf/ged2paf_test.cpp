@@ -4,6 +4,7 @@
 #include "ged2paf/converter.h"
 #include "ged2paf/gedcom_date.h"
 #include "ged2paf/gedcom_reader.h"
+#include "platform/key_translation.h"
 
 namespace treeloom::ged2paf {
 namespace {
@@ -161,6 +162,24 @@ TEST(GedcomReaderTest, MalformedInputNamesItsLine) {
       EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ": ", 0), 0u);
     }
   }
+}
+
+// A name the converter wrote is found as the user types it: the keyboard turns the typed UTF-8
+// into the very bytes the converter wrote.
+TEST(CharacterSetTest, TypedNamesGiveTheBytesTheConverterWrote) {
+  for (const char* name : {"Łukasz Wójcik", "Ángel Núñez", "Søren Ærø", "Œuvre–Straße", "Dvořák",
+                           "Nguyễn Thị", "Ōtsuka"}) {
+    SCOPED_TRACE(name);
+    KeyTranslator keys;
+    std::string typed;
+    for (const char byte : std::string(name)) {
+      for (const int code : keys.Translate(static_cast<unsigned char>(byte))) {
+        typed += static_cast<char>(code);
+      }
+    }
+    EXPECT_EQ(typed, ToCodePage437(name, CharacterSet::Utf8));
+  }
+  EXPECT_EQ(ToCodePage437("Łukasz", CharacterSet::Utf8), "Lukasz");
 }
 
 TEST(ConverterTest, NamesSexAndEvents) {

@@ -1,10 +1,28 @@
-#include "ged2paf/latin_letters.h"
+#include "platform/latin_letters.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
-namespace treeloom::ged2paf {
+#include "platform/cp437.h"
+
+namespace treeloom {
 namespace {
+
+// Near spellings for characters that code page 437 lacks and that are no letter with a mark.
+struct NearSpelling {
+  char32_t c;
+  const char* text;
+};
+constexpr NearSpelling kNearSpellings[] = {
+    {0x00A9, "(c)"}, {0x00AE, "(R)"}, {0x00D0, "D"},   {0x00D8, "O"},   {0x00DE, "Th"},
+    {0x00F0, "d"},   {0x00F8, "o"},   {0x00FE, "th"},  {0x0110, "D"},   {0x0111, "d"},
+    {0x0131, "i"},   {0x0141, "L"},   {0x0142, "l"},   {0x0152, "OE"},  {0x0153, "oe"},
+    {0x02B9, "'"},   {0x02BA, "\""},  {0x02BB, "'"},   {0x02BC, "'"},   {0x2013, "-"},
+    {0x2014, "-"},   {0x2018, "'"},   {0x2019, "'"},   {0x201A, "'"},   {0x201C, "\""},
+    {0x201D, "\""},  {0x201E, "\""},  {0x2026, "..."}, {0x20AC, "EUR"}, {0x2113, "l"},
+};
 
 struct Composition {
   char32_t composed, base, mark;
@@ -182,20 +200,6 @@ constexpr Composition kCompositions[] = {
     {0x1EF8, 0x0059, 0x0303}, {0x1EF9, 0x0079, 0x0303},
 };
 
-// The characters of code page 437 bytes 128 to 255.
-constexpr std::array<char32_t, 128> kCodePage437High = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
 
 }  // namespace
 
@@ -213,15 +217,18 @@ char32_t BaseOf(char32_t letter) {
   return found != std::end(kCompositions) && found->composed == letter ? found->base : 0;
 }
 
-int CodePage437Byte(char32_t c) {
-  if (c < 128) return static_cast<int>(c);
-  const auto found = std::find(kCodePage437High.begin(), kCodePage437High.end(), c);
-  return found != kCodePage437High.end() ? 128 + static_cast<int>(found - kCodePage437High.begin())
-                                         : -1;
+std::string TransliterateToCp437(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return "";
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  for (char32_t letter = c; letter != 0; letter = BaseOf(letter)) {
+    if (letter < 0x80) return std::string(1, static_cast<char>(letter));
+    // Only the upper half: the glyphs of the control bytes (U+263A for byte 1) are no letters.
+    const std::optional<std::uint8_t> byte = UnicodeToCp437(letter);
+    if (byte && *byte >= 0x80) return std::string(1, static_cast<char>(*byte));
+  }
+  const auto near = std::find_if(std::begin(kNearSpellings), std::end(kNearSpellings),
+                                 [c](const NearSpelling& n) { return n.c == c; });
+  return near != std::end(kNearSpellings) ? near->text : "";
 }
 
-char32_t CodePage437Char(unsigned char byte) {
-  return byte < 128 ? byte : kCodePage437High[byte - 128];
-}
-
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom
