@@ -1,5 +1,6 @@
 # The BOOK from the main menu on the sample family: choice 4, all generations, Thomas Ashworth
 # found by RIN; the output file compared with its expected content, no temporary file left.
+# Then an output file that takes no text: the fatal error, the terminal given back, exit 1.
 # Usage: bash book_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
@@ -11,8 +12,9 @@ output="$E2E_DIR/book.txt"
 mkdir -p "$data"
 "$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null
 
+write_ini() {
 printf '%s\r\n' "[Configuration Paramaters]" "" "[SET PATHS]" "DataFileLocation=$data" \
-  "OutputFileLocation=$output" "" "[SCREEN CONFIGURATION]" "ScreenCharacterColor=0" \
+  "OutputFileLocation=$1" "" "[SCREEN CONFIGURATION]" "ScreenCharacterColor=0" \
   "BackGroundColor=11" "" "[PRINTING CONFIGURATION]" "Printing Option=S" "TypeOfPrinter=" \
   "Print Size=E" "" "[PAGE FORMAT]" "Print Title=Y" "Title_Name=Type your own TITLE here" \
   "Print Footnote1=Y" "Footnote1=MyName, Anywhere USA 99001" "LeftMargin=" "RightMargin=" \
@@ -21,21 +23,29 @@ printf '%s\r\n' "[Configuration Paramaters]" "" "[SET PATHS]" "DataFileLocation=
   "Surname First=N" "Index=" "Include Notes=" "BlankLineBetweeNotes=" "" \
   "[FAMILY GROUP SHEET (STANDARD]" "OmitBlankDate/PlaceLines=" "" "[DESCENDANCY CHART]" \
   "Print Index=Y" >"$E2E_APP/TREELOOM.INI"
+}
+
+# choose_thomas: choice 4, all generations, RIN 1 confirmed.
+choose_thomas() {
+  e2e_keys 4
+  e2e_wait_for "Enter a number from 1 to 30"
+  e2e_keys 9 9 Enter
+  e2e_wait_for "SEARCH FOR FAMILY"
+  e2e_keys 1
+  e2e_wait_for "Which RIN?"
+  e2e_type 1
+  e2e_keys Enter
+  e2e_wait_for "Is this the individual you want? (Y/N):"
+  e2e_keys y
+}
+
+write_ini "$output"
 
 e2e_start
 e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
 e2e_keys Enter
 e2e_wait_for "MAIN MENU"
-e2e_keys 4
-e2e_wait_for "Enter a number from 1 to 30"
-e2e_keys 9 9 Enter
-e2e_wait_for "SEARCH FOR FAMILY"
-e2e_keys 1
-e2e_wait_for "Which RIN?"
-e2e_type 1
-e2e_keys Enter
-e2e_wait_for "Is this the individual you want? (Y/N):"
-e2e_keys y
+choose_thomas
 e2e_wait_for "FINISHED"
 e2e_wait_for "#Persons Indexed = 47"
 [ "$(e2e_row 25)" = "Press Any Key to Continue" ] || e2e_fail "row 25: $(e2e_row 25)"
@@ -51,3 +61,18 @@ done
 e2e_keys Escape
 e2e_wait_exit
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "exit code $E2E_EXIT_CODE"
+
+if [ -w /dev/full ]; then
+  write_ini /dev/full
+  e2e_start
+  e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
+  e2e_keys Enter
+  e2e_wait_for "MAIN MENU"
+  choose_thomas
+  e2e_wait_exit
+  [ "$E2E_EXIT_CODE" = 1 ] || e2e_fail "exit code $E2E_EXIT_CODE after the failed write"
+  e2e_wait_for "treeloom: run-time error 101 (disk write error) writing /dev/full"
+  for name in 'perslist.$$$' 'index.$$$' 'sorted.$$$'; do
+    [ ! -e "$E2E_APP/$name" ] || e2e_fail "$name was left behind by the fatal error"
+  done
+fi
