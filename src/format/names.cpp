@@ -3,7 +3,32 @@
 namespace treeloom {
 namespace {
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+// The small letters of code page 437 whose capital the code page also holds, with it:
+// ä Ä, ö Ö, ü Ü, é É, å Å, æ Æ, ñ Ñ, ç Ç. Letters without one (á, ß, ÿ) stay as they are.
+constexpr struct {
+  char small, capital;
+} kAccentedCapitals[] = {
+    {'\x84', '\x8E'}, {'\x94', '\x99'}, {'\x81', '\x9A'}, {'\x82', '\x90'},
+    {'\x86', '\x8F'}, {'\x91', '\x92'}, {'\xA4', '\xA5'}, {'\x87', '\x80'},
+};
+
+char Capital(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  for (const auto& pair : kAccentedCapitals) {
+    if (c == pair.small) return pair.capital;
+  }
+  return c;
+}
+
+char Small(char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+  for (const auto& pair : kAccentedCapitals) {
+    if (c == pair.capital) return pair.small;
+  }
+  return c;
+}
+
+bool IsCapital(char c) { return Small(c) != c; }
 
 }  // namespace
 
@@ -13,9 +38,7 @@ std::string SurnameText(const std::string& stored, bool capitalizeSurnames) {
   std::string field = stored;
   if (field.size() < 3) field.resize(3, '\0');
   if (capitalizeSurnames) {
-    for (char& c : field) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : field) c = Capital(c);
   }
   if (field[0] == 'M' && field[1] == 'C') field[1] = 'c';
   if (field[0] == 'M' && field[1] == 'A' && field[2] == 'C') {
@@ -23,7 +46,7 @@ std::string SurnameText(const std::string& stored, bool capitalizeSurnames) {
     field[2] = 'c';
   }
   if (capitalizeSurnames && field[2] == ' ' && IsCapital(field[1])) {
-    field[1] = static_cast<char>(field[1] - 'A' + 'a');
+    field[1] = Small(field[1]);
   }
   field.resize(stored.size());
   return field;

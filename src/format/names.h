@@ -18,8 +18,9 @@ struct NameLine {
   bool spouseLine = false;  // the BOOK writing a spouse, or the marriage list being shown
 };
 
-// The surname rules on a stored surname: capitals when capitalizeSurnames, then "Mc"/"Mac",
-// then a small second letter before a blank ("De WITT").
+// The surname rules on a stored surname: capitals when capitalizeSurnames ("a" to "z", and the
+// code page 437 letters whose capital the code page holds: "Lämmerhirt" gives "LÄMMERHIRT"),
+// then "Mc"/"Mac", then a small second letter before a blank ("De WITT").
 std::string SurnameText(const std::string& stored, bool capitalizeSurnames);
 
 // The name string of person, given names first or, with surnameFirstOn, "SURNAME, Given".

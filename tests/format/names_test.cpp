@@ -19,6 +19,13 @@ TEST(SurnameTextTest, CapitalisationRules) {
       {"MC DONALD", true, "Mc DONALD"}, {"Mcdonald", false, "Mcdonald"},
       {"macleod", true, "MacLEOD"},    {"M", true, "M"},
       {"MC", true, "Mc"},              {"Le Roux", false, "Le Roux"},
+      // Code page 437 letters with a capital in the code page: ä ö ü é å æ ñ ç.
+      {"L\x84mmerhirt", true, "L\x8EMMERHIRT"}, {"L\x84mmerhirt", false, "L\x84mmerhirt"},
+      {"\x94\x81\x82\x86\x91\xA4\x87", true, "\x99\x9A\x90\x8F\x92\xA5\x80"},
+      // Letters without one stay: á í ó ú ß ÿ â.
+      {"\xA0\xA1\xA2\xA3\xE1\x98\x83", true, "\xA0\xA1\xA2\xA3\xE1\x98\x83"},
+      // A capital second letter before a blank is small again, accented too.
+      {"D\x84 Silva", true, "D\x84 SILVA"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SurnameText(c.stored, c.capitalize), c.text) << c.stored << " " << c.capitalize;

@@ -160,7 +160,7 @@ TEST_F(SampleFamilyTest, PersonsReadBackAsWritten) {
       {25, "", "HALE"},
       {5, "", "ASHWORTH"},
       {40, "", ""},
-      {44, "Sophie ", "M\x81LLER"},
+      {44, "Sophie ", "M\x9ALLER"},  // ü in capitals
   };
   for (const Case& c : names) {
     LoadPerson(reader, c.rin);
@@ -289,7 +289,7 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   PafReader bachReader = bach->Reader(Variant::Reports);
   LoadPerson(bachReader, 11);
   EXPECT_EQ(bach->person.given1Text + bach->person.given2Text, "Maria Elisabetha ");
-  EXPECT_EQ(bach->person.surnameText, "L\x84MMERHIRT");
+  EXPECT_EQ(bach->person.surnameText, "L\x8EMMERHIRT");
 
   PafReader presReader = pres->Reader(Variant::Reports);
   LoadPerson(presReader, 2172);
