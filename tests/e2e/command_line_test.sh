@@ -81,4 +81,15 @@ e2e_wait_exit
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "exit code $E2E_EXIT_CODE"
 grep -qxF 'DataFileLocation=C:\PAF\DATA\'$'\r' "$E2E_APP/TREELOOM.INI" ||
   e2e_fail "--data reached the file: $(grep DataFileLocation "$E2E_APP/TREELOOM.INI")"
+# --config names the settings file: created with the defaults, used by the batch command too.
+e2e_start -- --config "$E2E_DIR/my.ini" --data "$data/"
+e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+e2e_keys Escape
+e2e_wait_exit
+[ -f "$E2E_DIR/my.ini" ] || e2e_fail "--config did not create the file"
+sed -i "s|^DataFileLocation=.*|DataFileLocation=$data/"$'\r|' "$E2E_DIR/my.ini"
+run "$tl" report regular --config "$E2E_DIR/my.ini" --rin 1 --out -
+[ "$code" = 0 ] && grep -q "HUSBAND: Thomas ASHWORTH" "$out" || e2e_fail "--config: $(cat "$err")"
 echo "PASS"
