@@ -348,6 +348,26 @@ TEST_F(BookRunTest, AnIndexOfMoreThanEightHundredEntriesIsScanned) {
   ExpectNoTemporaryFile();
 }
 
+TEST_F(BookRunTest, NumbersPassSixteenBitsAndFiveDigitRinsComeBackWhole) {
+  // 40,000 children of one marriage; the last, RIN 40002, has notes and so a paragraph, read
+  // back from the queue by its RIN.
+  PafDescription d;
+  d.persons = {Person("Adam", "Root", 'M', 1800), Person("Eve", "Root", 'F', 1801)};
+  PafFamily family = Family(1, 2);
+  for (int i = 1; i <= 40000; ++i) {
+    d.persons.push_back(Person("C" + std::to_string(i), "Root", 'M'));
+    family.children.push_back(static_cast<int>(d.persons.size()));
+  }
+  d.persons.back().notes = Bytes("\1Last.\0");
+  d.families = {family};
+  config.settings.printIndex = "N";
+  const std::string text = WriteBook(d, 1, 2);
+  EXPECT_NE(text.find("\r\n+40001 C40000 ROOT.\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n***** 40001 ***** C40000 ROOT, son of Adam ROOT and Eve ROOT, .\r\n"),
+            std::string::npos);
+  ExpectNoTemporaryFile();
+}
+
 TEST_F(BookRunTest, FailuresOfTheTemporaryAndTheOutputFileAreFatalAndLeaveNoFile) {
   // perslist.$$$ cannot be created: the program directory is gone.
   config.settings.printIndex = "N";
