@@ -28,15 +28,21 @@ void EnterName(ChartState& chart, const std::string& page) {
   if (chart.index != nullptr) AppendIndexEntry(*chart.index, chart.paf.person, page);
 }
 
-// The parents of the person in a phrase after the words already in the open paragraph, each
-// parent entered in the index with the page in full.
-void ChartParents(ChartState& chart, const PersonRecord& person) {
+// Appends words and the person's parents to the open paragraph, each parent entered in the index
+// with the page in full. Returns false, appending nothing, when the marriage the person was born
+// to names neither parent: the words would stand alone.
+bool ChartParents(ChartState& chart, const PersonRecord& person, const char* words) {
+  if (person.parentsMrin == 0) return false;
+  const MarriageRecord parents = ReadMarriage(chart.paf, person.parentsMrin);
+  if (parents.husbandRin == 0 && parents.wifeRin == 0) return false;
+  chart.out.paragraphBuffer += words;
   ParentsLookup(chart.paf, person,
                 [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
                   EnterName(chart, std::to_string(chart.out.pageNumber));
                   ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn,
                                 fatherPresent, motherPresent, father, mother);
                 });
+  return true;
 }
 
 // The closing prompt of the screen, below the chart's last line.
@@ -63,10 +69,7 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
   out.generation = generation;
   chart.chartRin = spouse;
   ChartPersonLine(chart, false);
-  if (record.parentsMrin != 0) {
-    out.paragraphBuffer += spouseIsWife ? " Daughter of " : " Son of ";
-    ChartParents(chart, record);
-  }
+  ChartParents(chart, record, spouseIsWife ? " Daughter of " : " Son of ");
   ChartMarriageLine(chart);
   if (chart.config.settings.printNotes == "Y") NotesBlock(out, chart.paf, spouse, 0);
   chart.marriageListMode = false;
@@ -74,8 +77,7 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
 
 }  // namespace
 
-void RunChart(Console& console, const SettingsSource& source,
-              const FamilyChooser& chooseFamily) {
+void RunChart(Console& console, const SettingsSource& source, const FamilyChooser& chooseFamily) {
   ReportRun run(console, source);
   RunReportFrame(run, ReportKind::Chart, [&] {
     console.screen.ClearScreen();
@@ -115,8 +117,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
     return;
   }
   if (chart.index != nullptr) {
-    BuildIndex(*chart.index, screen,
-               [&](TextInputFile& sorted) { PrintChartIndex(out, sorted); });
+    BuildIndex(*chart.index, screen, [&](TextInputFile& sorted) { PrintChartIndex(out, sorted); });
     WriteText(out, std::string_view(&kFormFeed, 1));
     ClearFrom(screen, 14, 30);
     WriteAt(screen, 18, 29, "#Pages Printed = ");
@@ -136,9 +137,8 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   out.generation = generation;
   chart.chartRin = rin;
   ChartPersonLine(chart, generation > 1);
-  if (generation == 1 && person.parentsMrin != 0) {
-    out.paragraphBuffer += chart.baseIsWife ? " Daughter of " : " Son of ";
-    ChartParents(chart, person);
+  if (generation == 1 &&
+      ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
     WrapParagraph(out);
   }
   if (chart.config.settings.printNotes == "Y") NotesBlock(out, paf, rin, 0);

@@ -19,8 +19,7 @@ inline constexpr int kMaxChartGenerations = 30;
 
 // The state of one chart while it is printed.
 struct ChartState {
-  explicit ChartState(ReportRun& run)
-      : run(run), out(run.out), config(run.copy), paf(run.reader) {}
+  explicit ChartState(ReportRun& run) : run(run), out(run.out), config(run.copy), paf(run.reader) {}
 
   ReportRun& run;
   ReportOutput& out;

@@ -40,10 +40,13 @@ void BM_ChartOfReferenceFamily(benchmark::State& state) {
     f.keys.Add(index ? "30<Enter><Enter>" : "30<Enter>");
     RunChart(f.console, dir.path(), family);
   }
-  state.counters["bytes"] =
-      static_cast<double>(std::filesystem::file_size(dir.File("out.txt")));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dir.File("out.txt")));
 }
-BENCHMARK(BM_ChartOfReferenceFamily)->ArgName("index")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartOfReferenceFamily)
+    ->ArgName("index")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace treeloom

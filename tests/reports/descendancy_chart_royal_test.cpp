@@ -27,7 +27,8 @@ using testing::ReportSetup;
 // the walk meets them; the 30 generations not cut), from the converted families.
 class ChartSizes {
  public:
-  explicit ChartSizes(const pafwriter::PafDescription& d) : d_(d), marriages_(d.persons.size() + 1) {
+  explicit ChartSizes(const pafwriter::PafDescription& d)
+      : d_(d), marriages_(d.persons.size() + 1) {
     for (std::size_t m = 0; m < d.families.size(); ++m) {
       for (const int rin : {d.families[m].husband, d.families[m].wife}) {
         if (rin != 0) marriages_[static_cast<std::size_t>(rin)].push_back(m);
@@ -96,10 +97,9 @@ TEST_P(ChartRealDataTest, EveryFamilyWithChildrenKeepsToThePage) {
     if (!bases.insert(base).second) continue;
     if (sizes.Of(base) > kSmallChart && base != largest) continue;
     f.keys.Add("30<Enter><Enter>");  // all generations; the key bar after the index
-    RunChart(f.console, setup.ProgramDirectory(),
-             [&](Console&, const SettingsCopy&, PafReader&) {
-               return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
-             });
+    RunChart(f.console, setup.ProgramDirectory(), [&](Console&, const SettingsCopy&, PafReader&) {
+      return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
+    });
     ++charts;
     ASSERT_TRUE(f.keys.Empty()) << "MRIN " << mrin;
     ASSERT_FALSE(setup.dir.Exists("index.$$$") || setup.dir.Exists("sorted.$$$")) << mrin;

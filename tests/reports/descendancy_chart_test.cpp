@@ -60,7 +60,8 @@ constexpr int kCarterFamily = 1, kClaraFamily = 10;
 
 // The CARTER family, four generations from Henry: his parents both known, two marriages (Ann,
 // whose father alone is known; Lucy, married also to Tom Reed, without date or place), an
-// unnamed son, a marriage place of a fourth level alone, a marriage place without date, notes.
+// unnamed son, a marriage place of a fourth level alone, a marriage place without date (to
+// Edith, born to a marriage that names neither parent), notes.
 // The BLACK family: Clara, whose chosen marriage has no husband and whose mother alone is known,
 // three generations.
 PafDescription ChartFamilies() {
@@ -82,45 +83,46 @@ PafDescription ChartFamilies() {
   walter.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
   walter.notes = std::string("\1Moved to Hartford.\0", 20);
   d.persons = {
-      henry,                                // 1
-      Person("William", "Carter", 'M'),     // 2
-      Person("Mary", "Brown", 'F'),         // 3
-      ann,                                  // 4
-      Person("Peter", "Jones", 'M'),        // 5
-      Person("Lucy", "Hale", 'F', 1860),    // 6
-      Person("Tom", "Reed", 'M'),           // 7
+      henry,                                  // 1
+      Person("William", "Carter", 'M'),       // 2
+      Person("Mary", "Brown", 'F'),           // 3
+      ann,                                    // 4
+      Person("Peter", "Jones", 'M'),          // 5
+      Person("Lucy", "Hale", 'F', 1860),      // 6
+      Person("Tom", "Reed", 'M'),             // 7
       Person("George", "Carter", 'M', 1875),  // 8
-      Person("", "Carter", 'M', 1877),      // 9
-      Person("Emma", "Carter", 'F', 1879),  // 10
-      Person("Alice", "White", 'F', 1876),  // 11
-      walter,                               // 12
-      Person("Edith", "Stone", 'F'),        // 13
-      Person("Ruth", "Carter", 'F', 1925),  // 14
-      Person("John", "Long", 'M'),          // 15
-      Person("Paul", "Long", 'M', 1905),    // 16
-      Person("Rose", "Carter", 'F', 1890),  // 17
-      Person("Zoe", "Reed", 'F'),           // 18
-      Person("Ben", "Reed", 'M'),           // 19
-      Person("Clara", "Black", 'F', 1890),  // 20
-      Person("Martha", "Black", 'F'),       // 21
-      Person("Jane", "Black", 'F', 1915),   // 22
-      Person("Carl", "Stone", 'M'),         // 23
-      Person("Lily", "Stone", 'F', 1940),   // 24
+      Person("", "Carter", 'M', 1877),        // 9
+      Person("Emma", "Carter", 'F', 1879),    // 10
+      Person("Alice", "White", 'F', 1876),    // 11
+      walter,                                 // 12
+      Person("Edith", "Stone", 'F'),          // 13
+      Person("Ruth", "Carter", 'F', 1925),    // 14
+      Person("John", "Long", 'M'),            // 15
+      Person("Paul", "Long", 'M', 1905),      // 16
+      Person("Rose", "Carter", 'F', 1890),    // 17
+      Person("Zoe", "Reed", 'F'),             // 18
+      Person("Ben", "Reed", 'M'),             // 19
+      Person("Clara", "Black", 'F', 1890),    // 20
+      Person("Martha", "Black", 'F'),         // 21
+      Person("Jane", "Black", 'F', 1915),     // 22
+      Person("Carl", "Stone", 'M'),           // 23
+      Person("Lily", "Stone", 'F', 1940),     // 24
   };
   d.persons[5].marriages = {2, 3};  // Lucy: Henry first, then Tom Reed
   d.families = {
-      Family(kHenry, 4, {8, 9, 10}, Year(1874, 5, 20), boston),  // 1
-      Family(kHenry, 6, {17}),                                    // 2
-      Family(7, 6, {18}),                                         // 3
-      Family(2, 3, {kHenry}),                                     // 4
-      Family(5, 0, {4}),                                          // 5
-      Family(8, 11, {12}, Year(1898), Place("", "", "", "USA")),  // 6
+      Family(kHenry, 4, {8, 9, 10}, Year(1874, 5, 20), boston),                // 1
+      Family(kHenry, 6, {17}),                                                 // 2
+      Family(7, 6, {18}),                                                      // 3
+      Family(2, 3, {kHenry}),                                                  // 4
+      Family(5, 0, {4}),                                                       // 5
+      Family(8, 11, {12}, Year(1898), Place("", "", "", "USA")),               // 6
       Family(12, 13, {14}, {}, Place("Hartford", "Hartford", "Connecticut")),  // 7
-      Family(15, 10, {16}),                                       // 8
-      Family(0, 21, {kClara}),                                    // 9
-      Family(0, kClara, {22}, Year(1912)),                        // 10
-      Family(23, 22, {24}),                                       // 11
-      Family(19, 0, {7}),                                         // 12: Tom's father
+      Family(15, 10, {16}),                                                    // 8
+      Family(0, 21, {kClara}),                                                 // 9
+      Family(0, kClara, {22}, Year(1912)),                                     // 10
+      Family(23, 22, {24}),                                                    // 11
+      Family(19, 0, {7}),                                                      // 12: Tom's father
+      Family(0, 0, {13}),  // 13: Edith's parents, neither recorded: no "Daughter of" alone
   };
   return d;
 }
@@ -202,9 +204,9 @@ TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly
   Run("31<Enter>1<Enter>", Choose(kCarterFamily, kHenry, 4));  // above 30: asked again
   EXPECT_EQ(f.clock.delays, std::vector<int>{1500});
   const std::string out = setup.OutputText();
-  for (const char* text : {"\r\n. Son of William CARTER and Mary BROWN.\r\n",
-                           "\r\n  Came to Boston in 1872.\r\n",
-                           "\r\n+ Ann JONES was born 1852", "\r\n+ Lucy HALE was born 1860.\r\n"}) {
+  for (const char* text :
+       {"\r\n. Son of William CARTER and Mary BROWN.\r\n", "\r\n  Came to Boston in 1872.\r\n",
+        "\r\n+ Ann JONES was born 1852", "\r\n+ Lucy HALE was born 1860.\r\n"}) {
     EXPECT_NE(out.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(out.find("...2 "), std::string::npos);
@@ -269,8 +271,8 @@ TEST_F(PrinterChartTest, TheIndexPageHasItsTitleAtPicaAndItsEntriesCondensed) {
       pica + margin10 + std::string(65, '_') + "\r\n" + margin10 +
       "Compiled by A. Genealogist, Boston\r\n" + margin10 + Blanks(30) + "Page 1\r\n\f" +
       std::string(6 * 2, ' ').replace(0, 12, "\r\n\r\n\r\n\r\n\r\n\r\n") + margin10 + Blanks(20) +
-      "Descendants of Clara BLACK\r\n" + margin10 + std::string(65, '_') + "\r\n\r\n" +
-      margin10 + Blanks(30) + "INDEX\r\n\r\n" + condensed + "\r\n" + margin17 +
+      "Descendants of Clara BLACK\r\n" + margin10 + std::string(65, '_') + "\r\n\r\n" + margin10 +
+      Blanks(30) + "INDEX\r\n\r\n" + condensed + "\r\n" + margin17 +
       "BLACK              Clara 1,  Martha 1\f";
   ASSERT_GE(bytes.size(), indexPage.size());
   EXPECT_EQ(bytes.substr(bytes.size() - indexPage.size()), indexPage);

@@ -50,36 +50,36 @@ TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
   Settings settings;
   ReportOutput out(f.console, settings);
   out.paragraphBuffer = c.opening;
-  const bool recorded = ParentsLookup(
-      reader, ReadPerson(reader, c.child),
-      [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
-        ParentsPhrase(out, reader, c.childWord, c.includeRin, fatherPresent, motherPresent, father,
-                      mother);
-      });
+  const bool recorded =
+      ParentsLookup(reader, ReadPerson(reader, c.child),
+                    [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
+                      ParentsPhrase(out, reader, c.childWord, c.includeRin, fatherPresent,
+                                    motherPresent, father, mother);
+                    });
   EXPECT_TRUE(recorded);
   EXPECT_EQ(out.paragraphBuffer, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParentsPhraseTest,
-    ::testing::Values(
-        PhraseCase{"SheetBoth", 3, "HUSBAND: - Tom.", "  Son of ", false,
-                   "HUSBAND: - Tom.  Son of John Smith and Ann Jones."},
-        PhraseCase{"ChartBothWithRins", 3, "1 Tom. Son of ", "", true,
-                   "1 Tom. Son of John Smith (1) and Ann Jones (2)."},
-        PhraseCase{"FatherAloneClosed", 4, "1 Ben. Son of ", "", false, "1 Ben. Son of John Smith."},
-        PhraseCase{"MotherAloneOpens", 5, "WIFE: - Eve.", "  Daughter of ", false,
-                   "WIFE: - Eve.  Daughter of Ann Jones."},
-        PhraseCase{"WrittenParagraphStartsWithBlanks", 3, "", "  Son of ", false,
-                   "     Son of John Smith and Ann Jones."}),
+    ::testing::Values(PhraseCase{"SheetBoth", 3, "HUSBAND: - Tom.", "  Son of ", false,
+                                 "HUSBAND: - Tom.  Son of John Smith and Ann Jones."},
+                      PhraseCase{"ChartBothWithRins", 3, "1 Tom. Son of ", "", true,
+                                 "1 Tom. Son of John Smith (1) and Ann Jones (2)."},
+                      PhraseCase{"FatherAloneClosed", 4, "1 Ben. Son of ", "", false,
+                                 "1 Ben. Son of John Smith."},
+                      PhraseCase{"MotherAloneOpens", 5, "WIFE: - Eve.", "  Daughter of ", false,
+                                 "WIFE: - Eve.  Daughter of Ann Jones."},
+                      PhraseCase{"WrittenParagraphStartsWithBlanks", 3, "", "  Son of ", false,
+                                 "     Son of John Smith and Ann Jones."}),
     [](const ::testing::TestParamInfo<PhraseCase>& info) { return std::string(info.param.name); });
 
 TEST(ParentsLookupTest, APersonWithoutParentsCallsNothing) {
   PafFixture paf(ThreeFamilies());
   PafReader reader = paf.Reader(Variant::Reports);
   int calls = 0;
-  EXPECT_FALSE(ParentsLookup(reader, ReadPerson(reader, 1),
-                             [&](bool, bool, Rin, Rin) { ++calls; }));
+  EXPECT_FALSE(
+      ParentsLookup(reader, ReadPerson(reader, 1), [&](bool, bool, Rin, Rin) { ++calls; }));
   EXPECT_EQ(calls, 0);
 }
 
