@@ -16,7 +16,7 @@ e2e_wait_for "treeloom: the terminal (TERM=dumb) cannot place the cursor"
 e2e_tmux kill-server 2>/dev/null || true
 E2E_SOCKET="$E2E_SOCKET_BASE-shell"
 e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 \
-  "env -i PATH=$PATH HOME=$E2E_DIR TERM=$E2E_TERM LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='shell> ' bash --norc --noprofile -i"
+  "env -i PATH=$PATH HOME=$E2E_DIR TERM=$E2E_TERM LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='shell> ' HISTFILE=/dev/null bash --norc --noprofile -i"
 e2e_wait_for "shell>"
 e2e_type "cd '$E2E_APP' && ./treeloom"
 e2e_keys Enter
