@@ -119,7 +119,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
     state.severalMarriages = count != 1;
     LoadMarriageTexts(reader, marriage);
     WriteMarriageSentence(state, static_cast<int>(i));
-    state.words.bornText = BookEventWords(WordSet::Spouse, false).bornText;
+    SetWords(state, WordSet::Spouse);  // "born " for the spouse and the other spouses
     const Rin spouse = SpouseIn(marriage, rin, person.sex);
     SpouseSlot* slot = i <= kSpouseSlotCount ? &state.slots[i - 1] : nullptr;
     if (spouse != 0) {
