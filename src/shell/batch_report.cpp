@@ -1,6 +1,11 @@
 #include "shell/batch_report.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -15,6 +20,8 @@
 #include "platform/printer_port.h"
 #include "platform/run_time_error.h"
 #include "platform/scripted_keyboard.h"
+#include "platform/temporary_file.h"
+#include "platform/text_files.h"
 #include "platform/text_files.h"
 #include "platform/text_screen.h"
 #include "platform/virtual_clock.h"
@@ -26,8 +33,6 @@
 namespace treeloom {
 
 namespace {
-
-constexpr const char* kStandardOutput = "/dev/stdout";
 
 // Thrown for arguments the database cannot answer: exit 2.
 struct BadRequest {
@@ -53,14 +58,14 @@ std::string PersonName(PafReader& reader, Rin rin) {
 }
 
 // The settings of the batch run: the user's, with the File destination and the output file.
-SettingsSource BatchSource(const CommandLine& line) {
+// out: the output file, "" for OutputFileLocation of the settings.
+SettingsSource BatchSource(const CommandLine& line, const std::string& out) {
   SettingsSource source = line.source;
   source.neverWrite = true;
   if (source.programDirectory.empty())
     source.programDirectory = FindProgramDirectory(ProgramDirectoryVariant::Shell);
   source.overrides.push_back({"Printing Option", "F"});
-  if (line.report.out) {
-    const std::string out = *line.report.out == "-" ? kStandardOutput : *line.report.out;
+  if (!out.empty()) {
     if (out.size() > kTextWidth) {
       throw BadRequest{{"--out: a path of more than " + std::to_string(kTextWidth) +
                         " characters cannot be a setting"}};
@@ -205,10 +210,37 @@ std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
   return keys;
 }
 
+namespace {
+
+// The report for standard output is written to a work file first and copied out afterwards, so
+// that a file standard output appends to (">>") is never emptied by opening it anew.
+TemporaryFile StandardOutputWorkFile() {
+  std::error_code error;
+  std::string pattern =
+      (std::filesystem::temp_directory_path(error) / "treeloom-report-XXXXXX").string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) throw RunFailure{"cannot create a work file for standard output in " + pattern};
+  ::close(fd);
+  return TemporaryFile(pattern);
+}
+
+void CopyToStandardOutput(const std::string& osPath) {
+  const std::string bytes = ReadWholeFile(osPath);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      std::fflush(stdout) != 0) {
+    throw RunFailure{std::string("writing standard output: ") + std::strerror(errno)};
+  }
+}
+
+}  // namespace
+
 int RunBatchReport(const CommandLine& line, std::ostream& errors) {
   const ReportRequest& request = line.report;
   try {
-    const SettingsSource source = BatchSource(line);
+    std::optional<TemporaryFile> workFile;
+    if (request.out == "-") workFile.emplace(StandardOutputWorkFile());
+    const SettingsSource source =
+        BatchSource(line, workFile ? workFile->osPath() : request.out.value_or(""));
     SettingsCopy copy;
     LoadSettings(copy, source);
     TextScreen screen;
@@ -226,6 +258,10 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
     // The chart waits for a key after its index, the BOOK after its "FINISHED".
     if (request.kind == "chart" || request.kind == "book") keys += "<Enter>";
     RunReport(line, source, keys);
+    if (workFile) {
+      CopyToStandardOutput(workFile->osPath());
+      workFile->Remove();
+    }
     return 0;
   } catch (const BadRequest& bad) {
     for (const std::string& text : bad.lines) errors << "treeloom: " << text << "\n";

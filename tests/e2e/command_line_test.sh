@@ -52,6 +52,10 @@ head -1 "$E2E_DIR/sheet.txt" | grep -q "Family of John Henry ASHWORTH"$'\r$' ||
 run "$tl" report text --rin 3 --data "$data" --marriage=2 --out -
 [ "$code" = 0 ] && cmp -s "$out" "$E2E_DIR/sheet.txt" || e2e_fail "--out - differs from the file"
 ! grep -q $'\e' "$out" || e2e_fail "the report holds an escape byte"
+# Standard output appended to a file: what the file held stays.
+echo "earlier" >"$E2E_DIR/log"
+setsid "$tl" report text --rin 3 --data "$data" --marriage 2 --out - </dev/null >>"$E2E_DIR/log"
+cmp -s "$E2E_DIR/log" <(echo "earlier"; cat "$E2E_DIR/sheet.txt") || e2e_fail "--out - >> emptied the file"
 # The same sheet in UTF-8 (an accented wife, Amélie): iconv of the code page 437 file gives it.
 run env TREELOOM_CHARSET=UTF-8 "$tl" report text --data "$data" --rin 3 --marriage 2 --out -
 [ "$code" = 0 ] && grep -q "Amélie" "$out" || e2e_fail "no UTF-8 sheet: $(cat "$err")"
