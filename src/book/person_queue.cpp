@@ -1,5 +1,6 @@
 #include "book/person_queue.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
