@@ -41,6 +41,7 @@ void ConfigureProgram(Console& console, ShellState& state) {
   if (ChangeConfigurationMenu(console, state.config, state.pafFiles)) {
     state.source.overrides.clear();
     state.fileValues.clear();
+    state.commandLineValues.clear();
   }
   DeriveSettings(console.screen, state.config);
 }

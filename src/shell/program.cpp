@@ -22,7 +22,12 @@ void RunProgramIn(Console& console, const SettingsSource& source) {
     // Every run that ends through ESC starts the next one with the screen as destination; values
     // given on the command line and never saved leave the file as it was.
     SettingsCopy saved = state.config;
-    ApplyOverrides(state.fileValues, saved.settings);
+    for (std::size_t i = 0; i < state.fileValues.size(); ++i) {
+      const SettingOverride& file = state.fileValues[i];
+      if (SettingText(saved.settings, file.key) == state.commandLineValues[i].value) {
+        StoreSetting(saved.settings, file.key, file.value);
+      }
+    }
     saved.settings.printingOption.assign(1, 'S');
     WriteConfigFile(saved);
   }

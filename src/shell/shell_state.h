@@ -13,10 +13,12 @@ struct ShellState {
   PafDatabase pafFiles;
   // Where the settings came from; every report loads its own copy from here too.
   SettingsSource source;
-  // What the settings file held under the keys the command line overrode: written back in their
-  // place at the way out, so that an override never reaches the file unless the user saved the
-  // configuration.
+  // What the settings file held under the keys the command line overrode, and what those keys
+  // held once overridden: at the way out a key that still holds the command line's value gets
+  // the file's back, so that an override never reaches the file unless the user saved the
+  // configuration or typed another value.
   std::vector<SettingOverride> fileValues;
+  std::vector<SettingOverride> commandLineValues;
 };
 
 }  // namespace treeloom

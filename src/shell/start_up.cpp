@@ -18,6 +18,7 @@ void InitShell(Console& console, ShellState& state, const SettingsSource& source
   LoadSettings(config, fileOnly);
   state.fileValues = CurrentValues(source.overrides, config.settings);
   ApplyOverrides(source.overrides, config.settings);
+  state.commandLineValues = CurrentValues(source.overrides, config.settings);
   DeriveSettings(console.screen, config);
   // A missing file shows the alert now, before the menu; the files are not opened yet.
   CheckPafFiles(console, config);

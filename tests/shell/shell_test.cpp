@@ -113,6 +113,36 @@ TEST_F(ShellTest, SmallCOpensTheConfigurationMenu) {
   EXPECT_EQ(f.screen.TextAt(3, 28, 25), "Change Configuration Menu");
 }
 
+// --data for one run: the file keeps its own directory at the way out, unless the user saved the
+// configuration or typed another directory.
+TEST_F(ShellTest, CommandLineDataDirectoryReachesTheFileOnlyWhenTheUserChoseIt) {
+  TempDir paf;
+  for (const char* name : {"NAME2.DAT", "INDIV2.DAT", "NOTES2.DAT", "MARR2.DAT"}) paf.Write(name, "");
+  TempDir typed;
+  for (const char* name : {"NAME2.DAT", "INDIV2.DAT", "NOTES2.DAT", "MARR2.DAT"}) typed.Write(name, "");
+  const struct {
+    std::string keys;
+    std::string stored;
+  } cases[] = {
+      {"<Esc>", "C:\\PAF\\DATA\\"},                          // only used
+      {"C<Esc><Esc>", paf.path()},                             // saved in the configuration menu
+      {"C1" + typed.path() + "<Enter>x<Esc>", typed.path()},  // typed, kept in memory
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    WriteConfig("");
+    SettingsSource source(dir.path());
+    source.overrides.push_back({"DataFileLocation", paf.path()});
+    ConsoleFixture run;
+    run.keys.Add("<Enter>" + c.keys);
+    RunProgramIn(run.console, source);
+    EXPECT_TRUE(run.keys.Empty());
+    EXPECT_NE(dir.Read("TREELOOM.INI").find("DataFileLocation=" + c.stored + "\r\n"),
+              std::string::npos)
+        << dir.Read("TREELOOM.INI");
+  }
+}
+
 TEST_F(ShellTest, EscapeOnTheTitleScreenEndsBeforeAnyConfigurationIsRead) {
   f.keys.Add("<Esc>");
   RunProgramIn(f.console, dir.path());
