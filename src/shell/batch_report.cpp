@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "book/book_request.h"
 #include "config/config_file.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
@@ -22,10 +23,8 @@
 #include "platform/scripted_keyboard.h"
 #include "platform/temporary_file.h"
 #include "platform/text_files.h"
-#include "platform/text_files.h"
 #include "platform/text_screen.h"
 #include "platform/virtual_clock.h"
-#include "book/book_request.h"
 #include "reports/descendancy_chart.h"
 #include "reports/family_sheet_walk.h"
 #include "screens/screen_helpers.h"
