@@ -97,6 +97,25 @@ std::string ReadFile(const std::string& path) {
 
 std::string Key(int code) { return std::string(1, static_cast<char>(code)); }
 
+// Whole sessions from the title screen: each report by RIN, the configuration menu with a new
+// output file and destination, and the way out.
+void WriteSessionSeeds(const std::filesystem::path& out, const std::vector<PafDescription>& dbs) {
+  SeedWriter sessions(out, "session");
+  const std::string enter = Key(13), esc = Key(27), pageDown = Key(0) + Key(81);
+  for (const PafDescription& db : dbs) {
+    PackedRun run;
+    run.files = pafwriter::BuildPafFiles(db);
+    const std::string rin = std::to_string(db.families.front().husband);
+    const std::string search = "1" + rin + enter + "Y1";
+    run.keys = "x1" + search + pageDown + Key(0) + Key(59) + "x" + "2" + search + esc + "0";
+    sessions.Add(PackRun(run));
+    run.keys = "x3" + std::string("2") + enter + search + "x4" + "3" + enter + search + "x" + esc;
+    sessions.Add(PackRun(run));
+    run.keys = "xC2book.txt" + enter + "3F" + esc + "1" + search + "xC" + esc + "0";
+    sessions.Add(PackRun(run));
+  }
+}
+
 void WriteRunSeeds(const std::filesystem::path& out, const std::vector<PafDescription>& dbs) {
   SeedWriter decoders(out, "record_decoders"), reports(out, "reports");
   using namespace option;
@@ -137,6 +156,7 @@ void WriteRunSeeds(const std::filesystem::path& out, const std::vector<PafDescri
                std::to_string(first.birthDate.year) + Key(13) + "Y1" + pageDown + scroll;
     reports.Add(PackRun(run));
   }
+  WriteSessionSeeds(out, dbs);
 }
 
 std::string PlaceFields(const pafwriter::PafPlace& place) {

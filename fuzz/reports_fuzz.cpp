@@ -1,23 +1,23 @@
 // Whole reports in process (both Family Group Sheets, the Descendency Chart and the BOOK) on a
-// database built from the input (a packed run): the generations are typed where asked, the RIN at
-// the family search and the person confirmed (or the keys alone search), the run's keys follow, and
-// each report runs to its end or until the keys run out, with the in-memory screen, the virtual
-// clock, the memory printer and the destination the options choose (the output file unless they say
-// otherwise). Afterwards the PAF files are as they were, no temporary file is left, and a finished
-// output file keeps to its pages: none longer than the page, no line but a page's title and the
-// notes wider than the report.
+// database built from the input (a packed run): the generations are typed where asked, the RIN
+// at the family search and the person confirmed (or the keys alone search), the run's keys
+// follow, and each report runs to its end or until the keys run out, with the in-memory screen,
+// the virtual clock, the memory printer and the destination the options choose (the output file
+// unless they say otherwise). Afterwards the PAF files are as they were, no temporary file is
+// left, a finished report to the printer has ended its job, and a finished output file keeps to
+// its pages: none longer than the page, no line but a page's title and the notes wider than the
+// report.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <span>
 #include <sstream>
 #include <string>
 
 #include "book/book_request.h"
-#include "config/config_file.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/packed_run.h"
+#include "fuzz/program_directory.h"
 #include "fuzz/scratch_dir.h"
 #include "platform/console.h"
 #include "platform/printer_port.h"
@@ -46,30 +46,6 @@ std::string KeyScript(const PackedRun& run, bool generations) {
     script += "<" + std::to_string(static_cast<std::uint8_t>(key)) + ">";
   }
   return script;
-}
-
-std::string DataDir() { return ScratchDir() + "data/"; }
-std::string OutputPath() { return ScratchDir() + "out.txt"; }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void WriteProgramDirectory(const PackedRun& run) {
-  // Files are removed before they are written again: truncating a file that was just written
-  // makes some file systems write it out to the disk at once, which slows every input.
-  std::filesystem::remove_all(DataDir());
-  std::filesystem::create_directories(DataDir());
-  pafwriter::WritePafFiles(run.files, DataDir());
-  Settings settings;
-  LoadDefaultSettings(settings);
-  settings.dataFileLocation = DataDir();
-  settings.outputFileLocation = OutputPath();
-  ApplyRunOptions(run.options, settings);
-  WriteScratchFile(kConfigFileName, ConfigFileText(settings));
 }
 
 // Line ends and form feeds in the names or the notes are written as they are stored, so the
@@ -128,23 +104,13 @@ void RunReport(const Report& report, const PackedRun& run) {
   } catch (const KeyScriptExhausted&) {
     finished = false;  // the session ended at a prompt
   }
-  for (const char* temporary : {"index.$$$", "sorted.$$$", "perslist.$$$"}) {
-    Check(!std::filesystem::exists(ScratchDir() + temporary), "a temporary file is left");
-  }
+  CheckNoTemporaryFile();
+  Check(!finished || printer.sends == 0 || printer.jobsEnded > 0, "a print job is not ended");
   const bool toFile = (run.options & (option::kScreen | option::kPrinter)) == 0;
   if (report.pagesChecked && toFile && finished && PagesCountable(run)) {
     CheckPages(ReadFile(OutputPath()), report.lineWidth);
   }
   std::filesystem::remove(OutputPath());
-}
-
-void CheckUnchanged(const PackedRun& run) {
-  const pafwriter::PafFiles& f = run.files;
-  Check(ReadFile(DataDir() + "NAME2.DAT") == f.name2 &&
-            ReadFile(DataDir() + "INDIV2.DAT") == f.indiv2 &&
-            ReadFile(DataDir() + "MARR2.DAT") == f.marr2 &&
-            ReadFile(DataDir() + "NOTES2.DAT") == f.notes2,
-        "a PAF file changed");
 }
 
 }  // namespace
