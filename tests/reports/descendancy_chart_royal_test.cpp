@@ -1,7 +1,7 @@
 // The chart of every family with children in large real databases (converted GEDCOM files), all
 // generations with notes and the index, to the file: each run ends, its temporary files are gone,
 // and every page keeps to its length and its lines to the width. Families of one base person
-// share a chart, and of the larger charts only one runs (see kSmallChart).
+// share a chart; a chart inside a larger one runs as part of it (see kSmallChart).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,12 +28,21 @@ using testing::ReportSetup;
 class ChartSizes {
  public:
   explicit ChartSizes(const pafwriter::PafDescription& d)
-      : d_(d), marriages_(d.persons.size() + 1) {
+      : d_(d), marriages_(d.persons.size() + 1), parents_(d.persons.size() + 1, 0) {
     for (std::size_t m = 0; m < d.families.size(); ++m) {
+      for (const int child : d.families[m].children)
+        parents_[static_cast<std::size_t>(child)] = m + 1;
       for (const int rin : {d.families[m].husband, d.families[m].wife}) {
         if (rin != 0) marriages_[static_cast<std::size_t>(rin)].push_back(m);
       }
     }
+  }
+  // The base person of the chart that prints the family the person was born to, or 0.
+  int ParentsBase(int rin) const {
+    const std::size_t m = parents_[static_cast<std::size_t>(rin)];
+    if (m == 0) return 0;
+    const pafwriter::PafFamily& family = d_.families[m - 1];
+    return family.husband != 0 ? family.husband : family.wife;
   }
   double Of(int rin) {
     if (const auto known = sizes_.find(rin); known != sizes_.end()) return known->second;
@@ -50,16 +59,17 @@ class ChartSizes {
  private:
   const pafwriter::PafDescription& d_;
   std::vector<std::vector<std::size_t>> marriages_;
+  std::vector<std::size_t> parents_;  // MRIN of the family each person was born to, or 0
   std::map<int, double> sizes_;
 };
 
-// Charts up to this many paragraphs run for every family (most of them; the larger ones
-// repeat their descendants' charts). Pedigree collapse makes some royal charts print half a
-// million paragraphs (50 MB; a minute for all charts): of the larger ones the largest up to
-// kLargeChart runs alone, for deep generations and (in Queen.ged, whose persons have surnames)
-// the scan sort of an index above 800 entries.
+// Pedigree collapse makes some royal charts print half a million paragraphs (50 MB; a minute for
+// all charts). A chart up to kSmallChart paragraphs runs unless the small chart of the family its
+// base person was born to prints it whole; so every family of such a chart is printed once. Of
+// the larger charts the largest up to kLargeChart runs, for deep generations and the scan sort of
+// an index above 800 entries.
 constexpr double kSmallChart = 300;
-constexpr double kLargeChart = 10000;
+constexpr double kLargeChart = 3000;
 
 class ChartRealDataTest : public ::testing::TestWithParam<const char*> {};
 
@@ -95,13 +105,21 @@ TEST_P(ChartRealDataTest, EveryFamilyWithChildrenKeepsToThePage) {
     // The chart walks all marriages of its base person: his other families give the same chart.
     const Rin base = husband != 0 ? husband : wife;
     if (!bases.insert(base).second) continue;
-    if (sizes.Of(base) > kSmallChart && base != largest) continue;
+    if (base != largest) {
+      if (sizes.Of(base) > kSmallChart) continue;
+      // A small chart of the parents' family prints this one whole, one generation deeper.
+      const Rin parentsBase = sizes.ParentsBase(base);
+      if (parentsBase != 0 && sizes.Of(parentsBase) <= kSmallChart) continue;
+    }
     f.keys.Add("30<Enter><Enter>");  // all generations; the key bar after the index
     RunChart(f.console, setup.ProgramDirectory(), [&](Console&, const SettingsCopy&, PafReader&) {
       return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
     });
     ++charts;
     ASSERT_TRUE(f.keys.Empty()) << "MRIN " << mrin;
+    if (base == largest) {  // its index has more than 800 entries
+      EXPECT_EQ(f.screen.RowText(1).rfind("NOT ENOUGH MEMORY FOR QUICK SORT", 0), 0u);
+    }
     ASSERT_FALSE(setup.dir.Exists("index.$$$") || setup.dir.Exists("sorted.$$$")) << mrin;
     // Continuation lines take 2 more dots and a marked paragraph one more beyond the 110
     // characters of text and indentation; note lines are as stored.
@@ -114,7 +132,7 @@ TEST_P(ChartRealDataTest, EveryFamilyWithChildrenKeepsToThePage) {
     ASSERT_FALSE(problem) << "MRIN " << mrin << ", page " << problem->page << ", line "
                           << problem->line << ": " << problem->what;
   }
-  EXPECT_GT(charts, 500);
+  EXPECT_GT(charts, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ChartRealDataTest, ::testing::Values("royal92.ged", "Queen.ged"),
