@@ -38,6 +38,9 @@ void LeaveTerminal(TextScreen& screen, TerminalSession& session) {
   session.Close();
 }
 
+// Ctrl-C ends the program as the menu's "0" does; other signals give the usual 128 + signal.
+int InterruptedExitCode(int signal) { return signal == SIGINT ? 0 : 128 + signal; }
+
 void Complain(const std::string& text) { std::fprintf(stderr, "treeloom: %s\n", text.c_str()); }
 
 int Run(const treeloom::SettingsSource& source, treeloom::PrinterPort& printer) {
@@ -56,10 +59,11 @@ int Run(const treeloom::SettingsSource& source, treeloom::PrinterPort& printer) 
     return 0;
   } catch (const treeloom::ProgramInterrupted& interruption) {
     LeaveTerminal(screen, *session);
-    // Ctrl-C ends the program as the menu's "0" does; other signals give the usual 128 + signal.
-    return interruption.signal == SIGINT ? 0 : 128 + interruption.signal;
+    return InterruptedExitCode(interruption.signal);
   } catch (const treeloom::RunTimeError& error) {
     LeaveTerminal(screen, *session);
+    // A system call cut short by the signal is the signal's way out, not a file error.
+    if (int signal = treeloom::PendingInterrupt(); signal != 0) return InterruptedExitCode(signal);
     Complain(error.Report());
     return 1;
   } catch (const std::exception& error) {

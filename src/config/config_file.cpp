@@ -216,7 +216,7 @@ void ParseConfigText(std::string_view text, Settings& settings) {
 void ReadConfigFile(SettingsCopy& copy) {
   std::string path = OsConfigPath(copy);
   std::optional<std::string> found = FindFileIgnoringCase(path);
-  ParseConfigText(ReadWholeFile(found.value_or(path)), copy.settings);
+  ParseConfigText(ReadWholeFile(found.value_or(path), FileKind::RegularOnly), copy.settings);
 }
 
 std::string ConfigFileText(const Settings& s) {
@@ -273,9 +273,7 @@ void WriteConfigFile(const SettingsCopy& copy) {
   std::string path = OsConfigPath(copy);
   // An existing file whose name differs only in case is the one replaced.
   std::string target = FindFileIgnoringCase(path).value_or(path);
-  TextOutputFile file = TextOutputFile::Create(target);
-  file.Write(ConfigFileText(copy.settings));
-  file.Close();
+  ReplaceFile(target, ConfigFileText(copy.settings));
 }
 
 }  // namespace treeloom

@@ -32,8 +32,8 @@ std::string UserSettingsDirectory();
 bool ConfigFileExists(SettingsCopy& copy);
 // Every stored field to its default.
 void LoadDefaultSettings(Settings& settings);
-// Reads TREELOOM.INI from the program directory into copy.settings. A file that cannot be read
-// is a RunTimeError.
+// Reads TREELOOM.INI from the program directory into copy.settings. A file that cannot be read,
+// or that is not a regular file (a FIFO, a device, a directory), is a RunTimeError.
 void ReadConfigFile(SettingsCopy& copy);
 // Stores value under key as a line of the file would (texts cut to their widths, colours
 // parsed); false when key is none of the file's keys.
@@ -44,7 +44,8 @@ std::optional<std::string> SettingText(const Settings& settings, std::string_vie
 void ParseConfigText(std::string_view text, Settings& settings);
 // The 42 lines of the file, each ending in CR LF.
 std::string ConfigFileText(const Settings& settings);
-// Replaces TREELOOM.INI in the program directory; a failure is a RunTimeError.
+// Replaces TREELOOM.INI in the program directory whole (see ReplaceFile): a failure is a
+// RunTimeError and leaves the old file as it was.
 void WriteConfigFile(const SettingsCopy& copy);
 
 // A colour value as the file holds it: leading blanks skipped, an optional sign, "$" for

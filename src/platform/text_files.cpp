@@ -3,10 +3,14 @@
 #include "platform/cp437.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
+#include "platform/interrupt.h"
 #include "platform/run_time_error.h"
 
 namespace treeloom {
@@ -15,9 +19,67 @@ namespace {
 
 constexpr std::size_t kPieceSize = 64 * 1024;
 
-FileDescriptor CreateForWriting(const std::string& osPath) {
-  return FileDescriptor(::open(osPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+// Opened without waiting (a FIFO without a reader fails at once instead of blocking), then
+// switched back to waiting reads and writes.
+FileDescriptor OpenWithoutWaiting(const std::string& osPath, int flags, mode_t mode = 0) {
+  FileDescriptor fd(::open(osPath.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
+  if (fd.IsOpen()) ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
+
+FileDescriptor CreateForWriting(const std::string& osPath) {
+  return OpenWithoutWaiting(osPath, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+}
+
+// Writes all of bytes; false with errno set on a failure (ENOSPC for a write that puts nothing,
+// EINTR when a signal that ends the program cut a waiting write short).
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR && PendingInterrupt() == 0) continue;
+    if (put <= 0) {
+      if (put == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+std::string DirectoryOf(const std::string& osPath) {
+  const std::size_t slash = osPath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : osPath.substr(0, slash);
+}
+
+// The new file of ReplaceFile until it is renamed into place; removed when anything fails.
+class ReplacementFile {
+ public:
+  explicit ReplacementFile(const std::string& target) : path_(target + ".XXXXXX") {
+    fd_ = FileDescriptor(::mkostemp(path_.data(), O_CLOEXEC));
+    if (!fd_.IsOpen()) path_.clear();
+  }
+  ~ReplacementFile() {
+    fd_.Close();
+    if (!path_.empty()) ::unlink(path_.c_str());
+  }
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  bool IsOpen() const { return fd_.IsOpen(); }
+  int fd() const { return fd_.get(); }
+  // Closes the file and renames it to target; false with errno set on a failure.
+  bool CloseAndRename(const std::string& target) {
+    if (fd_.Close() != 0) return false;
+    if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+    path_.clear();
+    return true;
+  }
+
+ private:
+  std::string path_;
+  FileDescriptor fd_;
+};
 
 }  // namespace
 
@@ -38,13 +100,7 @@ TextOutputFile::~TextOutputFile() { CloseQuietly(); }
 void TextOutputFile::CloseQuietly() noexcept {
   if (!fd_.IsOpen()) return;
   // Unwinding from another error, or the owner did not close: keep what was written, quietly.
-  std::string_view rest = buffer_;
-  while (!rest.empty()) {
-    ssize_t put = ::write(fd_.get(), rest.data(), rest.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    rest.remove_prefix(static_cast<std::size_t>(put));
-  }
+  WriteAll(fd_.get(), buffer_);
   buffer_.clear();
   fd_.Close();
 }
@@ -86,17 +142,12 @@ void TextOutputFile::WriteLine(std::string_view text) {
 }
 
 void TextOutputFile::Flush() {
-  std::string_view rest = buffer_;
-  while (!rest.empty()) {
-    ssize_t put = ::write(fd_.get(), rest.data(), rest.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      const int error = put < 0 ? errno : ENOSPC;
-      buffer_.clear();
-      fd_.Close();
-      throw FileError(error, FileAction::Writing, osPath_);
-    }
-    rest.remove_prefix(static_cast<std::size_t>(put));
+  if (!WriteAll(fd_.get(), buffer_)) {
+    const int error = errno;
+    buffer_.clear();
+    fd_.Close();
+    ThrowIfInterrupted();
+    throw FileError(error, FileAction::Writing, osPath_);
   }
   buffer_.clear();
 }
@@ -107,11 +158,19 @@ void TextOutputFile::Close() {
   if (fd_.Close() != 0) throw FileError(errno, FileAction::Writing, osPath_);
 }
 
-TextInputFile TextInputFile::Open(const std::string& osPath) {
+TextInputFile TextInputFile::Open(const std::string& osPath, FileKind kind) {
   TextInputFile file;
   file.osPath_ = osPath;
-  file.fd_ = FileDescriptor(::open(osPath.c_str(), O_RDONLY | O_CLOEXEC));
+  if (kind == FileKind::Any) {
+    file.fd_ = FileDescriptor(::open(osPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.fd_.IsOpen()) throw FileError(errno, FileAction::Reading, osPath);
+    return file;
+  }
+  file.fd_ = OpenWithoutWaiting(osPath, O_RDONLY);
   if (!file.fd_.IsOpen()) throw FileError(errno, FileAction::Reading, osPath);
+  struct stat st;
+  if (::fstat(file.fd_.get(), &st) != 0) throw FileError(errno, FileAction::Reading, osPath);
+  if (!S_ISREG(st.st_mode)) throw RunTimeError(io_error::kAccessDenied, "reading", osPath);
   return file;
 }
 
@@ -123,7 +182,11 @@ bool TextInputFile::Fill() {
   buffer_.resize(had + kPieceSize);
   for (;;) {
     ssize_t got = ::read(fd_.get(), buffer_.data() + had, kPieceSize);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR) {
+      if (PendingInterrupt() != 0) buffer_.resize(had);
+      ThrowIfInterrupted();  // a signal that ends the program ends a waiting read too
+      continue;
+    }
     if (got < 0) {
       const int error = errno;
       buffer_.resize(had);
@@ -166,7 +229,44 @@ std::string TextInputFile::ReadRest() {
   return rest;
 }
 
-std::string ReadWholeFile(const std::string& osPath) { return TextInputFile::Open(osPath).ReadRest(); }
+std::string ReadWholeFile(const std::string& osPath, FileKind kind) {
+  return TextInputFile::Open(osPath, kind).ReadRest();
+}
+
+void ReplaceFile(const std::string& osPath, std::string_view bytes) {
+  auto fail = [&](int error) { return FileError(error, FileAction::Writing, osPath); };
+  std::string target = osPath;
+  struct stat st;
+  if (::lstat(osPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* resolved = ::realpath(osPath.c_str(), nullptr);
+    if (resolved != nullptr) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) throw RunTimeError(io_error::kAccessDenied, "writing", osPath);
+  ReplacementFile file(target);
+  if (!file.IsOpen()) throw fail(errno);
+  // The new file gets the old one's permissions, or those a newly created file would get.
+  mode_t mode = exists ? st.st_mode & 07777 : 0;
+  if (!exists) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(file.fd(), mode) != 0) throw fail(errno);
+  if (!WriteAll(file.fd(), bytes)) {
+    const int error = errno;
+    ThrowIfInterrupted();
+    throw fail(error);
+  }
+  if (::fsync(file.fd()) != 0) throw fail(errno);
+  if (!file.CloseAndRename(target)) throw fail(errno);
+  // The rename itself reaches the disk with the directory; a failure here loses nothing.
+  FileDescriptor directory(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen()) ::fsync(directory.get());
+}
 
 bool CanOpenForReading(const std::string& osPath) {
   FileDescriptor fd(::open(osPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

@@ -2,7 +2,9 @@
 // Text files written and read in order: the report's output file, TREELOOM.INI and the index's
 // temporary files. Writes are buffered and reads take the file in large pieces, so a line costs
 // no system call. Every failure is the fatal RunTimeError naming the file (FileError); nothing is
-// thrown from a destructor, so the normal path ends a written file with Close().
+// thrown from a destructor, so the normal path ends a written file with Close(). Opening never
+// waits (a FIFO without a reader cannot be created), and a signal that ends the program ends a
+// read or write that waits too (ProgramInterrupted).
 
 #include <cstddef>
 #include <optional>
@@ -56,6 +58,10 @@ class TextOutputFile {
   std::string buffer_;
 };
 
+// What a file opened to read may be. RegularOnly: a FIFO, a device or a directory is refused at
+// once (never waited on), the fatal error 5 "reading" it.
+enum class FileKind { Any, RegularOnly };
+
 class TextInputFile {
  public:
   TextInputFile() = default;
@@ -64,7 +70,7 @@ class TextInputFile {
 
   // Opens osPath to read; a failure is the fatal error "reading" the file (2 when it is not
   // there).
-  static TextInputFile Open(const std::string& osPath);
+  static TextInputFile Open(const std::string& osPath, FileKind kind = FileKind::Any);
 
   const std::string& osPath() const { return osPath_; }
   // The next line without its line end (LF or CR LF) into line; false at the end of the file.
@@ -84,7 +90,14 @@ class TextInputFile {
 };
 
 // The whole contents of a file; a failure is the fatal error "reading" the file.
-std::string ReadWholeFile(const std::string& osPath);
+std::string ReadWholeFile(const std::string& osPath, FileKind kind = FileKind::Any);
+
+// Replaces the regular file osPath (or creates it) with bytes, whole or not at all: they are
+// written to a new file beside it, flushed to the disk and renamed over it, so a full disk or a
+// crash leaves the old contents whole. A link is followed to the file it names, and the file
+// keeps its permissions. Anything but a regular file at osPath (a FIFO, a device, a directory)
+// and every failure is the fatal error "writing" osPath; the old file then stays as it was.
+void ReplaceFile(const std::string& osPath, std::string_view bytes);
 
 // True when osPath names a file that this program may open to read.
 bool CanOpenForReading(const std::string& osPath);

@@ -2,12 +2,24 @@
 // system error to the fatal run-time error.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
+#include "platform/file_descriptor.h"
+#include "platform/interrupt.h"
 #include "platform/record_file.h"
 #include "platform/run_time_error.h"
 #include "platform/temporary_file.h"
@@ -188,6 +200,107 @@ TEST(TemporaryFileTest, RemovedAtTheEndAndWhenAnErrorUnwinds) {
   TemporaryFile misplaced(dir.File("plain/index.$$$"));  // its directory is a file
   EXPECT_EQ(ErrorOf([&] { misplaced.Remove(); }).Report(),
             "run-time error 3 (path not found) removing " + dir.File("plain/index.$$$"));
+}
+
+// The entries of a directory, sorted: no stray file is left beside a replaced one.
+std::vector<std::string> Entries(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReplaceFileTest, TheNewContentsReplaceTheOldWholeKeepingPermissionsAndLinks) {
+  TempDir dir;
+  ReplaceFile(dir.File("new.ini"), "first");
+  EXPECT_EQ(dir.Read("new.ini"), "first");
+  dir.Write("settings.ini", "old settings that are longer");
+  ::chmod(dir.File("settings.ini").c_str(), 0640);
+  std::filesystem::create_symlink(dir.File("settings.ini"), dir.File("link.ini"));
+  ReplaceFile(dir.File("link.ini"), "new");
+  EXPECT_EQ(dir.Read("settings.ini"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
+  struct stat st;
+  ASSERT_EQ(::stat(dir.File("settings.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"link.ini", "new.ini", "settings.ini"}));
+}
+
+TEST(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNoNewOne) {
+  TempDir dir;
+  dir.Write("settings.ini", "old");
+  // A file size limit makes the write fail as on a full disk.
+  struct rlimit saved;
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  struct sigaction savedAction;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &savedAction);
+  struct rlimit small = saved;
+  small.rlim_cur = 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  RunTimeError error = ErrorOf([&] { ReplaceFile(dir.File("settings.ini"), std::string(4096, 'x')); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &savedAction, nullptr);
+  EXPECT_EQ(error.Report(), "run-time error 101 (disk write error) writing " + dir.File("settings.ini"));
+  EXPECT_EQ(dir.Read("settings.ini"), "old");
+  EXPECT_EQ(Entries(dir), std::vector<std::string>{"settings.ini"});
+}
+
+// A FIFO, a device or a directory is never read or replaced as a settings file, and never waited
+// on: the error comes at once and the thing stays as it was.
+TEST(ReplaceFileTest, OnlyARegularFileIsReadOrReplaced) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("dir.ini"));
+  std::filesystem::create_symlink("/dev/null", dir.File("device.ini"));
+  for (const char* name : {"fifo.ini", "dir.ini", "device.ini"}) {
+    const std::string path = dir.File(name);
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path, FileKind::RegularOnly); }).Report(),
+              "run-time error 5 (file access denied) reading " + path);
+    EXPECT_EQ(ErrorOf([&] { ReplaceFile(path, "settings"); }).Report(),
+              "run-time error 5 (file access denied) writing " + path);
+  }
+  EXPECT_EQ(std::filesystem::status(dir.File("fifo.ini")).type(), std::filesystem::file_type::fifo);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("dir.ini")));
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"device.ini", "dir.ini", "fifo.ini"}));
+  EXPECT_EQ(ReadWholeFile("/dev/null"), "");  // other files may still be devices
+}
+
+// A write that waits (a FIFO whose reader reads nothing) ends when a signal asks the program to
+// end, instead of waiting on.
+TEST(TextOutputFileTest, ASignalEndsAWaitingWrite) {
+  TempDir dir;
+  const std::string fifo = dir.File("out.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  FileDescriptor reader(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(reader.IsOpen());
+  std::array<struct sigaction, 1> saved{};
+  ::sigaction(SIGTERM, nullptr, &saved[0]);
+  InstallInterruptHandlers();
+  std::atomic<bool> done{false};
+  const pthread_t writer = ::pthread_self();
+  std::thread signaller([&] {
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (!done) ::pthread_kill(writer, SIGTERM);
+    }
+  });
+  bool interrupted = false;
+  try {
+    TextOutputFile file = TextOutputFile::Create(fifo);
+    file.Write(std::string(4 * 1024 * 1024, 'x'));
+    file.Close();
+  } catch (const ProgramInterrupted& interruption) {
+    interrupted = interruption.signal == SIGTERM;
+  }
+  done = true;
+  signaller.join();
+  ::sigaction(SIGTERM, &saved[0], nullptr);
+  RecordInterrupt(0);
+  EXPECT_TRUE(interrupted);
 }
 
 }  // namespace

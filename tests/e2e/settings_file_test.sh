@@ -1,0 +1,72 @@
+# TREELOOM.INI that is not a regular file (a FIFO, a device) ends the program at once with the
+# run-time error naming it, never a hang; and SIGTERM while the program waits in a write (an
+# output file that is a FIFO nobody reads) still ends it with the terminal restored.
+# Usage: bash settings_file_test.sh PATH-OF-TREELOOM BUILD-DIR
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=$2
+ini="$E2E_APP/TREELOOM.INI"
+
+expect_normal_terminal() {
+  local modes
+  modes=$(e2e_stty)
+  grep -Eq '(^| )icanon( |;|$)' <<<"$modes" || e2e_fail "terminal left without icanon"
+  grep -Eq '(^| )echo( |;|$)' <<<"$modes" || e2e_fail "terminal left without echo"
+}
+
+# A FIFO and a device in the settings file's place: the error at once, the thing left as it was.
+for kind in fifo device; do
+  rm -rf "$ini"
+  if [ "$kind" = fifo ]; then mkfifo "$ini"; else ln -s /dev/null "$ini"; fi
+  e2e_start
+  e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
+  e2e_keys Enter
+  e2e_wait_exit 3
+  [ "$E2E_EXIT_CODE" = 1 ] || e2e_fail "a $kind as TREELOOM.INI gave exit code $E2E_EXIT_CODE"
+  expect_normal_terminal
+  e2e_wait_for "treeloom: run-time error 5"
+  e2e_screen | tr -d '\n' | grep -qF "$ini" || e2e_fail "the error does not name $ini"
+done
+[ -p "$ini" ] || [ -L "$ini" ] || e2e_fail "TREELOOM.INI was replaced"
+
+# The output file is a FIFO whose reader reads nothing and whose pipe is already full: the sheet
+# sent to the file waits in its write until SIGTERM ends the program.
+data="$E2E_DIR/data/"
+output="$E2E_DIR/out.fifo"
+mkdir -p "$data"
+"$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null 2>&1
+rm -f "$ini"
+bash "$repo/scripts/write_demo_ini.sh" "$ini" "$data" "$output"
+sed -i 's/^Printing Option=S/Printing Option=F/' "$ini"
+mkfifo "$output"
+sleep 3600 3<>"$output" &
+holder=$!
+trap 'kill "$holder" 2>/dev/null; e2e_cleanup' EXIT
+timeout 1 head -c 4194304 /dev/zero >"$output" || true
+
+e2e_start
+e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
+e2e_keys Enter
+e2e_wait_for "MAIN MENU"
+e2e_keys 1
+e2e_wait_for "SEARCH FOR FAMILY"
+e2e_keys 1
+e2e_wait_for "Which RIN?"
+e2e_type 3
+e2e_keys Enter
+e2e_wait_for "Is this the individual you want? (Y/N):"
+e2e_keys y
+e2e_wait_for "INDIVIDUAL MARIAGES"
+e2e_keys 2
+deadline=$((SECONDS + E2E_TIMEOUT))
+until grep -q pipe_write "/proc/$E2E_PID/wchan" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || e2e_fail "the program does not wait in its write"
+  sleep 0.05
+done
+kill -s TERM "$E2E_PID"
+e2e_wait_exit 3
+[ "$E2E_EXIT_CODE" = 143 ] || e2e_fail "SIGTERM in a waiting write gave exit code $E2E_EXIT_CODE"
+expect_normal_terminal
+e2e_screen | grep -q "run-time error" && e2e_fail "SIGTERM was reported as a file error"
+echo "settings file test passed"
