@@ -1,6 +1,6 @@
 #pragma once
-// Delays and speaker tones. The terminal backend sleeps for real (showing the screen first);
-// tests use VirtualClock, which only adds up the time.
+// Delays, speaker tones and the time that has passed. The terminal backend sleeps for real
+// (showing the screen first); tests use VirtualClock, which only adds up the time.
 
 namespace treeloom {
 
@@ -10,6 +10,8 @@ class Clock {
   virtual void Delay(int milliseconds) = 0;
   // A speaker tone of the given frequency for the given time.
   virtual void Tone(int hertz, int milliseconds) = 0;
+  // Milliseconds from a fixed moment, never going back.
+  virtual long long Milliseconds() const = 0;
 };
 
 }  // namespace treeloom

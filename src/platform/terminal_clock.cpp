@@ -29,6 +29,12 @@ void TerminalClock::Delay(int milliseconds) {
   Sleep(milliseconds);
 }
 
+long long TerminalClock::Milliseconds() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 void TerminalClock::Tone(int /*hertz*/, int milliseconds) {
   view_.Render();
   view_.Beep();

@@ -13,6 +13,7 @@ class TerminalClock : public Clock {
   // Both throw ProgramInterrupted when an interrupting signal arrives while they wait.
   void Delay(int milliseconds) override;
   void Tone(int hertz, int milliseconds) override;
+  long long Milliseconds() const override;
 
  private:
   TerminalView& view_;

@@ -25,8 +25,8 @@ void UseUtf8Locale() {
 
 }  // namespace
 
-TerminalSession::TerminalSession(const TextScreen& screen)
-    : view_(screen), keyboard_(view_), clock_(view_) {
+TerminalSession::TerminalSession(TextScreen& screen)
+    : screen_(screen), view_(screen), keyboard_(view_), clock_(view_) {
   // Before curses starts, so that curses leaves these signals to the program.
   InstallInterruptHandlers();
   UseUtf8Locale();
@@ -53,6 +53,7 @@ TerminalSession::TerminalSession(const TextScreen& screen)
   // terminal description does not list is still read whole.
   keypad(stdscr, FALSE);
   view_.Start();
+  screen_.SetChangeObserver([this] { view_.RenderWhileWorking(clock_.Milliseconds()); });
 }
 
 TerminalSession::~TerminalSession() { Close(); }
@@ -61,6 +62,7 @@ void TerminalSession::Render() { view_.Render(); }
 
 void TerminalSession::Close() {
   if (terminal_ == nullptr) return;
+  screen_.SetChangeObserver({});
   view_.Stop();
   endwin();
   delscreen(static_cast<SCREEN*>(terminal_));

@@ -1,7 +1,8 @@
 #pragma once
 // The program's use of the real terminal, from set-up to restoration: raw key input without
-// echo, quick recognition of ESC, colours, the interruption handlers. The destructor, or an
-// earlier Close, gives the terminal back in its normal mode.
+// echo, quick recognition of ESC, colours, the interruption handlers, and the screen redrawn
+// while work goes on. The destructor, or an earlier Close, gives the terminal back in its
+// normal mode.
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -15,7 +16,8 @@ namespace treeloom {
 class TerminalSession {
  public:
   // Throws std::runtime_error when the terminal cannot be used (an unknown TERM, for one).
-  explicit TerminalSession(const TextScreen& screen);
+  // Watches screen's changes until Close, to redraw it while no key is read.
+  explicit TerminalSession(TextScreen& screen);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -28,6 +30,7 @@ class TerminalSession {
   void Close();
 
  private:
+  TextScreen& screen_;
   TerminalView view_;
   TerminalKeyboard keyboard_;
   TerminalClock clock_;

@@ -30,6 +30,10 @@ void TerminalView::Beep() {
   if (active_) beep();
 }
 
+void TerminalView::RenderWhileWorking(long long now) {
+  if (active_ && throttle_.Changed(now)) Render();
+}
+
 void TerminalView::Suspend() {
   if (!active_) return;
   endwin();
@@ -47,6 +51,7 @@ void TerminalView::Suspend() {
 
 void TerminalView::Render() {
   if (!active_) return;
+  throttle_.Drawn();
   if (screen_.BellCount() != bellsRung_) {
     bellsRung_ = screen_.BellCount();
     beep();
@@ -60,36 +65,44 @@ void TerminalView::Render() {
     drawn_ = false;
   }
   if (drawn_ && screen_.Version() == drawnVersion_) return;
-  if (!drawn_) clear();  // after a resize: repaint the whole terminal, outside the grid too
+  if (!drawn_) {
+    clear();  // after a resize: repaint the whole terminal, outside the grid too
+    drawnRows_.Forget();
+  }
   DrawGrid();
   drawn_ = true;
   drawnVersion_ = screen_.Version();
 }
 
 void TerminalView::DrawGrid() {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = screen_.At(row, column);
-      char32_t glyph = Cp437ToUnicode(cell.ch);
-      wchar_t text[2] = {static_cast<wchar_t>(glyph == 0 ? U' ' : glyph), L'\0'};
-      attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
-      short pair = 0;
-      if (colors_) {
-        TerminalColors colors = MapCellColors(cell, sixteenColors_);
-        if (colors.bold) attributes |= A_BOLD;
-        pair = static_cast<short>(colors.pair);
-      } else if ((cell.fg & 8) != 0) {
-        attributes |= A_BOLD;
-      }
-      cchar_t shown;
-      setcchar(&shown, text, attributes, pair, nullptr);
-      // The bottom-right cell reports an error (the cursor cannot move past it) but is drawn.
-      mvadd_wch(row - 1, column - 1, &shown);
-    }
+  for (int row : drawnRows_.Changed(screen_)) {
+    DrawRow(row);
+    drawnRows_.Drawn(screen_, row);
   }
   move(screen_.Row() - 1, screen_.Column() - 1);
   curs_set(1);
   refresh();
+}
+
+void TerminalView::DrawRow(int row) {
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const Cell& cell = screen_.At(row, column);
+    char32_t glyph = Cp437ToUnicode(cell.ch);
+    wchar_t text[2] = {static_cast<wchar_t>(glyph == 0 ? U' ' : glyph), L'\0'};
+    attr_t attributes = cell.blink ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    if (colors_) {
+      TerminalColors colors = MapCellColors(cell, sixteenColors_);
+      if (colors.bold) attributes |= A_BOLD;
+      pair = static_cast<short>(colors.pair);
+    } else if ((cell.fg & 8) != 0) {
+      attributes |= A_BOLD;
+    }
+    cchar_t shown;
+    setcchar(&shown, text, attributes, pair, nullptr);
+    // The bottom-right cell reports an error (the cursor cannot move past it) but is drawn.
+    mvadd_wch(row - 1, column - 1, &shown);
+  }
 }
 
 void TerminalView::ShowTooSmall() {

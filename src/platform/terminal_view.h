@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/drawn_rows.h"
+#include "platform/redraw_throttle.h"
 #include "platform/text_screen.h"
 
 namespace treeloom {
@@ -20,10 +22,13 @@ class TerminalView {
   // The terminal has been given back: Render and Beep do nothing from now on.
   void Stop() { active_ = false; }
   bool Active() const { return active_; }
-  // Brings the terminal up to date: draws when the grid or the cursor changed (or everything
+  // Brings the terminal up to date: draws the rows that changed and the cursor (everything
   // after Invalidate) and rings the bell for bells rung since the last call. A terminal smaller
   // than the grid shows a message asking for a larger one instead.
   void Render();
+  // A change of the grid at now (the clock's milliseconds) while work goes on: Render once the
+  // changes not yet shown have waited the redraw interval (RedrawThrottle).
+  void RenderWhileWorking(long long now);
   // Forgets what the terminal shows (after a resize), so the next Render draws everything.
   void Invalidate() {
     drawn_ = false;
@@ -37,6 +42,7 @@ class TerminalView {
 
  private:
   void DrawGrid();
+  void DrawRow(int row);
   void ShowTooSmall();
 
   const TextScreen& screen_;
@@ -44,6 +50,8 @@ class TerminalView {
   bool drawn_ = false;
   bool tooSmallShown_ = false;
   std::uint64_t drawnVersion_ = 0;
+  DrawnRows drawnRows_;
+  RedrawThrottle throttle_;
   int bellsRung_ = 0;
   bool colors_ = false;
   bool sixteenColors_ = false;

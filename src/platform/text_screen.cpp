@@ -24,9 +24,14 @@ Cell TextScreen::Blank() const {
   return cell;
 }
 
+void TextScreen::Changed() {
+  ++version_;
+  if (observer_) observer_();
+}
+
 void TextScreen::Write(std::string_view text) {
   for (char c : text) PutByte(static_cast<std::uint8_t>(c));
-  ++version_;
+  Changed();
 }
 
 void TextScreen::PutByte(std::uint8_t byte) {
@@ -56,7 +61,7 @@ void TextScreen::LineEnd() {
   } else {
     ScrollUp();
   }
-  ++version_;
+  Changed();
 }
 
 void TextScreen::ScrollUp() {
@@ -68,22 +73,26 @@ void TextScreen::ClearScreen() {
   for (auto& row : cells_) row.fill(Blank());
   row_ = 1;
   column_ = 1;
-  ++version_;
+  Changed();
 }
 
 void TextScreen::ClearToEndOfLine() {
   auto& row = cells_[row_ - 1];
   std::fill(row.begin() + (column_ - 1), row.end(), Blank());
-  ++version_;
+  Changed();
 }
 
 void TextScreen::Bell() {
   ++bellCount_;
-  ++version_;
+  Changed();
 }
 
 const Cell& TextScreen::At(int row, int column) const {
   return cells_[std::clamp(row, 1, kScreenRows) - 1][std::clamp(column, 1, kScreenColumns) - 1];
+}
+
+const ScreenRow& TextScreen::Cells(int row) const {
+  return cells_[std::clamp(row, 1, kScreenRows) - 1];
 }
 
 std::string TextScreen::RowText(int row) const { return TextAt(row, 1, kScreenColumns); }

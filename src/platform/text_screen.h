@@ -20,7 +20,10 @@ struct Cell {
   std::uint8_t fg = 7;     // 0..15
   std::uint8_t bg = 0;     // 0..7
   bool blink = false;
+  bool operator==(const Cell&) const = default;
 };
+
+using ScreenRow = std::array<Cell, kScreenColumns>;
 
 class TextScreen {
  public:
@@ -50,6 +53,7 @@ class TextScreen {
   void Bell();
 
   const Cell& At(int row, int column) const;
+  const ScreenRow& Cells(int row) const;
   // The characters of one row (80 bytes), or a part of it from column for length.
   std::string RowText(int row) const;
   std::string TextAt(int row, int column, int length) const;
@@ -59,19 +63,24 @@ class TextScreen {
   int BellCount() const { return bellCount_; }
   // Increases on every change of the grid or the cursor, so a view can tell when to redraw.
   std::uint64_t Version() const { return version_; }
+  // Called after every write, line end, clear and bell (not after a cursor move), so that the
+  // terminal can be redrawn while work goes on; nothing by default. It must not change the grid.
+  void SetChangeObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
  private:
   void PutByte(std::uint8_t byte);
   void ScrollUp();
   Cell Blank() const;
+  void Changed();
 
-  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+  std::array<ScreenRow, kScreenRows> cells_{};
   int row_ = 1;
   int column_ = 1;
   int textColor_ = 7;
   int background_ = 0;
   int bellCount_ = 0;
   std::uint64_t version_ = 0;
+  std::function<void()> observer_;
 };
 
 }  // namespace treeloom

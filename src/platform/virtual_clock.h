@@ -23,6 +23,8 @@ class VirtualClock : public Clock {
     tones.push_back({hertz, milliseconds});
     elapsed += milliseconds;
   }
+  // The time the delays and tones took, and what a test added to elapsed.
+  long long Milliseconds() const override { return elapsed; }
 
   // Called during every delay: a test can look at a timed message while it is on the screen.
   std::function<void(int)> onDelay;

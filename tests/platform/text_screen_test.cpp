@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/text_screen.h"
 
 namespace treeloom {
@@ -42,6 +44,27 @@ TEST(TextScreenTest, ClearToEndOfLineKeepsTheCursor) {
   screen.ClearToEndOfLine();
   EXPECT_EQ(screen.RowText(2).substr(0, 11), "hello      ");
   EXPECT_EQ(screen.Column(), 6);
+}
+
+TEST(TextScreenTest, EveryVisibleChangeTellsTheObserverAndACursorMoveDoesNot) {
+  TextScreen screen;
+  int told = 0;
+  screen.SetChangeObserver([&] { ++told; });
+  screen.GotoRowCol(3, 5);
+  EXPECT_EQ(told, 0);
+  const std::function<void()> changes[] = {
+      [&] { screen.Write("PRINTING PAGE 2"); }, [&] { screen.LineEnd(); },
+      [&] { screen.ClearToEndOfLine(); },      [&] { screen.ClearScreen(); },
+      [&] { screen.Bell(); },
+  };
+  for (const auto& change : changes) {
+    const int before = told;
+    change();
+    EXPECT_EQ(told, before + 1);
+  }
+  screen.SetChangeObserver({});
+  screen.Write("x");
+  EXPECT_EQ(told, 5);
 }
 
 }  // namespace
