@@ -201,12 +201,23 @@ TEST_F(ChartTest, FileOutputMatchesTheExpectedFiles) {
 
 TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly) {
   setup.settings.printNotes = "Y";
-  Run("31<Enter>1<Enter>", Choose(kCarterFamily, kHenry, 4));  // above 30: asked again
+  // Ann's own sentence passes 150 characters: it is written at once, and her parents and the
+  // marriage follow in a paragraph of their own, marked by the extra dot.
+  PafDescription d = ChartFamilies();
+  PafPerson& ann = d.persons[3];
+  ann.deathDate = Year(1930, 4, 4);
+  ann.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
+  ann.burialPlace = ann.deathPlace;
+  Run("31<Enter>1<Enter>", Choose(kCarterFamily, kHenry, 4), d);  // above 30: asked again
   EXPECT_EQ(f.clock.delays, std::vector<int>{1500});
   const std::string out = setup.OutputText();
   for (const char* text :
        {"\r\n. Son of William CARTER and Mary BROWN.\r\n", "\r\n  Came to Boston in 1872.\r\n",
-        "\r\n+ Ann JONES was born 1852", "\r\n+ Lucy HALE was born 1860.\r\n"}) {
+        "\r\n+ Ann JONES was born 1852 in Salem, Essex County, Massachusetts; died 4 Apr 1930 in "
+        "West Hartford, Hartford,  \r\n..Connecticut, USA; buried in West Hartford, Hartford, "
+        "Connecticut, USA.\r\n. Daughter of Peter JONES. Married 20 May 1874 in Boston, Suffolk "
+        "County, Massachusetts.\r\n  Kept the family bible.\r\n",
+        "\r\n+ Lucy HALE was born 1860.\r\n"}) {
     EXPECT_NE(out.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(out.find("...2 "), std::string::npos);
