@@ -72,7 +72,8 @@ constexpr Rin kJohn = 1, kSarah = 3, kEmma = 17;
 // name her parents. Children of Ann: Mary (married), an unnamed son who died young (listed
 // only), Peter (notes only); of Sarah: Lucy (listed only). Mary's husband George Green married
 // again; their son Tom married a wife not recorded, and Tom's son Ben is the fourth generation.
-// The WARD family: Emma, in a marriage without husband, with Carl (married) and Ella (notes),
+// The WARD family: Emma, in a marriage without husband, with Carl (married, born about 1885,
+// which the BOOK writes with its own about words whatever the settings) and Ella (notes),
 // and Carl's son Fred.
 PafDescription BookFamilies() {
   PafDescription d;
@@ -114,7 +115,8 @@ PafDescription BookFamilies() {
                     Person("Tom", "Green", 'M', 1902),                             // 15
                     Person("Ben", "Green", 'M', 1930)});                           // 16
   PafPerson emma = Person("Emma", "Ward", 'F', 1860);                              // 17
-  PafPerson carl = Person("Carl", "Ward", 'M', 1885);                              // 18
+  PafPerson carl = Person("Carl", "Ward", 'M');                                    // 18
+  carl.birthDate = Date(1885, 0, 0, DateQualifier::About);
   carl.birthPlace = Place("Hull", "York", "England");
   PafPerson ella = Person("Ella", "Ward", 'F', 1887);  // 20
   ella.notes = Bytes("\1Teacher\0 in Hull.\1Never married.\0");
@@ -229,7 +231,7 @@ TEST_F(BookRunTest, OutputMatchesTheExpectedFiles) {
          s.surnameFirst = "Y";
          s.includeRin = "Y";
          s.printCounty = "N";
-         s.abbreviateEvent = "Y";  // no effect on the BOOK
+         s.abbreviateEvent = "Y";  // no effect on the BOOK: "about" in paragraphs, "abt" in lists
          s.prepositionBeforePlaces = "A";
        }},
   };
