@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "book/name_index.h"
 #include "book/person_queue.h"
@@ -50,6 +51,13 @@ struct BookState {
   int queueGeneration = 1;   // written into the records queued now
   int headingDue = 2;        // the next generation that still needs its heading
   int currentGeneration = 0;
+  // Each queued person by number (from 1): the RIN and the number of the person whose paragraph
+  // queued them, 0 for the base person; it traces a paragraph's line back to the base person.
+  struct QueuedPerson {
+    Rin rin = 0;
+    long parentNumber = 0;
+  };
+  std::vector<QueuedPerson> descent = std::vector<QueuedPerson>(1);
 
   // The children lists' line writer.
   std::string lineBuffer;

@@ -66,6 +66,16 @@ std::string GenerationHeading(int generation) {
 
 void EnqueuePerson(BookState& state, char continueFlag, Rin rin) {
   state.queue.Append({continueFlag, state.personNumber, rin, state.queueGeneration});
+  const bool base = state.descent.size() == 1;
+  state.descent.push_back({rin, base ? 0 : state.paragraphNumber});
+}
+
+bool OnLineOfDescent(const BookState& state, Rin rin) {
+  for (long n = state.paragraphNumber; n > 0 && n < static_cast<long>(state.descent.size());
+       n = state.descent[n].parentNumber) {
+    if (state.descent[n].rin == rin) return true;
+  }
+  return false;
 }
 
 std::string NumberMargin(const BookState& state) {

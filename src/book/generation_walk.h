@@ -26,6 +26,9 @@ void GenerationWalk(BookState& state, Rin baseRin);
 
 // Appends the QueueRecord of rin with the current PersonNumber and QueueGeneration.
 void EnqueuePerson(BookState& state, char continueFlag, Rin rin);
+// True when rin is the person whose paragraph is being written or one above it on its line of
+// descent back to the base person.
+bool OnLineOfDescent(const BookState& state, Rin rin);
 
 // The left margin of one children-list line: seven blanks after the first line; on the first
 // the "+" of a continued child (else a blank), PersonNumber right-aligned in five columns and a

@@ -67,7 +67,11 @@ void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       ++state.personNumber;
       const PersonRecord record = LoadPerson(reader, *child);
-      const char flag = record.firstMarriageMrin != 0 || record.notesRef != 0 ? 'Y' : 'N';
+      // A child found on its own line of descent (a damaged database) gets no paragraph: its
+      // descendants would follow without end.
+      const bool paragraph = (record.firstMarriageMrin != 0 || record.notesRef != 0) &&
+                             !OnLineOfDescent(state, *child);
+      const char flag = paragraph ? 'Y' : 'N';
       state.continuedMark = flag == 'Y';
       WritePersonLine(state, *child);
       EnqueuePerson(state, flag, *child);

@@ -1,5 +1,6 @@
 #include "reports/descendancy_chart.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -143,6 +144,11 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   }
   if (chart.config.settings.printNotes == "Y") NotesBlock(out, paf, rin, 0);
   if (person.firstMarriageMrin == 0) return;
+  // A person recorded as their own descendant (a damaged database) is printed, but not
+  // descended from again: the same descendants would follow without end.
+  std::vector<Rin>& line = chart.lineOfDescent;
+  if (std::find(line.begin(), line.end(), rin) != line.end()) return;
+  line.push_back(rin);
 
   const std::vector<Mrin> marriages =
       PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
@@ -159,6 +165,7 @@ void Descend(ChartState& chart, Rin rin, int generation) {
       Descend(chart, *child, generation + 1);
     }
   }
+  line.pop_back();
 }
 
 void ChartPersonLine(ChartState& chart, bool childLine) {

@@ -5,6 +5,7 @@
 // numbers.
 
 #include <string>
+#include <vector>
 
 #include "book/name_index.h"
 #include "paf/paf_reader.h"
@@ -31,6 +32,8 @@ struct ChartState {
   bool marriageListMode = false;  // a spouse is being printed
   NameIndex* index = nullptr;     // names are entered here (Print Index, not on the screen)
   bool baseIsWife = false;        // the chosen marriage has no husband: the chart starts from her
+  // The RINs from the base person down to the one being descended from.
+  std::vector<Rin> lineOfDescent;
 };
 
 // Main menu choice 3: the report frame, the number of generations, the family search, the chart
@@ -43,7 +46,7 @@ void ChartBody(ChartState& chart, Rin baseRin);
 
 // Prints person rin of the given generation, then each marriage with its spouse and the
 // children of that marriage with their descendants. Nothing of a generation beyond the limit is
-// printed or indexed.
+// printed or indexed. A person found among their own ancestors is printed without descendants.
 void Descend(ChartState& chart, Rin rin, int generation);
 
 // The numbered paragraph of the person in ChartRin ("+" for a spouse), written at once for a

@@ -15,6 +15,7 @@
 #include "pafwriter/paf_writer.h"
 #include "platform/run_time_error.h"
 #include "support/console_fixture.h"
+#include "support/damaged_databases.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
@@ -367,6 +368,21 @@ TEST_F(BookRunTest, NumbersPassSixteenBitsAndFiveDigitRinsComeBackWhole) {
   EXPECT_NE(text.find("\r\n+40001 C40000 ROOT.\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n***** 40001 ***** C40000 ROOT, son of Adam ROOT and Eve ROOT, .\r\n"),
             std::string::npos);
+  ExpectNoTemporaryFile();
+}
+
+TEST_F(BookRunTest, APersonWhoIsTheirOwnDescendantGetsNoParagraphAgain) {
+  // Without the guard, the two lines of every generation double the queue each time.
+  config.settings.printIndex = "N";
+  const std::string text = WriteBook(testing::OwnDescendantsFamily(), 1, 12);
+  std::vector<std::string> paragraphs;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("***** ", 0) == 0) paragraphs.push_back(line.substr(0, 24));
+  }
+  EXPECT_EQ(paragraphs,
+            (std::vector<std::string>{"***** 1 ***** Adam LEE .", "***** 3 ***** Cain LEE, "}))
+      << text;
   ExpectNoTemporaryFile();
 }
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "support/console_fixture.h"
+#include "support/damaged_databases.h"
 #include "support/expected_file.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
@@ -228,6 +230,20 @@ TEST_F(ChartTest, NoFamilyChosenPrintsNothing) {
   Run("3<Enter>", [](Console&, const SettingsCopy&, PafReader&) { return SearchResult{}; });
   EXPECT_EQ(setup.OutputText(), "");
   EXPECT_TRUE(f.clock.tones.empty());
+}
+
+TEST_F(ChartTest, APersonWhoIsTheirOwnDescendantIsNotDescendedFromAgain) {
+  // Without the guard, the two lines of every generation double the chart each time.
+  Run("12<Enter>", Choose(1, 1, 2), testing::OwnDescendantsFamily());
+  std::vector<std::string> persons;  // the numbered lines, without their dots
+  for (std::string line : testing::Lines(setup.OutputText())) {
+    line.erase(0, line.find_first_not_of('.'));
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+      persons.push_back(line.substr(0, line.find('\r')));
+    }
+  }
+  EXPECT_EQ(persons, (std::vector<std::string>{"1 Adam LEE.", "2 Adam LEE.", "2 Cain LEE.",
+                                               "3 Adam LEE.", "3 Cain LEE."}));
 }
 
 TEST_F(ChartTest, TheFileEndsWithTheToneAndFinished) {
