@@ -4,26 +4,13 @@
 # Usage: bash book_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$2
 
-data="$E2E_DIR/data/"
 output="$E2E_DIR/book.txt"
-mkdir -p "$data"
-"$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null
+e2e_sample_data "$build"
 
-write_ini() {
-printf '%s\r\n' "[Configuration Paramaters]" "" "[SET PATHS]" "DataFileLocation=$data" \
-  "OutputFileLocation=$1" "" "[SCREEN CONFIGURATION]" "ScreenCharacterColor=0" \
-  "BackGroundColor=11" "" "[PRINTING CONFIGURATION]" "Printing Option=S" "TypeOfPrinter=" \
-  "Print Size=E" "" "[PAGE FORMAT]" "Print Title=Y" "Title_Name=Type your own TITLE here" \
-  "Print Footnote1=Y" "Footnote1=MyName, Anywhere USA 99001" "LeftMargin=" "RightMargin=" \
-  "TopMargin=" "BottomMargin=" "" "[GENERAL Configuration]" "Print County=C" "Print Notes=Y" \
-  "Include RIN=N" "Abbreviate Event=N" "Preposition Before Places=I" "Capatilize Surname=Y" \
-  "Surname First=N" "Index=" "Include Notes=" "BlankLineBetweeNotes=" "" \
-  "[FAMILY GROUP SHEET (STANDARD]" "OmitBlankDate/PlaceLines=" "" "[DESCENDANCY CHART]" \
-  "Print Index=Y" >"$E2E_APP/TREELOOM.INI"
-}
+# write_ini OUTPUT-FILE: the default settings with the sample, OUTPUT-FILE and the title.
+write_ini() { e2e_write_ini "$1" "Print Title=Y"; }
 
 # choose_thomas: choice 4, all generations, RIN 1 confirmed.
 choose_thomas() {
@@ -51,7 +38,7 @@ e2e_wait_for "#Persons Indexed = 47"
 [ "$(e2e_row 25)" = "Press Any Key to Continue" ] || e2e_fail "row 25: $(e2e_row 25)"
 e2e_keys Enter
 e2e_wait_for "MAIN MENU"
-expected="$repo/tests/data/book/sample_thomas.txt"
+expected="$E2E_REPO/tests/data/book/sample_thomas.txt"
 cmp -s "$output" "$expected" ||
   e2e_fail "the output file differs: $(diff <(tr -d '\r' <"$output") <(tr -d '\r' <"$expected") | head -20)"
 for name in 'perslist.$$$' 'index.$$$' 'sorted.$$$'; do

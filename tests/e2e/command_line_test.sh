@@ -5,7 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 build=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
 tl="$E2E_APP/treeloom"
 out="$E2E_DIR/stdout"
 err="$E2E_DIR/stderr"
@@ -34,10 +33,10 @@ for program in "$tl" "$build/tools/ged2paf"; do
 done
 
 # ged2paf: a directory as input is refused; options after the operands; --quiet keeps the summary.
-run "$build/tools/ged2paf" "$root/sample" "$E2E_DIR/x"
+run "$build/tools/ged2paf" "$E2E_REPO/sample" "$E2E_DIR/x"
 [ "$code" = 1 ] && grep -q "is a directory" "$err" || e2e_fail "ged2paf on a directory: $(cat "$err")"
 data="$E2E_DIR/data"
-run "$build/tools/ged2paf" "$root/sample/sample.ged" "$data" --quiet
+run "$build/tools/ged2paf" "$E2E_REPO/sample/sample.ged" "$data" --quiet
 [ "$code" = 0 ] || e2e_fail "ged2paf exits $code: $(cat "$err")"
 [ "$(wc -l <"$err")" = 1 ] || e2e_fail "ged2paf --quiet: $(cat "$err")"
 grep -q "^ged2paf: 50 persons, 19 families, [0-9]* notes written to $data; " "$err" ||

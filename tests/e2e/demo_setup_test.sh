@@ -6,7 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 build=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
 
 # The program's own defaults, written at a first start without a file; "0" leaves at once.
 e2e_start
@@ -17,8 +16,8 @@ e2e_keys 0
 e2e_wait_exit
 mv "$E2E_APP/TREELOOM.INI" "$E2E_DIR/defaults.ini"
 
-"$build/tools/ged2paf" "$root/sample/sample.ged" "$E2E_APP/sample-data/" >/dev/null
-bash "$root/scripts/write_demo_ini.sh" "$E2E_APP/TREELOOM.INI" "$E2E_APP/sample-data/" \
+e2e_sample_data "$build" "$E2E_APP/sample-data/"
+bash "$E2E_REPO/scripts/write_demo_ini.sh" "$E2E_APP/TREELOOM.INI" "$E2E_APP/sample-data/" \
   "$E2E_APP/treeloom-output.txt"
 cp "$E2E_APP/TREELOOM.INI" "$E2E_DIR/written-by-demo.ini"
 grep -qxF "DataFileLocation=$E2E_APP/sample-data/"$'\r' "$E2E_APP/TREELOOM.INI" ||
@@ -29,7 +28,7 @@ cmp -s "$E2E_DIR/defaults.ini" <(sed -e 's|^DataFileLocation=.*|DataFileLocation
 
 # A second conversion into the same folder is refused without --replace.
 set +e
-message=$("$build/tools/ged2paf" "$root/sample/sample.ged" "$E2E_APP/sample-data/" 2>&1)
+message=$("$build/tools/ged2paf" "$E2E_REPO/sample/sample.ged" "$E2E_APP/sample-data/" 2>&1)
 code=$?
 set -e
 [ "$code" = 1 ] || e2e_fail "ged2paf replaced a database without --replace (exit $code)"

@@ -4,11 +4,7 @@
 # Usage: bash family_search_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-build_dir=$2
-sample="$(dirname "$0")/../../sample/sample.ged"
-
-data_dir="$E2E_DIR/data/"
-"$build_dir/tools/ged2paf" "$sample" "$data_dir" >/dev/null || e2e_fail "the sample did not convert"
+e2e_sample_data "$2"
 
 wait_for_cursor() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -35,7 +31,7 @@ e2e_keys Enter
 e2e_wait_for "MAIN MENU"
 e2e_keys 0
 e2e_wait_exit
-sed -i "s|^DataFileLocation=.*\$|DataFileLocation=$data_dir\\r|" "$E2E_APP/TREELOOM.INI"
+sed -i "s|^DataFileLocation=.*\$|DataFileLocation=$E2E_DATA\\r|" "$E2E_APP/TREELOOM.INI"
 
 # By RIN: the sample has 50 persons.
 to_search_menu

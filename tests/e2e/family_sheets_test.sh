@@ -5,27 +5,13 @@
 # Usage: bash family_sheets_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$2
 
-data="$E2E_DIR/data/"
 output="$E2E_DIR/out.txt"
-mkdir -p "$data"
-"$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null
+e2e_sample_data "$build"
 
 # The default settings with the sample's data directory and an output file of this test.
-write_ini() {
-  printf '%s\r\n' "[Configuration Paramaters]" "" "[SET PATHS]" "DataFileLocation=$data" \
-    "OutputFileLocation=$output" "" "[SCREEN CONFIGURATION]" "ScreenCharacterColor=0" \
-    "BackGroundColor=11" "" "[PRINTING CONFIGURATION]" "Printing Option=$1" "TypeOfPrinter=" \
-    "Print Size=E" "" "[PAGE FORMAT]" "Print Title=N" "Title_Name=Type your own TITLE here" \
-    "Print Footnote1=Y" "Footnote1=MyName, Anywhere USA 99001" "LeftMargin=" "RightMargin=" \
-    "TopMargin=" "BottomMargin=" "" "[GENERAL Configuration]" "Print County=C" "Print Notes=Y" \
-    "Include RIN=N" "Abbreviate Event=N" "Preposition Before Places=I" "Capatilize Surname=Y" \
-    "Surname First=N" "Index=" "Include Notes=" "BlankLineBetweeNotes=" "" \
-    "[FAMILY GROUP SHEET (STANDARD]" "OmitBlankDate/PlaceLines=" "" "[DESCENDANCY CHART]" \
-    "Print Index=Y" >"$E2E_APP/TREELOOM.INI"
-}
+write_ini() { e2e_write_ini "$output" "Printing Option=$1"; }
 
 prompt="[F1] Scroll   [PAGE DOWN] Page Down"
 
@@ -78,9 +64,9 @@ e2e_keys Enter
 e2e_wait_for "Is this the individual you want? (Y/N):"
 e2e_keys y
 e2e_wait_for "MAIN MENU"
-cmp -s "$output" "$repo/tests/data/sheets/sample_thomas_regular.txt" ||
+cmp -s "$output" "$E2E_REPO/tests/data/sheets/sample_thomas_regular.txt" ||
   e2e_fail "the output file differs: $(diff <(tr -d '\r' <"$output") \
-    <(tr -d '\r' <"$repo/tests/data/sheets/sample_thomas_regular.txt") | head -20)"
+    <(tr -d '\r' <"$E2E_REPO/tests/data/sheets/sample_thomas_regular.txt") | head -20)"
 
 e2e_keys Escape
 e2e_wait_exit

@@ -3,13 +3,11 @@
 # Usage: bash first_configuration_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-build_dir=$2
-sample="$(dirname "$0")/../../sample/sample.ged"
 readonly BANNER="P R I N T E R   U T I L I T Y"
 readonly ALERT="PAF DATAFILE PATH Not found:"
 
 data_dir="$E2E_DIR/paf data"
-"$build_dir/tools/ged2paf" "$sample" "$data_dir" >/dev/null || e2e_fail "the sample did not convert"
+e2e_sample_data "$2" "$data_dir"
 
 # From the title screen to the main menu, noting whether the alert showed on the way (it stays
 # 3 seconds, far longer than one look at the screen).

@@ -4,13 +4,10 @@
 # Usage: bash key_flood_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$2
 
-data="$E2E_DIR/data/"
-mkdir -p "$data"
-"$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null
-bash "$repo/scripts/write_demo_ini.sh" "$E2E_APP/TREELOOM.INI" "$data" "$E2E_DIR/out.txt"
+e2e_sample_data "$build"
+e2e_write_ini "$E2E_DIR/out.txt"
 
 e2e_start
 e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"

@@ -3,6 +3,8 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_init "$1"                   # the program to test; copied into a fresh directory
+#   e2e_sample_data "$2"            # the sample family as PAF files, by the build's ged2paf
+#   e2e_write_ini OUT "Print Title=Y"  # TREELOOM.INI: the defaults, the sample, OUT, changes
 #   e2e_start [NAME=value ...] [-- ARG ...]  # start it, with extra environment and arguments
 #   e2e_wait_for "MAIN MENU"        # wait for a text on the screen (fails with a screen dump)
 #   e2e_keys 2 Enter F1 NPage       # tmux key names; e2e_type "SMITH" sends literal text
@@ -15,6 +17,8 @@
 
 set -euo pipefail
 export LC_ALL=C.UTF-8
+
+E2E_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_TERM=xterm-256color
@@ -61,6 +65,30 @@ stty -a > "$dir/stty" 2>&1
 echo "$code" > "$dir/exit_code"
 exec sleep 3600
 RUN
+}
+
+# e2e_sample_data BUILD-DIR [DIR]: the sample family converted by BUILD-DIR's ged2paf into DIR
+# (by default $E2E_DIR/data/), which E2E_DATA then names.
+e2e_sample_data() {
+  E2E_DATA=${2:-$E2E_DIR/data/}
+  "$1/tools/ged2paf" "$E2E_REPO/sample/sample.ged" "$E2E_DATA" >/dev/null ||
+    e2e_fail "the sample did not convert"
+}
+
+# e2e_write_ini OUTPUT-FILE [KEY=VALUE ...]: $E2E_APP/TREELOOM.INI as the demo writes it (the
+# default settings with the sample's data directory E2E_DATA and OUTPUT-FILE), each KEY given
+# VALUE in place of its default.
+e2e_write_ini() {
+  local ini="$E2E_APP/TREELOOM.INI" setting
+  bash "$E2E_REPO/scripts/write_demo_ini.sh" "$ini" "$E2E_DATA" "$1"
+  shift
+  for setting in "$@"; do
+    KEY=${setting%%=*} VALUE=${setting#*=} awk '
+      index($0, ENVIRON["KEY"] "=") == 1 { $0 = ENVIRON["KEY"] "=" ENVIRON["VALUE"] "\r"; found = 1 }
+      { print }
+      END { exit !found }' "$ini" >"$ini.new" || e2e_fail "TREELOOM.INI has no key ${setting%%=*}"
+    mv "$ini.new" "$ini"
+  done
 }
 
 # e2e_start [NAME=value ...] [-- ARG ...]: starts the program in a new 80 x 25 session, on a new

@@ -3,12 +3,9 @@
 # Usage: bash printer_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-build_dir=$2
-sample="$(dirname "$0")/../../sample/sample.ged"
 readonly BANNER="P R I N T E R   U T I L I T Y"
 
-data_dir="$E2E_DIR/paf"
-"$build_dir/tools/ged2paf" "$sample" "$data_dir" >/dev/null || e2e_fail "the sample did not convert"
+e2e_sample_data "$2" "$E2E_DIR/paf"
 
 # A first run writes the defaults; then the sample's data, an output file and the printer.
 e2e_start
@@ -18,7 +15,7 @@ e2e_wait_for "MAIN MENU"
 e2e_keys Escape
 e2e_wait_exit
 ini="$E2E_APP/TREELOOM.INI"
-sed -i -e "s|^DataFileLocation=.*|DataFileLocation=$data_dir/"$'\r|' \
+sed -i -e "s|^DataFileLocation=.*|DataFileLocation=$E2E_DATA/"$'\r|' \
   -e "s|^OutputFileLocation=.*|OutputFileLocation=$E2E_DIR/out.txt"$'\r|' \
   -e $'s|^Printing Option=.*|Printing Option=P\r|' "$ini"
 grep -q $'^Printing Option=P\r$' "$ini" || e2e_fail "TREELOOM.INI has no Printing Option line"

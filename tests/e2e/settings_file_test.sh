@@ -4,7 +4,6 @@
 # Usage: bash settings_file_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$2
 ini="$E2E_APP/TREELOOM.INI"
 
@@ -32,13 +31,10 @@ done
 
 # The output file is a FIFO whose reader reads nothing and whose pipe is already full: the sheet
 # sent to the file waits in its write until SIGTERM ends the program.
-data="$E2E_DIR/data/"
 output="$E2E_DIR/out.fifo"
-mkdir -p "$data"
-"$build/tools/ged2paf" "$repo/sample/sample.ged" "$data" >/dev/null 2>&1
+e2e_sample_data "$build"
 rm -f "$ini"
-bash "$repo/scripts/write_demo_ini.sh" "$ini" "$data" "$output"
-sed -i 's/^Printing Option=S/Printing Option=F/' "$ini"
+e2e_write_ini "$output" "Printing Option=F"
 mkfifo "$output"
 sleep 3600 3<>"$output" &
 holder=$!
