@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -16,6 +15,7 @@
 #include "platform/run_time_error.h"
 #include "support/console_fixture.h"
 #include "support/damaged_databases.h"
+#include "support/expected_file.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
@@ -28,6 +28,8 @@ using pafwriter::PafFamily;
 using pafwriter::PafPerson;
 using pafwriter::PafPlace;
 using testing::ConsoleFixture;
+using testing::ExpectedFile;
+using testing::ExpectSameLines;
 using testing::TempDir;
 
 PafDate Date(int year, int month = 0, int day = 0, DateQualifier qualifier = DateQualifier::Exact) {
@@ -139,33 +141,6 @@ PafDescription BookFamilies() {
   return d;
 }
 
-std::string ExpectedFile(const std::string& name) {
-  std::ifstream file(std::string(TREELOOM_SOURCE_DIR) + "/tests/data/book/" + name,
-                     std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end + 1 - start));
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
-// Compares line by line, so that a failure names the line that differs.
-void ExpectSameLines(const std::string& actual, const std::string& expected) {
-  const std::vector<std::string> a = Lines(actual), e = Lines(expected);
-  for (std::size_t i = 0; i < std::max(a.size(), e.size()); ++i) {
-    EXPECT_EQ(i < a.size() ? a[i] : "<missing>", i < e.size() ? e[i] : "<missing>")
-        << "line " << i + 1;
-  }
-}
-
 // A program directory with the default settings, the PAF files in data/ and the output file.
 struct BookSetup {
   BookSetup() {
@@ -240,7 +215,8 @@ TEST_F(BookRunTest, OutputMatchesTheExpectedFiles) {
     SCOPED_TRACE(c.file);
     BookSetup book;
     c.configure(book.config.settings);
-    ExpectSameLines(book.WriteBook(BookFamilies(), c.base, c.generations), ExpectedFile(c.file));
+    ExpectSameLines(book.WriteBook(BookFamilies(), c.base, c.generations),
+                    ExpectedFile(std::string("book/") + c.file));
     book.ExpectNoTemporaryFile();
   }
 }
