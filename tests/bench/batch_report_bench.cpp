@@ -3,28 +3,26 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "ged2paf/converter.h"
 #include "pafwriter/paf_writer.h"
 #include "shell/batch_report.h"
+#include "support/shared_data.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
 
 void BM_AllTextSheetsOfRoyal92(benchmark::State& state) {
-  std::ifstream ged(std::string(TREELOOM_SHARED_DATA_DIR) + "/royal92.ged", std::ios::binary);
-  if (!ged) {
-    state.SkipWithError("royal92.ged is not in the shared data folder");
+  if (!testing::HasSharedData("royal92.ged")) {
+    state.SkipWithError(testing::MissingSharedData("royal92.ged").c_str());
     return;
   }
-  std::stringstream bytes;
-  bytes << ged.rdbuf();
   testing::TempDir dir;
   std::filesystem::create_directory(dir.File("data"));
-  const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(bytes.str());
+  const ged2paf::Conversion conversion =
+      ged2paf::ConvertGedcom(testing::ReadSharedData("royal92.ged"));
   pafwriter::WritePafFiles(pafwriter::BuildPafFiles(conversion.description), dir.File("data"));
   ParsedCommandLine parsed = ParseCommandLine(
       {"report", state.range(0) != 0 ? "text" : "regular", "--all", "--data", dir.File("data/"),

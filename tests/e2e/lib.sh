@@ -84,7 +84,10 @@ e2e_write_ini() {
   shift
   for setting in "$@"; do
     KEY=${setting%%=*} VALUE=${setting#*=} awk '
-      index($0, ENVIRON["KEY"] "=") == 1 { $0 = ENVIRON["KEY"] "=" ENVIRON["VALUE"] "\r"; found = 1 }
+      index($0, ENVIRON["KEY"] "=") == 1 {
+        $0 = ENVIRON["KEY"] "=" ENVIRON["VALUE"] "\r"
+        found = 1
+      }
       { print }
       END { exit !found }' "$ini" >"$ini.new" || e2e_fail "TREELOOM.INI has no key ${setting%%=*}"
     mv "$ini.new" "$ini"

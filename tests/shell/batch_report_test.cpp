@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "config/config_file.h"
 #include "ged2paf/converter.h"
 #include "pafwriter/paf_writer.h"
+#include "platform/text_files.h"
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
 #include "support/console_fixture.h"
@@ -27,10 +27,8 @@ using testing::TempDir;
 class BatchReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream ged(std::string(TREELOOM_SOURCE_DIR) + "/sample/sample.ged", std::ios::binary);
-    std::stringstream bytes;
-    bytes << ged.rdbuf();
-    const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(bytes.str());
+    const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(
+        ReadWholeFile(std::string(TREELOOM_SOURCE_DIR) + "/sample/sample.ged"));
     std::filesystem::create_directory(dir.File("data"));
     pafwriter::WritePafFiles(pafwriter::BuildPafFiles(conversion.description), dir.File("data"));
     LoadDefaultSettings(settings);

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ged2paf/converter.h"
 #include "paf/chains.h"
 #include "paf/paf_reader.h"
+#include "platform/text_files.h"
 #include "support/paf_fixture.h"
 #include "support/shared_data.h"
 
@@ -22,15 +21,8 @@ using testing::MissingSharedData;
 using testing::PafFixture;
 using testing::SharedDataPath;
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 ged2paf::Conversion ConvertFile(const std::string& path) {
-  return ged2paf::ConvertGedcom(ReadBytes(path));
+  return ged2paf::ConvertGedcom(ReadWholeFile(path));
 }
 
 bool IsEmpty(const pafwriter::PafDate& d) {
