@@ -252,10 +252,9 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
       keys = SearchKeys(request.rin, marriage, marriageCount);
     }
     if (request.kind == "chart" || request.kind == "book") {
-      keys = GenerationKeys(request.generations) + keys;
+      // The chart waits for a key after its index, the BOOK after its "FINISHED".
+      keys = GenerationKeys(request.generations) + keys + "<Enter>";
     }
-    // The chart waits for a key after its index, the BOOK after its "FINISHED".
-    if (request.kind == "chart" || request.kind == "book") keys += "<Enter>";
     RunReport(line, source, keys);
     if (workFile) {
       CopyToStandardOutput(workFile->osPath());
