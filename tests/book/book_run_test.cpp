@@ -3,6 +3,7 @@
 // parts on families the rules leave open, and a BOOK whose index has more than 800 entries.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -359,6 +360,29 @@ TEST_F(BookRunTest, APersonWhoIsTheirOwnDescendantGetsNoParagraphAgain) {
   EXPECT_EQ(paragraphs,
             (std::vector<std::string>{"***** 1 ***** Adam LEE .", "***** 3 ***** Cain LEE, "}))
       << text;
+  ExpectNoTemporaryFile();
+}
+
+TEST_F(BookRunTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
+  config.settings.printIndex = "N";
+  const std::string text = WriteBook(testing::CousinsAndALoopFamily(), 1, 99);
+  std::vector<std::string> lines;  // paragraph heads and children entries, up to "," or "."
+  std::istringstream file(text);
+  for (std::string line; std::getline(file, line);) {
+    const bool head = line.starts_with("***** ");
+    const bool entry =
+        line.size() > 7 && line[6] == ' ' && std::isdigit(static_cast<unsigned char>(line[5]));
+    if (head || entry) lines.push_back(line.substr(0, line.find_first_of(",.")));
+  }
+  // Irad has a paragraph under each of his parents; Adam, in Abel's damaged chain, is listed
+  // without the mark of a later paragraph.
+  const std::vector<std::string> expected = {
+      "***** 1 ***** Adam LOOP ", "+    2 Cain LOOP",          "+    3 Abel LOOP",
+      "***** 2 ***** Cain LOOP",  "+    4 Enos LOOP",          "***** 3 ***** Abel LOOP",
+      "+    5 Naamah LOOP",       "     6 Adam LOOP",          "***** 4 ***** Enos LOOP",
+      "+    7 Irad LOOP",         "***** 5 ***** Naamah LOOP", "+    8 Irad LOOP",
+      "***** 7 ***** Irad LOOP",  "***** 8 ***** Irad LOOP"};
+  EXPECT_EQ(lines, expected);
   ExpectNoTemporaryFile();
 }
 

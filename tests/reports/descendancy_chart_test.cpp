@@ -246,6 +246,28 @@ TEST_F(ChartTest, APersonWhoIsTheirOwnDescendantIsNotDescendedFromAgain) {
                                                "3 Adam LEE.", "3 Cain LEE."}));
 }
 
+TEST_F(ChartTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
+  setup.settings.printNotes = "N";
+  Run("30<Enter>", Choose(1, 1, 2), testing::CousinsAndALoopFamily());
+  std::vector<std::string> paragraphs;  // every paragraph's first line, up to the first full stop
+  for (const std::string& line : testing::Lines(setup.OutputText())) {
+    const std::size_t dots = line.find_first_not_of('.');
+    if (dots % 3 == 0 && dots < line.size() &&
+        (line[dots] == '+' || std::isdigit(static_cast<unsigned char>(line[dots])))) {
+      paragraphs.push_back(line.substr(0, line.find_first_of(".\r", dots)));
+    }
+  }
+  // Irad and his wife come under each of his parents; Adam, in Abel's damaged chain, gets his
+  // paragraph but not his family again.
+  const std::vector<std::string> expected = {
+      "1 Adam LOOP",          "+ Eve WIFE",           "...2 Cain LOOP",
+      "...+ Ada WIFE",        "......3 Enos LOOP",    "......+ Naamah LOOP",
+      ".........4 Irad LOOP", ".........+ Jael WIFE", "...2 Abel LOOP",
+      "...+ Zilla WIFE",      "......3 Naamah LOOP",  "......+ Enos LOOP",
+      ".........4 Irad LOOP", ".........+ Jael WIFE", "......3 Adam LOOP"};
+  EXPECT_EQ(paragraphs, expected);
+}
+
 TEST_F(ChartTest, TheFileEndsWithTheToneAndFinished) {
   Run("2<Enter>", Choose(kCarterFamily, kHenry, 4));
   ASSERT_EQ(f.clock.tones.size(), 1u);

@@ -1,8 +1,22 @@
 #include "support/damaged_databases.h"
 
+#include <utility>
+#include <vector>
+
 #include "support/paf_fixture.h"
 
 namespace treeloom::testing {
+namespace {
+
+pafwriter::PafFamily Family(int husband, int wife, std::vector<int> children) {
+  pafwriter::PafFamily family;
+  family.husband = husband;
+  family.wife = wife;
+  family.children = std::move(children);
+  return family;
+}
+
+}  // namespace
 
 pafwriter::PafDescription OwnDescendantsFamily() {
   pafwriter::PafDescription d;
@@ -18,6 +32,20 @@ pafwriter::PafDescription OwnDescendantsFamily() {
   cainAndAda.wife = 4;
   cainAndAda.raw.firstChildRin = 3;
   d.families = {adamAndEve, cainAndAda};
+  return d;
+}
+
+pafwriter::PafDescription CousinsAndALoopFamily() {
+  pafwriter::PafDescription d;
+  d.persons = {Named("Adam", "Loop", 'M'), Named("Eve", "Wife", 'F'),
+               Named("Cain", "Loop", 'M'), Named("Ada", "Wife", 'F'),
+               Named("Abel", "Loop", 'M'), Named("Zilla", "Wife", 'F'),
+               Named("Enos", "Loop", 'M'), Named("Naamah", "Loop", 'F'),
+               Named("Irad", "Loop", 'M'), Named("Jael", "Wife", 'F')};
+  d.families = {Family(1, 2, {3, 5}), Family(3, 4, {7}), Family(5, 6, {8}), Family(7, 8, {9}),
+                Family(9, 10, {})};
+  d.families[2].raw.firstChildRin = 1;
+  d.persons[0].raw.nextSiblingRin = 8;
   return d;
 }
 

@@ -10,4 +10,11 @@ namespace treeloom::testing {
 // marriage: each of the two men is his own descendant, by two lines in every generation.
 pafwriter::PafDescription OwnDescendantsFamily();
 
+// A legitimate repeat beside a loop back to the base person: Adam LOOP (RIN 1) and Eve WIFE (2)
+// have the sons Cain (3, with Ada WIFE, 4) and Abel (5, with Zilla WIFE, 6); Cain's son Enos (7)
+// married his cousin Naamah (8), Abel's daughter, and their son Irad (9) married Jael WIFE (10).
+// The children chain of Abel's marriage runs from Adam to Naamah: Adam is listed as Abel's
+// younger son.
+pafwriter::PafDescription CousinsAndALoopFamily();
+
 }  // namespace treeloom::testing
