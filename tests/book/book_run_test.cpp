@@ -17,50 +17,24 @@
 #include "support/console_fixture.h"
 #include "support/damaged_databases.h"
 #include "support/expected_file.h"
+#include "support/paf_builders.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
 
 using pafwriter::DateQualifier;
-using pafwriter::PafDate;
 using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
-using pafwriter::PafPlace;
 using testing::ConsoleFixture;
+using testing::Date;
+using testing::Family;
+using testing::Person;
+using testing::Place;
 using testing::ExpectedFile;
 using testing::ExpectSameLines;
 using testing::TempDir;
-
-PafDate Date(int year, int month = 0, int day = 0, DateQualifier qualifier = DateQualifier::Exact) {
-  return PafDate{year, month, day, qualifier, 0};
-}
-
-PafPlace Place(std::string l1, std::string l2 = {}, std::string l3 = {}, std::string l4 = {}) {
-  return PafPlace{{std::move(l1), std::move(l2), std::move(l3), std::move(l4)}};
-}
-
-PafPerson Person(std::string given, std::string surname, char sex, int born = 0) {
-  PafPerson person;
-  std::istringstream names(given);
-  for (std::string& name : person.given) names >> name;
-  person.surname = std::move(surname);
-  person.sex = sex;
-  person.birthDate = Date(born);
-  return person;
-}
-
-PafFamily Family(int husband, int wife, std::vector<int> children = {}, int year = 0,
-                 PafPlace place = {}) {
-  PafFamily family;
-  family.husband = husband;
-  family.wife = wife;
-  family.children = std::move(children);
-  family.marriageDate = Date(year);
-  family.marriagePlace = std::move(place);
-  return family;
-}
 
 // The bytes of a literal that holds the note separators 0 and 1, without its terminator.
 template <std::size_t N>
@@ -128,16 +102,16 @@ PafDescription BookFamilies() {
                                      Person("Fred", "Ward", 'M', 1910)});  // 19, 21
 
   d.families = {
-      Family(kJohn, 2, {8, 9, 10}, 1875, Place("Boston", "Suffolk", "Massachusetts")),  // 1
-      Family(kJohn, kSarah, {11}),                                                      // 2
-      Family(4, kSarah, {}, 1868, Place("Portland", "Cumberland", "Maine")),            // 3
-      Family(5, 6, {kJohn}),                                                            // 4
-      Family(7, 0, {2}),                                                                // 5
-      Family(12, 8, {14, 15}, 1899),                                                    // 6
-      Family(12, 13, {}, 1920),                                                         // 7
-      Family(15, 0, {16}),                                                              // 8
-      Family(0, kEmma, {18, 20}),                                                       // 9
-      Family(18, 19, {21}, 1908, Place("Hull", "York", "England")),                     // 10
+      Family(kJohn, 2, {8, 9, 10}, Date(1875), Place("Boston", "Suffolk", "Massachusetts")),  // 1
+      Family(kJohn, kSarah, {11}),                                                            // 2
+      Family(4, kSarah, {}, Date(1868), Place("Portland", "Cumberland", "Maine")),            // 3
+      Family(5, 6, {kJohn}),                                                                  // 4
+      Family(7, 0, {2}),                                                                      // 5
+      Family(12, 8, {14, 15}, Date(1899)),                                                    // 6
+      Family(12, 13, {}, Date(1920)),                                                         // 7
+      Family(15, 0, {16}),                                                                    // 8
+      Family(0, kEmma, {18, 20}),                                                             // 9
+      Family(18, 19, {21}, Date(1908), Place("Hull", "York", "England")),                     // 10
   };
   return d;
 }
@@ -231,7 +205,8 @@ TEST_F(BookRunTest, ThePartsTheRulesLeaveOpen) {
   PafPerson pat = Person("Pat", "Lee", 'U', 1830);  // neither sex, married
   d.persons = {adam, eve, pat, Person("Kim", "Ray", 'M', 1828)};
   // A marriage place of level 4 alone: the joined phrase is empty, so no preposition.
-  d.families = {Family(1, 2, {3}, 1825, Place("", "", "", "USA")), Family(4, 3, {}, 1850)};
+  d.families = {Family(1, 2, {3}, Date(1825), Place("", "", "", "USA")),
+                Family(4, 3, {}, Date(1850))};
   config.settings.printIndex = "N";
   const std::string text = WriteBook(d, 1, 2);
   EXPECT_NE(text.find("  Married 1825 to Eve FOX daughter ofJohn Fox and Ann Day, born 1802."),

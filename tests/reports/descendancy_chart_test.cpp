@@ -6,55 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <sstream>
 
 #include "support/console_fixture.h"
 #include "support/damaged_databases.h"
 #include "support/expected_file.h"
+#include "support/paf_builders.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
 
 namespace treeloom {
 namespace {
 
-using pafwriter::PafDate;
 using pafwriter::PafDescription;
-using pafwriter::PafFamily;
 using pafwriter::PafPerson;
 using pafwriter::PafPlace;
 using testing::ConsoleFixture;
+using testing::Date;
+using testing::Family;
+using testing::Person;
+using testing::Place;
 using testing::ExpectedFile;
 using testing::ExpectSameLines;
 using testing::ReportSetup;
-
-PafDate Year(int year, int month = 0, int day = 0) {
-  return PafDate{year, month, day, pafwriter::DateQualifier::Exact, 0};
-}
-
-PafPlace Place(std::string l1, std::string l2 = {}, std::string l3 = {}, std::string l4 = {}) {
-  return PafPlace{{std::move(l1), std::move(l2), std::move(l3), std::move(l4)}};
-}
-
-PafPerson Person(std::string given, std::string surname, char sex, int born = 0) {
-  PafPerson person;
-  std::istringstream names(given);
-  for (std::string& name : person.given) names >> name;
-  person.surname = std::move(surname);
-  person.sex = sex;
-  if (born != 0) person.birthDate = Year(born);
-  return person;
-}
-
-PafFamily Family(int husband, int wife, std::vector<int> children = {}, PafDate date = {},
-                 PafPlace place = {}) {
-  PafFamily family;
-  family.husband = husband;
-  family.wife = wife;
-  family.children = std::move(children);
-  family.marriageDate = date;
-  family.marriagePlace = std::move(place);
-  return family;
-}
 
 // RINs and MRINs of the two families of the expected files.
 constexpr int kHenry = 1, kClara = 20;
@@ -70,9 +43,9 @@ PafDescription ChartFamilies() {
   PafDescription d;
   const PafPlace boston = Place("Boston", "Suffolk", "Massachusetts");
   PafPerson henry = Person("Henry James", "Carter", 'M');  // 1
-  henry.birthDate = Year(1850, 3, 12);
+  henry.birthDate = Date(1850, 3, 12);
   henry.birthPlace = Place("Leeds", "York", "England");
-  henry.deathDate = Year(1920, 1, 3);
+  henry.deathDate = Date(1920, 1, 3);
   henry.deathPlace = boston;
   henry.burialPlace = boston;
   henry.notes = std::string("\1Came to Boston in 1872.\0Worked as a cooper.\0", 46);
@@ -81,7 +54,7 @@ PafDescription ChartFamilies() {
   ann.notes = std::string("\1Kept the family bible.\0", 24);
   PafPerson walter = Person("Walter", "Carter", 'M', 1900);  // 12
   walter.birthPlace = boston;
-  walter.deathDate = Year(1970, 8, 30);
+  walter.deathDate = Date(1970, 8, 30);
   walter.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
   walter.notes = std::string("\1Moved to Hartford.\0", 20);
   d.persons = {
@@ -112,16 +85,16 @@ PafDescription ChartFamilies() {
   };
   d.persons[5].marriages = {2, 3};  // Lucy: Henry first, then Tom Reed
   d.families = {
-      Family(kHenry, 4, {8, 9, 10}, Year(1874, 5, 20), boston),                // 1
+      Family(kHenry, 4, {8, 9, 10}, Date(1874, 5, 20), boston),                // 1
       Family(kHenry, 6, {17}),                                                 // 2
       Family(7, 6, {18}),                                                      // 3
       Family(2, 3, {kHenry}),                                                  // 4
       Family(5, 0, {4}),                                                       // 5
-      Family(8, 11, {12}, Year(1898), Place("", "", "", "USA")),               // 6
+      Family(8, 11, {12}, Date(1898), Place("", "", "", "USA")),               // 6
       Family(12, 13, {14}, {}, Place("Hartford", "Hartford", "Connecticut")),  // 7
       Family(15, 10, {16}),                                                    // 8
       Family(0, 21, {kClara}),                                                 // 9
-      Family(0, kClara, {22}, Year(1912)),                                     // 10
+      Family(0, kClara, {22}, Date(1912)),                                     // 10
       Family(23, 22, {24}),                                                    // 11
       Family(19, 0, {7}),                                                      // 12: Tom's father
       Family(0, 0, {13}),  // 13: Edith's parents, neither recorded: no "Daughter of" alone
@@ -207,7 +180,7 @@ TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly
   // marriage follow in a paragraph of their own, marked by the extra dot.
   PafDescription d = ChartFamilies();
   PafPerson& ann = d.persons[3];
-  ann.deathDate = Year(1930, 4, 4);
+  ann.deathDate = Date(1930, 4, 4);
   ann.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
   ann.burialPlace = ann.deathPlace;
   Run("31<Enter>1<Enter>", Choose(kCarterFamily, kHenry, 4), d);  // above 30: asked again

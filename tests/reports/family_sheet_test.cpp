@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "platform/cp437.h"
 #include "reports/family_sheet_walk.h"
@@ -13,6 +12,7 @@
 #include "reports/text_sheet.h"
 #include "support/console_fixture.h"
 #include "support/expected_file.h"
+#include "support/paf_builders.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
 
@@ -20,43 +20,19 @@ namespace treeloom {
 namespace {
 
 using pafwriter::DateQualifier;
-using pafwriter::PafDate;
 using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
-using pafwriter::PafPlace;
 using testing::ConsoleFixture;
+using testing::Date;
+using testing::Family;
+using testing::Person;
+using testing::Place;
 using testing::ExpectedFile;
 using testing::ExpectSameLines;
 using testing::Lines;
 using testing::ReportSetup;
 using testing::WatchedKeyboard;
-
-PafDate Date(int year, int month = 0, int day = 0, DateQualifier qualifier = DateQualifier::Exact,
-             int dualYearOffset = 0) {
-  return PafDate{year, month, day, qualifier, dualYearOffset};
-}
-
-PafPlace Place(std::string l1, std::string l2 = {}, std::string l3 = {}, std::string l4 = {}) {
-  return PafPlace{{std::move(l1), std::move(l2), std::move(l3), std::move(l4)}};
-}
-
-PafPerson Person(std::string given, std::string surname, char sex) {
-  PafPerson person;
-  std::istringstream names(given);
-  for (std::string& name : person.given) names >> name;
-  person.surname = std::move(surname);
-  person.sex = sex;
-  return person;
-}
-
-PafFamily Family(int husband, int wife, std::vector<int> children = {}) {
-  PafFamily family;
-  family.husband = husband;
-  family.wife = wife;
-  family.children = std::move(children);
-  return family;
-}
 
 // RINs and MRINs of the two families of the expected files.
 constexpr int kJohn = 1, kAnn = 2, kThomas = 8, kPeter = 18;
