@@ -1,22 +1,9 @@
 #include "support/damaged_databases.h"
 
-#include <utility>
-#include <vector>
-
+#include "support/paf_builders.h"
 #include "support/paf_fixture.h"
 
 namespace treeloom::testing {
-namespace {
-
-pafwriter::PafFamily Family(int husband, int wife, std::vector<int> children) {
-  pafwriter::PafFamily family;
-  family.husband = husband;
-  family.wife = wife;
-  family.children = std::move(children);
-  return family;
-}
-
-}  // namespace
 
 pafwriter::PafDescription OwnDescendantsFamily() {
   pafwriter::PafDescription d;
