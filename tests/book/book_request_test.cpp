@@ -10,6 +10,7 @@
 #include "config/derive_settings.h"
 #include "pafwriter/paf_writer.h"
 #include "support/console_fixture.h"
+#include "support/paf_builders.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
@@ -31,18 +32,8 @@ struct RequestSetup {
     config.programDirectory = dir.path();
     std::filesystem::create_directory(dir.File("data"));
     pafwriter::PafDescription d;
-    pafwriter::PafPerson emma, carl;
-    emma.given[0] = "Emma";
-    emma.surname = "Ward";
-    emma.sex = 'F';
-    carl.given[0] = "Carl";
-    carl.surname = "Ward";
-    carl.sex = 'M';
-    d.persons = {emma, carl};
-    pafwriter::PafFamily family;
-    family.wife = 1;
-    family.children = {2};
-    d.families = {family};
+    d.persons = {testing::Person("Emma", "Ward", 'F'), testing::Person("Carl", "Ward", 'M')};
+    d.families = {testing::Family(0, 1, {2})};
     pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), dir.File("data/"));
     DeriveSettings(f.screen, config);
     config.pafFilesFound = true;  // checked by the main menu
