@@ -1,6 +1,5 @@
 #include "book/book_notes.h"
 
-#include <vector>
 
 #include "format/names.h"
 #include "paf/chains.h"

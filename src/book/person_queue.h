@@ -5,7 +5,6 @@
 // filled kept in memory. The file is removed when the queue is closed, and also when an error
 // unwinding the run destroys the queue.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 

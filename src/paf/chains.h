@@ -3,7 +3,6 @@
 // person's notes. Every walk ends at a 0 link, at a link to a record the file does not hold,
 // and before any record it has already visited, so a chain that loops back ends too.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 

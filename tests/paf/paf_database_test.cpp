@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <filesystem>
 
 #include "paf/chains.h"

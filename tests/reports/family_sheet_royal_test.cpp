@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "ged2paf/converter.h"
 #include "reports/family_sheet_walk.h"

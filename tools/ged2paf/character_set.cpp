@@ -1,6 +1,5 @@
 #include "ged2paf/character_set.h"
 
-#include <algorithm>
 #include <cctype>
 #include <vector>
 
