@@ -18,13 +18,7 @@ chart_of_thomas() {
   e2e_keys 3
   e2e_wait_for "Enter a number from 1 to 30"
   e2e_keys 3 0 Enter
-  e2e_wait_for "SEARCH FOR FAMILY"
-  e2e_keys 1
-  e2e_wait_for "Which RIN?"
-  e2e_type 1
-  e2e_keys Enter
-  e2e_wait_for "Is this the individual you want? (Y/N):"
-  e2e_keys y
+  e2e_family_by_rin 1
 }
 
 write_ini F

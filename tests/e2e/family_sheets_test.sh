@@ -23,15 +23,7 @@ e2e_wait_for "MAIN MENU"
 
 # Choice 1: John Henry ASHWORTH (RIN 3), his second marriage.
 e2e_keys 1
-e2e_wait_for "SEARCH FOR FAMILY"
-e2e_keys 1
-e2e_wait_for "Which RIN?"
-e2e_type 3
-e2e_keys Enter
-e2e_wait_for "Is this the individual you want? (Y/N):"
-e2e_keys y
-e2e_wait_for "INDIVIDUAL MARIAGES"
-e2e_keys 2
+e2e_family_by_rin 3 2
 e2e_wait_for "$prompt"
 [ "$(e2e_row 1)" = "$(printf '%26s' '')Family of John Henry ASHWORTH" ] || e2e_fail "row 1: $(e2e_row 1)"
 [ "$(e2e_row 4)" = "HUSBAND:  - John Henry ASHWORTH was born 3 Mar 1756 in Leeds, York Shire," ] ||

@@ -8,6 +8,7 @@
 #   e2e_start [NAME=value ...] [-- ARG ...]  # start it, with extra environment and arguments
 #   e2e_wait_for "MAIN MENU"        # wait for a text on the screen (fails with a screen dump)
 #   e2e_keys 2 Enter F1 NPage       # tmux key names; e2e_type "SMITH" sends literal text
+#   e2e_family_by_rin 3 2           # the family search: RIN 3 confirmed, his second marriage
 #   e2e_screen / e2e_screen_colors  # the screen, plain or with colour escapes
 #   e2e_wait_exit; [ "$E2E_EXIT_CODE" = 0 ]
 #
@@ -145,6 +146,22 @@ e2e_wait_for() {
     [ $SECONDS -lt $deadline ] || e2e_fail "timed out waiting for: $text"
     sleep 0.05
   done
+}
+
+# e2e_family_by_rin RIN [MARRIAGE]: from the family search's menu, the search by RIN: RIN typed
+# and the person confirmed, then MARRIAGE chosen from the person's marriages when given.
+e2e_family_by_rin() {
+  e2e_wait_for "SEARCH FOR FAMILY"
+  e2e_keys 1
+  e2e_wait_for "Which RIN?"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_wait_for "Is this the individual you want? (Y/N):"
+  e2e_keys y
+  if [ $# -gt 1 ]; then
+    e2e_wait_for "INDIVIDUAL MARIAGES"
+    e2e_keys "$2"
+  fi
 }
 
 # e2e_wait_gone TEXT [SECONDS]: until TEXT is no longer on the screen.

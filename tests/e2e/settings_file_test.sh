@@ -46,15 +46,7 @@ e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
 e2e_keys Enter
 e2e_wait_for "MAIN MENU"
 e2e_keys 1
-e2e_wait_for "SEARCH FOR FAMILY"
-e2e_keys 1
-e2e_wait_for "Which RIN?"
-e2e_type 3
-e2e_keys Enter
-e2e_wait_for "Is this the individual you want? (Y/N):"
-e2e_keys y
-e2e_wait_for "INDIVIDUAL MARIAGES"
-e2e_keys 2
+e2e_family_by_rin 3 2
 deadline=$((SECONDS + E2E_TIMEOUT))
 until grep -q pipe_write "/proc/$E2E_PID/wchan" 2>/dev/null; do
   [ $SECONDS -lt $deadline ] || e2e_fail "the program does not wait in its write"
