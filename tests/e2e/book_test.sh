@@ -22,10 +22,7 @@ choose_thomas() {
 
 write_ini "$output"
 
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 choose_thomas
 e2e_wait_for "FINISHED"
 e2e_wait_for "#Persons Indexed = 47"
@@ -45,10 +42,7 @@ e2e_wait_exit
 
 if [ -w /dev/full ]; then
   write_ini /dev/full
-  e2e_start
-  e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-  e2e_keys Enter
-  e2e_wait_for "MAIN MENU"
+  e2e_start_to_menu
   choose_thomas
   e2e_wait_exit
   [ "$E2E_EXIT_CODE" = 1 ] || e2e_fail "exit code $E2E_EXIT_CODE after the failed write"

@@ -70,10 +70,7 @@ run "$tl" report text --data "$E2E_DIR/none" --rin 1 --out -
 [ "$code" = 1 ] && [ "$(wc -l <"$err")" = 1 ] || e2e_fail "missing data: $code $(cat "$err")"
 
 # --data serves one interactive run and is not written to TREELOOM.INI at the way out.
-e2e_start -- --data "$data/"
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu -- --data "$data/"
 ! grep -q "Not found" <<<"$(e2e_screen)" || e2e_fail "--data was not used"
 e2e_keys 1
 e2e_wait_for "SEARCH FOR FAMILY"
@@ -85,10 +82,7 @@ e2e_wait_exit
 grep -qxF 'DataFileLocation=C:\PAF\DATA\'$'\r' "$E2E_APP/TREELOOM.INI" ||
   e2e_fail "--data reached the file: $(grep DataFileLocation "$E2E_APP/TREELOOM.INI")"
 # --config names the settings file: created with the defaults, used by the batch command too.
-e2e_start -- --config "$E2E_DIR/my.ini" --data "$data/"
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu -- --config "$E2E_DIR/my.ini" --data "$data/"
 e2e_keys Escape
 e2e_wait_exit
 [ -f "$E2E_DIR/my.ini" ] || e2e_fail "--config did not create the file"

@@ -8,10 +8,7 @@ e2e_init "$1"
 build=$2
 
 # The program's own defaults, written at a first start without a file; "0" leaves at once.
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 e2e_keys 0
 e2e_wait_exit
 mv "$E2E_APP/TREELOOM.INI" "$E2E_DIR/defaults.ini"
@@ -34,10 +31,7 @@ set -e
 [ "$code" = 1 ] || e2e_fail "ged2paf replaced a database without --replace (exit $code)"
 grep -q "already holds" <<<"$message" || e2e_fail "ged2paf: $message"
 
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 sleep 0.3
 grep -qF "PAF DATAFILE PATH Not found" <<<"$(e2e_screen)" && e2e_fail "the sample was not found"
 

@@ -22,10 +22,7 @@ chart_of_thomas() {
 }
 
 write_ini F
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 chart_of_thomas
 e2e_wait_for "#Pages Printed =   3"
 e2e_wait_for "#Persons Indexed = 46"

@@ -16,10 +16,7 @@ write_ini() { e2e_write_ini "$output" "Printing Option=$1"; }
 prompt="[F1] Scroll   [PAGE DOWN] Page Down"
 
 write_ini S
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 
 # Choice 1: John Henry ASHWORTH (RIN 3), his second marriage.
 e2e_keys 1

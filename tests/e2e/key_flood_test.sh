@@ -9,10 +9,7 @@ build=$2
 e2e_sample_data "$build"
 e2e_write_ini "$E2E_DIR/out.txt"
 
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 
 sequences=(
   $'\e[H' $'\e[F' $'\eOH' $'\eOF' $'\e[1~' $'\e[4~' $'\e[7~' $'\e[8~' $'\e[2~' $'\e[3~'

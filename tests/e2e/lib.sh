@@ -7,6 +7,7 @@
 #   e2e_write_ini OUT "Print Title=Y"  # TREELOOM.INI: the defaults, the sample, OUT, changes
 #   e2e_start [NAME=value ...] [-- ARG ...]  # start it, with extra environment and arguments
 #   e2e_wait_for "MAIN MENU"        # wait for a text on the screen (fails with a screen dump)
+#   e2e_start_to_menu [...]         # e2e_start, then past the title screen to the main menu
 #   e2e_keys 2 Enter F1 NPage       # tmux key names; e2e_type "SMITH" sends literal text
 #   e2e_family_by_rin 3 2           # the family search: RIN 3 confirmed, his second marriage
 #   e2e_screen / e2e_screen_colors  # the screen, plain or with colour escapes
@@ -123,6 +124,15 @@ e2e_start() {
     sleep 0.02
   done
   E2E_PID=$(cat "$E2E_DIR/pid")
+}
+
+# e2e_start_to_menu [NAME=value ...] [-- ARG ...]: e2e_start, then Enter on the title screen and
+# the main menu waited for.
+e2e_start_to_menu() {
+  e2e_start "$@"
+  e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
+  e2e_keys Enter
+  e2e_wait_for "MAIN MENU"
 }
 
 e2e_keys() { e2e_tmux send-keys -t e2e "$@"; }

@@ -53,10 +53,7 @@ cmp -s "$E2E_APP/TREELOOM.INI" <(printf '%s' "$expected_ini") ||
 # A printer destination in the file: "0" leaves it as it is, ESC resets it to the screen.
 sed -i 's/^Printing Option=S/Printing Option=P/' "$E2E_APP/TREELOOM.INI"
 before=$(md5sum <"$E2E_APP/TREELOOM.INI")
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 e2e_wait_gone "ALERT"
 e2e_keys 0
 e2e_wait_exit

@@ -43,10 +43,7 @@ to_first_pause() {
     e2e_fail "row 1 after the resize: $(e2e_row 1)"
 }
 
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 
 # ESC at the family search, after a resize.
 e2e_keys 1

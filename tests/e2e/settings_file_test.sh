@@ -41,10 +41,7 @@ holder=$!
 trap 'kill "$holder" 2>/dev/null; e2e_cleanup' EXIT
 timeout 1 head -c 4194304 /dev/zero >"$output" || true
 
-e2e_start
-e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 e2e_keys 1
 e2e_family_by_rin 3 2
 deadline=$((SECONDS + E2E_TIMEOUT))
