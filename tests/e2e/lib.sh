@@ -196,5 +196,13 @@ e2e_wait_exit() {
 # The terminal's modes (stty -a) after the program ended.
 e2e_stty() { cat "$E2E_DIR/stty"; }
 
+# Fails unless the program left the terminal in its normal mode (canonical input, echo).
+e2e_expect_normal_terminal() {
+  local modes
+  modes=$(e2e_stty)
+  grep -Eq '(^| )icanon( |;|$)' <<<"$modes" || e2e_fail "terminal left without icanon: $modes"
+  grep -Eq '(^| )echo( |;|$)' <<<"$modes" || e2e_fail "terminal left without echo: $modes"
+}
+
 # e2e_resize COLUMNS ROWS
 e2e_resize() { e2e_tmux resize-window -t e2e -x "$1" -y "$2"; }

@@ -17,13 +17,6 @@ expected_ini=$(printf '%s\r\n' "[Configuration Paramaters]" "" "[SET PATHS]" \
   "OmitBlankDate/PlaceLines=" "" "[DESCENDANCY CHART]" "Print Index=Y"; printf x)
 expected_ini=${expected_ini%x}
 
-expect_normal_terminal() {
-  local modes
-  modes=$(e2e_stty)
-  grep -Eq '(^| )icanon( |;|$)' <<<"$modes" || e2e_fail "terminal left without icanon"
-  grep -Eq '(^| )echo( |;|$)' <<<"$modes" || e2e_fail "terminal left without echo"
-}
-
 # First start: the title screen, then the alert over the menu, then the menu itself.
 [ ! -e "$E2E_APP/TREELOOM.INI" ] || e2e_fail "TREELOOM.INI exists before the first start"
 e2e_start
@@ -45,7 +38,7 @@ e2e_wait_for "You Must enter 1,2,3,5, or 0"
 e2e_keys Escape
 e2e_wait_exit
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "ESC gave exit code $E2E_EXIT_CODE"
-expect_normal_terminal
+e2e_expect_normal_terminal
 cmp -s "$E2E_APP/TREELOOM.INI" <(printf '%s' "$expected_ini") ||
   e2e_fail "TREELOOM.INI after ESC differs: $(od -c "$E2E_APP/TREELOOM.INI" | head -5)"
 [ "$(wc -l <"$E2E_APP/TREELOOM.INI")" = 42 ] || e2e_fail "TREELOOM.INI has not 42 lines"
@@ -58,7 +51,7 @@ e2e_wait_gone "ALERT"
 e2e_keys 0
 e2e_wait_exit
 [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "0 gave exit code $E2E_EXIT_CODE"
-expect_normal_terminal
+e2e_expect_normal_terminal
 [ "$(md5sum <"$E2E_APP/TREELOOM.INI")" = "$before" ] || e2e_fail "0 wrote TREELOOM.INI"
 
 e2e_start
@@ -79,7 +72,7 @@ e2e_wait_for "[ESC] Exit  [I] VIEW FILE ID"
 e2e_keys Enter
 e2e_wait_exit
 [ "$E2E_EXIT_CODE" = 1 ] || e2e_fail "a configuration that cannot be written exited $E2E_EXIT_CODE"
-expect_normal_terminal
+e2e_expect_normal_terminal
 e2e_wait_for "treeloom: run-time error"
 e2e_screen | grep -q "TREELOOM.INI" || e2e_fail "the error report does not name the file"
 echo "main menu test passed"

@@ -7,13 +7,6 @@ e2e_init "$1"
 build=$2
 ini="$E2E_APP/TREELOOM.INI"
 
-expect_normal_terminal() {
-  local modes
-  modes=$(e2e_stty)
-  grep -Eq '(^| )icanon( |;|$)' <<<"$modes" || e2e_fail "terminal left without icanon"
-  grep -Eq '(^| )echo( |;|$)' <<<"$modes" || e2e_fail "terminal left without echo"
-}
-
 # A FIFO and a device in the settings file's place: the error at once, the thing left as it was.
 for kind in fifo device; do
   rm -rf "$ini"
@@ -23,7 +16,7 @@ for kind in fifo device; do
   e2e_keys Enter
   e2e_wait_exit 3
   [ "$E2E_EXIT_CODE" = 1 ] || e2e_fail "a $kind as TREELOOM.INI gave exit code $E2E_EXIT_CODE"
-  expect_normal_terminal
+  e2e_expect_normal_terminal
   e2e_wait_for "treeloom: run-time error 5"
   e2e_screen | tr -d '\n' | grep -qF "$ini" || e2e_fail "the error does not name $ini"
 done
@@ -52,6 +45,6 @@ done
 kill -s TERM "$E2E_PID"
 e2e_wait_exit 3
 [ "$E2E_EXIT_CODE" = 143 ] || e2e_fail "SIGTERM in a waiting write gave exit code $E2E_EXIT_CODE"
-expect_normal_terminal
+e2e_expect_normal_terminal
 e2e_screen | grep -q "run-time error" && e2e_fail "SIGTERM was reported as a file error"
 echo "settings file test passed"

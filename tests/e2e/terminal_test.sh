@@ -7,11 +7,9 @@ e2e_init "$1"
 # Both the title screen and the main menu carry this line.
 readonly BANNER="P R I N T E R   U T I L I T Y"
 
+# The terminal in its normal mode and the program's screen gone from it.
 expect_normal_terminal() {
-  local modes
-  modes=$(e2e_stty)
-  grep -Eq '(^| )icanon( |;|$)' <<<"$modes" || e2e_fail "terminal left without icanon: $modes"
-  grep -Eq '(^| )echo( |;|$)' <<<"$modes" || e2e_fail "terminal left without echo: $modes"
+  e2e_expect_normal_terminal
   grep -qF -- "$BANNER" <<<"$(e2e_screen)" && e2e_fail "the program's screen is still shown"
   return 0
 }
