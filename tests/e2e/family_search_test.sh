@@ -15,20 +15,14 @@ wait_for_cursor() {
 }
 
 to_search_menu() {
-  e2e_start
-  e2e_wait_for "P R I N T E R   U T I L I T Y"
-  e2e_keys Enter
-  e2e_wait_for "MAIN MENU"
+  e2e_start_to_menu
   e2e_keys 1
   e2e_wait_for "SEARCH FOR FAMILY"
   wait_for_cursor 21,42
 }
 
 # The first start writes TREELOOM.INI with the defaults; point it at the sample's files.
-e2e_start
-e2e_wait_for "P R I N T E R   U T I L I T Y"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 e2e_keys 0
 e2e_wait_exit
 sed -i "s|^DataFileLocation=.*\$|DataFileLocation=$E2E_DATA\\r|" "$E2E_APP/TREELOOM.INI"

@@ -3,15 +3,11 @@
 # Usage: bash printer_test.sh PATH-OF-TREELOOM BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-readonly BANNER="P R I N T E R   U T I L I T Y"
 
 e2e_sample_data "$2" "$E2E_DIR/paf"
 
 # A first run writes the defaults; then the sample's data, an output file and the printer.
-e2e_start
-e2e_wait_for "$BANNER"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu
 e2e_keys Escape
 e2e_wait_exit
 ini="$E2E_APP/TREELOOM.INI"
@@ -20,17 +16,10 @@ sed -i -e "s|^DataFileLocation=.*|DataFileLocation=$E2E_DATA/"$'\r|' \
   -e $'s|^Printing Option=.*|Printing Option=P\r|' "$ini"
 grep -q $'^Printing Option=P\r$' "$ini" || e2e_fail "TREELOOM.INI has no Printing Option line"
 
-to_main_menu() {
-  e2e_start "TREELOOM_PRINTER=$1"
-  e2e_wait_for "$BANNER"
-  e2e_keys Enter
-  e2e_wait_for "MAIN MENU"
-}
-
 # Printers that take nothing: the alert, then back to the menu.
 mkfifo "$E2E_DIR/fifo"
 for printer in "|false" "|exit 0" "$E2E_DIR/no-such-lp0" "$E2E_DIR/fifo"; do
-  to_main_menu "$printer"
+  e2e_start_to_menu "TREELOOM_PRINTER=$printer"
   e2e_keys 1
   e2e_wait_for "Printer Not Responding"
   e2e_wait_for "Check to See if Printer is turned on"
@@ -45,7 +34,7 @@ done
 # Working printers: a command, and a file the bytes are appended to. The text sheet of RIN 1.
 printf 'before\n' > "$E2E_DIR/printer.out"
 for printer in "|cat >> '$E2E_DIR/piped.out'" "$E2E_DIR/printer.out"; do
-  to_main_menu "$printer"
+  e2e_start_to_menu "TREELOOM_PRINTER=$printer"
   e2e_keys 1
   e2e_wait_for "SEARCH FOR FAMILY"
   e2e_keys 1
@@ -72,10 +61,7 @@ done
 
 # A printer of plain text (TREELOOM_PRINTER_CODES=text): the sheet of John Henry and Amélie in
 # UTF-8 with its form feed, and not one control group.
-e2e_start "TREELOOM_PRINTER=|cat > '$E2E_DIR/text.out'" TREELOOM_PRINTER_CODES=text
-e2e_wait_for "$BANNER"
-e2e_keys Enter
-e2e_wait_for "MAIN MENU"
+e2e_start_to_menu "TREELOOM_PRINTER=|cat > '$E2E_DIR/text.out'" TREELOOM_PRINTER_CODES=text
 e2e_keys 1
 e2e_wait_for "SEARCH FOR FAMILY"
 e2e_keys 1
@@ -96,7 +82,7 @@ grep -q $'' <<<"$text" || e2e_fail "the text form has no form feed"
 iconv -f UTF-8 -t UTF-8 "$E2E_DIR/text.out" >/dev/null || e2e_fail "the text form is not UTF-8"
 
 # A printer command that cannot start: the alert, and after the program one line naming it.
-to_main_menu "|no-such-printer-command -x"
+e2e_start_to_menu "TREELOOM_PRINTER=|no-such-printer-command -x"
 e2e_keys 1
 e2e_wait_for "Printer Not Responding"
 e2e_keys Enter
