@@ -40,7 +40,16 @@ e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
 e2e_cleanup() {
   if [ -n "${E2E_SOCKET:-}" ]; then tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true; fi
-  if [ -n "${E2E_DIR:-}" ]; then rm -rf "$E2E_DIR"; fi
+  # Processes of the killed server may still be ending and writing into the directory (a shell
+  # leaving, a pane's last lines): try the removal again for a moment before giving up quietly.
+  if [ -n "${E2E_DIR:-}" ]; then
+    local try
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+      rm -rf "$E2E_DIR" 2>/dev/null && return 0
+      sleep 0.2
+    done
+    rm -rf "$E2E_DIR" 2>/dev/null || true
+  fi
 }
 
 # e2e_init PROGRAM: a fresh directory with a copy of the program, and a tmux socket of its own.
