@@ -112,9 +112,7 @@ TEST_P(ChartRealDataTest, EveryFamilyWithChildrenKeepsToThePage) {
       if (parentsBase != 0 && sizes.Of(parentsBase) <= kSmallChart) continue;
     }
     f.keys.Add("30<Enter><Enter>");  // all generations; the key bar after the index
-    RunChart(f.console, setup.ProgramDirectory(), [&](Console&, const SettingsCopy&, PafReader&) {
-      return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
-    });
+    RunChart(f.console, setup.ProgramDirectory(), testing::GivenFamily(mrin, husband, wife));
     ++charts;
     ASSERT_TRUE(f.keys.Empty()) << "MRIN " << mrin;
     if (base == largest) {  // its index has more than 800 entries

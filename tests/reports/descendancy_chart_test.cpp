@@ -21,6 +21,7 @@ using pafwriter::PafDescription;
 using pafwriter::PafPerson;
 using pafwriter::PafPlace;
 using testing::ConsoleFixture;
+using testing::GivenFamily;
 using testing::Date;
 using testing::Family;
 using testing::Person;
@@ -104,13 +105,6 @@ PafDescription ChartFamilies() {
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// A family handed to the chart as the search would hand it.
-FamilyChooser Choose(Mrin mrin, Rin husband, Rin wife) {
-  return [=](Console&, const SettingsCopy&, PafReader&) {
-    return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
-  };
-}
-
 class ChartTest : public ::testing::Test {
  protected:
   explicit ChartTest(const std::string& printingOption = "F") : setup(printingOption) {
@@ -169,7 +163,7 @@ TEST_F(ChartTest, FileOutputMatchesTheExpectedFiles) {
     ConsoleFixture console;
     console.keys.Add(c.generations);
     console.keys.Add("<Enter>");  // the key bar after the index
-    RunChart(console.console, run.ProgramDirectory(), Choose(c.mrin, c.husband, c.wife));
+    RunChart(console.console, run.ProgramDirectory(), GivenFamily(c.mrin, c.husband, c.wife));
     ExpectSameLines(run.OutputText(), ExpectedFile(std::string("chart/") + c.file));
   }
 }
@@ -183,7 +177,7 @@ TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly
   ann.deathDate = Date(1930, 4, 4);
   ann.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
   ann.burialPlace = ann.deathPlace;
-  Run("31<Enter>1<Enter>", Choose(kCarterFamily, kHenry, 4), d);  // above 30: asked again
+  Run("31<Enter>1<Enter>", GivenFamily(kCarterFamily, kHenry, 4), d);  // above 30: asked again
   EXPECT_EQ(f.clock.delays, std::vector<int>{1500});
   const std::string out = setup.OutputText();
   for (const char* text :
@@ -207,7 +201,7 @@ TEST_F(ChartTest, NoFamilyChosenPrintsNothing) {
 
 TEST_F(ChartTest, APersonWhoIsTheirOwnDescendantIsNotDescendedFromAgain) {
   // Without the guard, the two lines of every generation double the chart each time.
-  Run("12<Enter>", Choose(1, 1, 2), testing::OwnDescendantsFamily());
+  Run("12<Enter>", GivenFamily(1, 1, 2), testing::OwnDescendantsFamily());
   std::vector<std::string> persons;  // the numbered lines, without their dots
   for (std::string line : testing::Lines(setup.OutputText())) {
     line.erase(0, line.find_first_not_of('.'));
@@ -221,7 +215,7 @@ TEST_F(ChartTest, APersonWhoIsTheirOwnDescendantIsNotDescendedFromAgain) {
 
 TEST_F(ChartTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
   setup.settings.printNotes = "N";
-  Run("30<Enter>", Choose(1, 1, 2), testing::CousinsAndALoopFamily());
+  Run("30<Enter>", GivenFamily(1, 1, 2), testing::CousinsAndALoopFamily());
   std::vector<std::string> paragraphs;  // every paragraph's first line, up to the first full stop
   for (const std::string& line : testing::Lines(setup.OutputText())) {
     const std::size_t dots = line.find_first_not_of('.');
@@ -242,7 +236,7 @@ TEST_F(ChartTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
 }
 
 TEST_F(ChartTest, TheFileEndsWithTheToneAndFinished) {
-  Run("2<Enter>", Choose(kCarterFamily, kHenry, 4));
+  Run("2<Enter>", GivenFamily(kCarterFamily, kHenry, 4));
   ASSERT_EQ(f.clock.tones.size(), 1u);
   EXPECT_EQ(f.clock.tones[0].hertz, 500);
   EXPECT_EQ(f.clock.tones[0].milliseconds, 400);
@@ -258,7 +252,7 @@ TEST_F(ChartTest, IndexEntriesCarryThePageOfTheirParagraph) {
     d.persons.push_back(Person((i < 10 ? "Kid0" : "Kid") + std::to_string(i), "Hale", 'F'));
     d.families[1].children.push_back(static_cast<int>(d.persons.size()));
   }
-  Run("2<Enter>", Choose(kCarterFamily, kHenry, 4), d);
+  Run("2<Enter>", GivenFamily(kCarterFamily, kHenry, 4), d);
   const std::string out = setup.OutputText();
   // Page 1 ends with the 59th child of the second marriage, page 2 with the last one; the index
   // follows on page 3. A paragraph on the last line of a page is indexed on that page.
@@ -281,7 +275,7 @@ class PrinterChartTest : public ChartTest {
 
 TEST_F(PrinterChartTest, TheIndexPageHasItsTitleAtPicaAndItsEntriesCondensed) {
   setup.settings.printIndex = "Y";
-  Run("1<Enter>", Choose(kClaraFamily, 0, kClara));
+  Run("1<Enter>", GivenFamily(kClaraFamily, 0, kClara));
   const std::string& bytes = f.printer.received;
   const std::string pica = "\x1B\x31\x0F\x1B\x30\x12", condensed = "\x1B\x31\x12\x1B\x30\x0F";
   // The test, PicaInit for the "E" size the run starts in, then CondensedInit.
@@ -321,7 +315,7 @@ class ScreenChartTest : public ChartTest {
     setup.settings.printIndex = "Y";  // never on the screen
     setup.WriteDatabase(LongChart());
     setup.WriteConfig();
-    RunChart(console, setup.ProgramDirectory(), Choose(kCarterFamily, kHenry, 4));
+    RunChart(console, setup.ProgramDirectory(), GivenFamily(kCarterFamily, kHenry, 4));
   }
   static std::string Row(const std::string& dump, int row) {
     return testing::Lines(dump)[static_cast<std::size_t>(row - 1)];

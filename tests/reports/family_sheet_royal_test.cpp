@@ -35,9 +35,7 @@ TEST(FamilySheetRoyalTest, EveryFamilyOnBothSheetsKeepsToThePage) {
   ASSERT_GT(families.size(), 1000u);
   for (Mrin mrin = 1; mrin <= static_cast<Mrin>(families.size()); ++mrin) {
     const Rin husband = families[mrin - 1].husband, wife = families[mrin - 1].wife;
-    const FamilyChooser family = [&](Console&, const SettingsCopy&, PafReader&) {
-      return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
-    };
+    const FamilyChooser family = testing::GivenFamily(mrin, husband, wife);
     for (const SheetStyle style : {SheetStyle::Text, SheetStyle::Regular}) {
       RunFamilySheet(f.console, setup.ProgramDirectory(), style, family);
       // Note lines, after the first "NOTES FOR " heading, are printed as stored.

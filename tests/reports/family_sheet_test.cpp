@@ -24,6 +24,7 @@ using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
 using testing::ConsoleFixture;
+using testing::GivenFamily;
 using testing::Date;
 using testing::Family;
 using testing::Person;
@@ -103,13 +104,6 @@ PafDescription SheetFamilies() {
   return d;
 }
 
-// A family handed to the sheet as the search would hand it.
-FamilyChooser Choose(Mrin mrin, Rin husband, Rin wife) {
-  return [=](Console&, const SettingsCopy&, PafReader&) {
-    return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
-  };
-}
-
 class FamilySheetTest : public ::testing::Test {
  protected:
   explicit FamilySheetTest(const std::string& printingOption = "F") : setup(printingOption) {
@@ -163,7 +157,7 @@ TEST_F(FamilySheetTest, FileOutputMatchesTheExpectedFiles) {
     c.configure(run.settings);
     run.WriteDatabase(SheetFamilies());
     run.WriteConfig();
-    RunFamilySheet(f.console, run.ProgramDirectory(), c.style, Choose(c.mrin, c.husband, c.wife));
+    RunFamilySheet(f.console, run.ProgramDirectory(), c.style, GivenFamily(c.mrin, c.husband, c.wife));
     ExpectSameLines(run.OutputText(), ExpectedFile(std::string("sheets/") + c.file));
   }
 }
@@ -298,7 +292,7 @@ TEST_F(FamilySheetTest, FamiliesTheRulesLeaveOpen) {
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Run(c.style, Choose(c.mrin, c.husband, c.wife), OpenFamilies());
+    Run(c.style, GivenFamily(c.mrin, c.husband, c.wife), OpenFamilies());
     const std::string text = setup.OutputText();
     for (const std::string& expected : c.present)
       EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -316,7 +310,7 @@ class PrinterSheetTest : public FamilySheetTest {
 };
 
 TEST_F(PrinterSheetTest, RegularSheetIsCondensedBetweenHeaderAndFooterAtTenCharactersPerInch) {
-  Run(SheetStyle::Regular, Choose(kGreenFamily, kPeter, 0));
+  Run(SheetStyle::Regular, GivenFamily(kGreenFamily, kPeter, 0));
   const std::string toPica(kToPica), toCondensed(kToCondensed);
   const std::string crlf = "\r\n";
   // Body lines carry the condensed left margin of 17 blanks; the title, footer and page label
@@ -349,7 +343,7 @@ TEST_F(PrinterSheetTest, PlainTextPrinterGetsTheSameLinesInUtf8WithoutControlGro
   for (const SheetStyle style : {SheetStyle::Text, SheetStyle::Regular}) {
     f.printer.received.clear();
     f.printer.codes = PrinterCodes::EscP;
-    Run(style, Choose(kSmithFamily, kJohn, kAnn));
+    Run(style, GivenFamily(kSmithFamily, kJohn, kAnn));
     std::string stripped = f.printer.received;
     // The longer groups first: each of kToPica and kToCondensed holds a shorter one.
     for (const std::string_view group : {kToPica, kToCondensed, kPicaInit, kCondensedInit}) {
@@ -359,7 +353,7 @@ TEST_F(PrinterSheetTest, PlainTextPrinterGetsTheSameLinesInUtf8WithoutControlGro
     }
     f.printer.received.clear();
     f.printer.codes = PrinterCodes::Text;
-    Run(style, Choose(kSmithFamily, kJohn, kAnn));
+    Run(style, GivenFamily(kSmithFamily, kJohn, kAnn));
     EXPECT_EQ(f.printer.received, Cp437TextToUtf8(stripped));
     EXPECT_EQ(f.printer.received.find('\x1B'), std::string::npos);
     EXPECT_NE(f.printer.received.find('\f'), std::string::npos);
@@ -377,7 +371,7 @@ class ScreenSheetTest : public FamilySheetTest {
     Console console{f.screen, keys, f.clock, f.printer};
     setup.WriteDatabase(SheetFamilies());
     setup.WriteConfig();
-    RunFamilySheet(console, setup.ProgramDirectory(), style, Choose(kSmithFamily, kJohn, kAnn));
+    RunFamilySheet(console, setup.ProgramDirectory(), style, GivenFamily(kSmithFamily, kJohn, kAnn));
   }
   static std::string Row(const std::string& dump, int row) { return Lines(dump)[row - 1]; }
 
@@ -423,7 +417,7 @@ TEST_F(ScreenSheetTest, RegularSheetHasNoRuleUnderTheTitleAndScrollsAfterF1) {
 }
 
 TEST_F(FamilySheetTest, FileRunEndsWithFinishedInBlinkingGrey) {
-  Run(SheetStyle::Text, Choose(kGreenFamily, kPeter, 0));
+  Run(SheetStyle::Text, GivenFamily(kGreenFamily, kPeter, 0));
   EXPECT_EQ(f.screen.TextAt(12, 32, 16), "PRINTING TO FILE");
   EXPECT_EQ(f.screen.TextAt(14, 30, 14), "      FINISHED");  // the page progress line cleared
   EXPECT_TRUE(f.screen.At(14, 36).blink);

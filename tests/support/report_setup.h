@@ -6,6 +6,7 @@
 
 #include "config/settings.h"
 #include "pafwriter/paf_writer.h"
+#include "search/search_for_family.h"
 #include "support/temp_dir.h"
 
 namespace treeloom::testing {
@@ -27,5 +28,13 @@ class ReportSetup {
   TempDir dir;
   Settings settings;
 };
+
+// A family handed to a report as the search would hand it: the husband, or the wife when the
+// marriage records no husband, as the confirmed person.
+inline FamilyChooser GivenFamily(Mrin mrin, Rin husband, Rin wife) {
+  return [=](Console&, const SettingsCopy&, PafReader&) {
+    return SearchResult{true, husband != 0 ? husband : wife, mrin, husband, wife};
+  };
+}
 
 }  // namespace treeloom::testing
