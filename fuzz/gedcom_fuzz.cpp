@@ -6,33 +6,33 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "ged2paf/character_set.h"
-#include "ged2paf/converter.h"
-#include "ged2paf/gedcom_reader.h"
+#include "gedcom/character_set.h"
+#include "gedcom/converter.h"
+#include "gedcom/gedcom_reader.h"
 #include "pafwriter/paf_writer.h"
 
 namespace treeloom::fuzz {
 namespace {
 
 void ConvertCharacters(std::string_view bytes) {
-  using ged2paf::CharacterSet;
+  using gedcom::CharacterSet;
   for (const CharacterSet set : {CharacterSet::Ansel, CharacterSet::Utf8, CharacterSet::Ascii,
                                  CharacterSet::IbmPc, CharacterSet::Ansi}) {
-    const std::string text = ged2paf::ToCodePage437(bytes, set);
+    const std::string text = gedcom::ToCodePage437(bytes, set);
     Check(text.find_first_of(std::string_view("\0\1", 2)) == std::string::npos,
           "a converted text holds a note separator");
   }
-  ged2paf::CodePage437ToUtf8(bytes);
-  ged2paf::Utf16ToUtf8(bytes);
+  gedcom::CodePage437ToUtf8(bytes);
+  gedcom::Utf16ToUtf8(bytes);
 }
 
 void Convert(std::string_view bytes) {
-  ged2paf::Conversion conversion;
+  gedcom::Conversion conversion;
   try {
-    conversion = ged2paf::ConvertGedcom(bytes);
-  } catch (const ged2paf::GedcomError&) {
+    conversion = gedcom::ConvertGedcom(bytes);
+  } catch (const gedcom::GedcomError&) {
     return;
-  } catch (const ged2paf::ConversionError&) {
+  } catch (const gedcom::ConversionError&) {
     return;
   }
   try {

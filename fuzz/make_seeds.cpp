@@ -13,7 +13,7 @@
 
 #include "config/config_file.h"
 #include "fuzz/packed_run.h"
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "pafwriter/paf_writer.h"
 
 namespace treeloom::fuzz {
@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
   }
   try {
     const std::string sample = fuzz::ReadFile(argv[1]);
-    const std::vector<pafwriter::PafDescription> dbs = {ged2paf::ConvertGedcom(sample).description,
+    const std::vector<pafwriter::PafDescription> dbs = {gedcom::ConvertGedcom(sample).description,
                                                         fuzz::OddFamily()};
     fuzz::WriteRunSeeds(argv[2], dbs);
     fuzz::WriteFormattingSeeds(argv[2], dbs);

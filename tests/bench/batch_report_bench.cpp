@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "pafwriter/paf_writer.h"
 #include "shell/batch_report.h"
 #include "support/shared_data.h"
@@ -21,8 +21,8 @@ void BM_AllTextSheetsOfRoyal92(benchmark::State& state) {
   }
   testing::TempDir dir;
   std::filesystem::create_directory(dir.File("data"));
-  const ged2paf::Conversion conversion =
-      ged2paf::ConvertGedcom(testing::ReadSharedData("royal92.ged"));
+  const gedcom::Conversion conversion =
+      gedcom::ConvertGedcom(testing::ReadSharedData("royal92.ged"));
   pafwriter::WritePafFiles(pafwriter::BuildPafFiles(conversion.description), dir.File("data"));
   ParsedCommandLine parsed = ParseCommandLine(
       {"report", state.range(0) != 0 ? "text" : "regular", "--all", "--data", dir.File("data/"),

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "pafwriter/paf_writer.h"
 
 namespace treeloom {
@@ -34,7 +34,7 @@ std::string GeneratedGedcom(int persons) {
 void BM_ConvertGedcom(benchmark::State& state) {
   const std::string text = GeneratedGedcom(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(text);
+    const gedcom::Conversion conversion = gedcom::ConvertGedcom(text);
     benchmark::DoNotOptimize(pafwriter::BuildPafFiles(conversion.description));
   }
   state.SetComplexityN(state.range(0));

@@ -10,7 +10,7 @@
 #include "config/config_file.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "support/console_fixture.h"
 #include "support/shared_data.h"
 #include "support/temp_dir.h"
@@ -43,7 +43,7 @@ class BookRealDataTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(BookRealDataTest, EveryRootFamilyGivesAWholeBook) {
   const std::string name = GetParam();
   if (!HasSharedData(name)) GTEST_SKIP() << MissingSharedData(name);
-  const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(ReadSharedData(name));
+  const gedcom::Conversion conversion = gedcom::ConvertGedcom(ReadSharedData(name));
   const auto& families = conversion.description.families;
   std::set<int> children;
   for (const auto& family : families)

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "reports/descendancy_chart.h"
 #include "support/console_fixture.h"
 #include "support/report_pages.h"
@@ -76,7 +76,7 @@ class ChartRealDataTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ChartRealDataTest, EveryFamilyWithChildrenKeepsToThePage) {
   const std::string name = GetParam();
   if (!testing::HasSharedData(name)) GTEST_SKIP() << testing::MissingSharedData(name);
-  const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(testing::ReadSharedData(name));
+  const gedcom::Conversion conversion = gedcom::ConvertGedcom(testing::ReadSharedData(name));
 
   ReportSetup setup;
   setup.settings.printNotes = "Y";

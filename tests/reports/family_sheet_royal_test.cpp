@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "reports/family_sheet_walk.h"
 
 #include "support/console_fixture.h"
@@ -25,7 +25,7 @@ using testing::ReportSetup;
 
 TEST(FamilySheetRoyalTest, EveryFamilyOnBothSheetsKeepsToThePage) {
   if (!HasSharedData("royal92.ged")) GTEST_SKIP() << MissingSharedData("royal92.ged");
-  const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(ReadSharedData("royal92.ged"));
+  const gedcom::Conversion conversion = gedcom::ConvertGedcom(ReadSharedData("royal92.ged"));
 
   ReportSetup setup;
   setup.WriteDatabase(conversion.description);

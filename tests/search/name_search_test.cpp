@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "support/search_harness.h"
 #include "support/shared_data.h"
 
@@ -271,7 +271,7 @@ TEST(NameSearchTest, OffersEveryMatchOfARealDatabase) {
   if (!testing::HasSharedData("royal92.ged")) {
     GTEST_SKIP() << testing::MissingSharedData("royal92.ged");
   }
-  const PafDescription d = ged2paf::ConvertGedcom(testing::ReadSharedData("royal92.ged")).description;
+  const PafDescription d = gedcom::ConvertGedcom(testing::ReadSharedData("royal92.ged")).description;
   // Every Victoria born within 14 years of 1850, in record order.
   std::vector<int> expected;
   for (std::size_t i = 0; i < d.persons.size(); ++i) {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "config/config_file.h"
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "pafwriter/paf_writer.h"
 #include "platform/text_files.h"
 #include "reports/family_sheet_walk.h"
@@ -27,7 +27,7 @@ using testing::TempDir;
 class BatchReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(
+    const gedcom::Conversion conversion = gedcom::ConvertGedcom(
         ReadWholeFile(std::string(TREELOOM_SOURCE_DIR) + "/sample/sample.ged"));
     std::filesystem::create_directory(dir.File("data"));
     pafwriter::WritePafFiles(pafwriter::BuildPafFiles(conversion.description), dir.File("data"));

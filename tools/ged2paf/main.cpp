@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "ged2paf/converter.h"
-#include "ged2paf/gedcom_reader.h"
+#include "gedcom/converter.h"
+#include "gedcom/gedcom_reader.h"
 #include "pafwriter/paf_writer.h"
 
 namespace {
@@ -46,7 +46,7 @@ int Usage(const std::string& error) {
 }
 
 // "50 persons, 19 families, 12 notes written to out; 3 warnings: 2 date, 1 name suffix"
-std::string Summary(const treeloom::ged2paf::Conversion& conversion, const std::string& outDir) {
+std::string Summary(const treeloom::gedcom::Conversion& conversion, const std::string& outDir) {
   const auto& d = conversion.description;
   std::size_t notes = 0;
   for (const auto& person : d.persons) notes += person.notes.empty() ? 0 : 1;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
       std::cerr << "ged2paf: cannot read " << input << "\n";
       return 1;
     }
-    const ged2paf::Conversion conversion = ged2paf::ConvertGedcom(bytes.str());
+    const gedcom::Conversion conversion = gedcom::ConvertGedcom(bytes.str());
     const pafwriter::PafFiles files = pafwriter::BuildPafFiles(conversion.description);
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     }
     std::cerr << Summary(conversion, outDir) << "\n";
     return 0;
-  } catch (const ged2paf::GedcomError& e) {
+  } catch (const gedcom::GedcomError& e) {
     std::cerr << "ged2paf: " << input << ": " << e.what() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "ged2paf: " << e.what() << "\n";

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 
 enum class CharacterSet { Ansel, Utf8, Ascii, IbmPc, Ansi };
 
@@ -27,4 +27,4 @@ std::string CodePage437ToUtf8(std::string_view text);
 // nothing for any other file. An unpaired surrogate becomes U+FFFD.
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes);
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

@@ -1,15 +1,15 @@
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
-#include "ged2paf/character_set.h"
-#include "ged2paf/gedcom_date.h"
-#include "ged2paf/gedcom_reader.h"
+#include "gedcom/character_set.h"
+#include "gedcom/gedcom_date.h"
+#include "gedcom/gedcom_reader.h"
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 namespace {
 
 using pafwriter::PafDate;
@@ -409,4 +409,4 @@ Conversion ConvertGedcom(std::string_view bytes) {
   return result;
 }
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

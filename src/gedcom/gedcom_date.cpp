@@ -1,9 +1,9 @@
-#include "ged2paf/gedcom_date.h"
+#include "gedcom/gedcom_date.h"
 
 #include <cctype>
 #include <vector>
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 namespace {
 
 using pafwriter::DateQualifier;
@@ -172,4 +172,4 @@ ParsedDate ParseGedcomDate(std::string_view text) {
   return result;
 }
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

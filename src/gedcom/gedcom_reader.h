@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 
 struct GedcomNode {
   int level = 0;
@@ -36,4 +36,4 @@ class GedcomError : public std::runtime_error {
 // "0 HEAD" is a GedcomError.
 std::vector<GedcomNode> ParseGedcom(std::string_view bytes);
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

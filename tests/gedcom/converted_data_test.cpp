@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ged2paf/converter.h"
+#include "gedcom/converter.h"
 #include "paf/chains.h"
 #include "paf/paf_reader.h"
 #include "platform/text_files.h"
@@ -21,8 +21,8 @@ using testing::MissingSharedData;
 using testing::PafFixture;
 using testing::SharedDataPath;
 
-ged2paf::Conversion ConvertFile(const std::string& path) {
-  return ged2paf::ConvertGedcom(ReadWholeFile(path));
+gedcom::Conversion ConvertFile(const std::string& path) {
+  return gedcom::ConvertGedcom(ReadWholeFile(path));
 }
 
 bool IsEmpty(const pafwriter::PafDate& d) {
@@ -115,7 +115,7 @@ class SampleFamilyTest : public ::testing::Test {
         f(conversion.description) {
     reader.texts.capitalizeSurnames = true;
   }
-  ged2paf::Conversion conversion;
+  gedcom::Conversion conversion;
   PafFixture f;
   PafReader reader = f.Reader(Variant::Reports);
 };
@@ -200,7 +200,7 @@ class RealDataTest : public ::testing::TestWithParam<RealFile> {};
 
 TEST_P(RealDataTest, ConvertsAndEveryPersonAndMarriageLoads) {
   if (!HasSharedData(GetParam().name)) GTEST_SKIP() << MissingSharedData(GetParam().name);
-  const ged2paf::Conversion conversion = ConvertFile(SharedDataPath(GetParam().name));
+  const gedcom::Conversion conversion = ConvertFile(SharedDataPath(GetParam().name));
   EXPECT_EQ(conversion.description.persons.size(), GetParam().persons);
   EXPECT_EQ(conversion.description.families.size(), GetParam().families);
   CheckEveryPersonAndMarriage(conversion.description);

@@ -1,7 +1,8 @@
 #pragma once
 // Writes the four files of a PAF 2 database (NAME2.DAT, INDIV2.DAT, MARR2.DAT, NOTES2.DAT) from a
-// plain description of persons and families. The program itself never writes these files; the
-// writer serves the tests, the GEDCOM converter and the sample family.
+// plain description of persons and families. The reports never write these files; the writer
+// serves the GEDCOM conversion (ged2paf, and the program's own copy of a GEDCOM file it opens),
+// the tests and the sample family.
 //
 // Persons are numbered from 1 in the order of PafDescription::persons (that number is the RIN),
 // families from 1 in the order of PafDescription::families (the MRIN). Record 0 of every file is

@@ -1,8 +1,8 @@
-#include "ged2paf/gedcom_reader.h"
+#include "gedcom/gedcom_reader.h"
 
 #include <cctype>
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 namespace {
 
 constexpr int kDeepestLevel = 99;
@@ -98,4 +98,4 @@ std::vector<GedcomNode> ParseGedcom(std::string_view bytes) {
   return records;
 }
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

@@ -6,7 +6,7 @@
 
 #include "pafwriter/paf_writer.h"
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 
 struct ParsedDate {
   pafwriter::PafDate date;  // all zero when nothing could be kept
@@ -19,4 +19,4 @@ struct ParsedDate {
 // are not kept.
 ParsedDate ParseGedcomDate(std::string_view text);
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

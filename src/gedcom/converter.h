@@ -13,7 +13,7 @@
 
 #include "pafwriter/paf_writer.h"
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 
 struct Conversion {
   pafwriter::PafDescription description;
@@ -43,4 +43,4 @@ Conversion ConvertGedcom(std::string_view bytes);
 // The note bytes for lines of note text in code page 437, as described above.
 std::string NoteBytes(const std::vector<std::string>& lines);
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

@@ -1,4 +1,4 @@
-#include "ged2paf/character_set.h"
+#include "gedcom/character_set.h"
 
 #include <cctype>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "platform/cp437.h"
 #include "platform/latin_letters.h"
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -202,4 +202,4 @@ std::string ToCodePage437(std::string_view text, CharacterSet set) {
   return out;
 }
 
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom

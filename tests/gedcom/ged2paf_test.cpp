@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ged2paf/character_set.h"
-#include "ged2paf/converter.h"
-#include "ged2paf/gedcom_date.h"
-#include "ged2paf/gedcom_reader.h"
+#include "gedcom/character_set.h"
+#include "gedcom/converter.h"
+#include "gedcom/gedcom_date.h"
+#include "gedcom/gedcom_reader.h"
 #include "platform/key_translation.h"
 
-namespace treeloom::ged2paf {
+namespace treeloom::gedcom {
 namespace {
 
 using pafwriter::DateQualifier;
@@ -396,4 +396,4 @@ TEST(ConverterTest, OtherStructuralProblemsAreWarned) {
 }
 
 }  // namespace
-}  // namespace treeloom::ged2paf
+}  // namespace treeloom::gedcom
