@@ -52,5 +52,37 @@ TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
                 "WILSON" + Blanks(12));          // left open for the chart's form feed
 }
 
+// An entry joins the line when the line would end at most one short of the line width, and goes
+// on after 18 blanks when it would end at the width itself.
+TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
+  const struct {
+    int shortOfWidth;
+    bool continued;
+  } cases[] = {{2, false}, {1, false}, {0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shortOfWidth);
+    ConsoleFixture f;
+    TempDir dir;
+    SettingsCopy copy;
+    ReportOutput out{f.console, copy.settings};
+    out.chart = true;
+    out.destination = Destination::File;
+    copy.settings.outputFileLocation = dir.File("chart.txt");
+    CreateOutputFile(out, copy);
+    SetPrintSize(out, "C");
+    // "SMITH" and its field (18), the first entry (10), ", " (2), then the second entry.
+    const std::string first = " Ann 1234";
+    const std::string second(static_cast<std::size_t>(out.lineWidth - 18 - 9 - 2 - c.shortOfWidth),
+                             'B');
+    dir.Write("sorted.$$$", "SMITH," + first + "\r\nSMITH," + second + "\r\n");
+    TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
+    PrintChartIndex(out, sorted);
+    CloseOutputFile(out);
+    const std::string text = dir.Read("chart.txt");
+    const std::string joined = c.continued ? ", \r\n" + Blanks(18) + second : ", " + second;
+    EXPECT_NE(text.find("\r\nSMITH" + Blanks(13) + first + joined), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace treeloom

@@ -193,6 +193,41 @@ TEST_F(ChartTest, OneGenerationPrintsTheBasePersonWithParentsNotesAndSpousesOnly
   EXPECT_EQ(out.find("Walter"), std::string::npos);
 }
 
+// A spouse's paragraph of 150 characters stays open for her parents and the marriage; one
+// character more and it is written at once, the parents following on a line of the extra dot.
+TEST_F(ChartTest, ASpouseParagraphIsWrittenAtOnceOnlyPast150Characters) {
+  const struct {
+    std::size_t thirdGivenLength;
+    std::size_t paragraphLength;
+    bool writtenAtOnce;
+  } cases[] = {{12, 149, false}, {13, 150, false}, {14, 151, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paragraphLength);
+    const std::string given = "Ann Elizabeth " + std::string(c.thirdGivenLength, 'm');
+    const std::string sentence = "+ " + given +
+                                 " JONES was born 1852 in Salem, Essex County, Massachusetts; "
+                                 "died 4 Apr 1930 in West Hartford, Hartford, Connecticut, USA.";
+    ASSERT_EQ(sentence.size(), c.paragraphLength);
+    PafDescription d = ChartFamilies();
+    PafPerson& ann = d.persons[3];
+    ann.given = {"Ann", "Elizabeth", std::string(c.thirdGivenLength, 'm')};
+    ann.deathDate = Date(1930, 4, 4);
+    ann.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
+    ConsoleFixture run;
+    ReportSetup paragraphs;
+    paragraphs.settings.printIndex = "N";
+    paragraphs.WriteDatabase(d);
+    paragraphs.WriteConfig();
+    run.keys.Add("1<Enter>");
+    RunChart(run.console, paragraphs.ProgramDirectory(), GivenFamily(kCarterFamily, kHenry, 4));
+    const std::string out = paragraphs.OutputText();
+    ASSERT_NE(out.find("+ " + given + " JONES"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\r\n. Daughter of Peter JONES. Married 20 May 1874") != std::string::npos,
+              c.writtenAtOnce)
+        << out;
+  }
+}
+
 TEST_F(ChartTest, NoFamilyChosenPrintsNothing) {
   Run("3<Enter>", [](Console&, const SettingsCopy&, PafReader&) { return SearchResult{}; });
   EXPECT_EQ(setup.OutputText(), "");

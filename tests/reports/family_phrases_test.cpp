@@ -74,6 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  "     Son of John Smith and Ann Jones."}),
     [](const ::testing::TestParamInfo<PhraseCase>& info) { return std::string(info.param.name); });
 
+// The phrase closed at 150 characters leaves the paragraph open; one more and it is written,
+// with the extra dot set for what follows.
+TEST(ParentsPhraseWriteTest, AParagraphIsWrittenOnlyPast150Characters) {
+  const std::string phrase = "John Smith and Ann Jones.";
+  for (const std::size_t length : {149u, 150u, 151u}) {
+    SCOPED_TRACE(length);
+    PafFixture paf(ThreeFamilies());
+    PafReader reader = paf.Reader(Variant::Reports);
+    ConsoleFixture f;
+    Settings settings;
+    ReportOutput out(f.console, settings);
+    out.paragraphBuffer = std::string(length - phrase.size(), 'x');
+    ParentsLookup(reader, ReadPerson(reader, 3),
+                  [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
+                    ParentsPhrase(out, reader, "", false, fatherPresent, motherPresent, father,
+                                  mother);
+                  });
+    const bool written = length > 150;
+    EXPECT_EQ(out.paragraphBuffer, written ? "" : std::string(length - phrase.size(), 'x') + phrase);
+    EXPECT_EQ(out.extraDot, written);
+  }
+}
+
 TEST(ParentsLookupTest, APersonWithoutParentsCallsNothing) {
   PafFixture paf(ThreeFamilies());
   PafReader reader = paf.Reader(Variant::Reports);

@@ -14,6 +14,8 @@
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
 #include "support/console_fixture.h"
+#include "support/paf_builders.h"
+#include "support/report_setup.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
@@ -158,6 +160,43 @@ TEST_F(BatchReportTest, AllFamiliesAreTheSheetsOneAfterTheOther) {
     }
     EXPECT_EQ(families, 19u);  // the FAM records of the sample
     EXPECT_EQ(dir.Read("all.txt"), concatenated);
+  }
+}
+
+// A person of 9, 10 or 11 marriages: the first and the last of them, each the sheet of that
+// family as the report prints it when handed the family.
+TEST_F(BatchReportTest, TheFirstAndTheLastOfManyMarriages) {
+  for (const int count : {9, 10, 11}) {
+    SCOPED_TRACE(count);
+    pafwriter::PafDescription d;
+    d.persons = {testing::Person("Adam", "Many", 'M')};
+    for (int i = 1; i <= count; ++i) {
+      d.persons.push_back(testing::Person("Wife" + std::string(static_cast<std::size_t>(i), 'e'),
+                                          "Other", 'F'));
+      d.families.push_back(testing::Family(1, i + 1));
+    }
+    const std::string data = dir.File("many" + std::to_string(count) + "/");
+    std::filesystem::create_directory(data);
+    pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), data);
+    settings.dataFileLocation = data;
+    settings.outputFileLocation = dir.File("given.txt");
+    WriteConfig();
+    for (const int marriage : {1, count}) {
+      SCOPED_TRACE(marriage);
+      ConsoleFixture f;
+      RunFamilySheet(f.console, dir.path(), SheetStyle::Text,
+                     testing::GivenFamily(static_cast<Mrin>(marriage), 1,
+                                          static_cast<Rin>(marriage + 1)));
+      const std::string expected = dir.Read("given.txt");
+      ASSERT_NE(expected.find("Wife" + std::string(static_cast<std::size_t>(marriage), 'e') +
+                              " OTHER"),
+                std::string::npos);
+      ASSERT_EQ(Batch({"text", "--rin", "1", "--marriage", std::to_string(marriage), "--out",
+                       dir.File("batch.txt")}),
+                0)
+          << errors.str();
+      EXPECT_EQ(dir.Read("batch.txt"), expected);
+    }
   }
 }
 
