@@ -4,21 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "book/book_request.h"
-#include "config/config_file.h"
-#include "config/derive_settings.h"
-#include "config/file_setup.h"
 #include "pafwriter/paf_writer.h"
 #include "platform/run_time_error.h"
-#include "support/console_fixture.h"
+#include "support/book_setup.h"
 #include "support/damaged_databases.h"
 #include "support/expected_file.h"
 #include "support/paf_builders.h"
-#include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
@@ -27,20 +22,13 @@ using pafwriter::DateQualifier;
 using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
-using testing::ConsoleFixture;
+using testing::Bytes;
 using testing::Date;
 using testing::Family;
 using testing::Person;
 using testing::Place;
 using testing::ExpectedFile;
 using testing::ExpectSameLines;
-using testing::TempDir;
-
-// The bytes of a literal that holds the note separators 0 and 1, without its terminator.
-template <std::size_t N>
-std::string Bytes(const char (&text)[N]) {
-  return std::string(text, N - 1);
-}
 
 // RINs of the two families.
 constexpr Rin kJohn = 1, kSarah = 3, kEmma = 17;
@@ -116,48 +104,7 @@ PafDescription BookFamilies() {
   return d;
 }
 
-// A program directory with the default settings, the PAF files in data/ and the output file.
-struct BookSetup {
-  BookSetup() {
-    LoadDefaultSettings(config.settings);
-    config.settings.notesBlankLine = "N";
-    config.settings.notesOneLine = "Y";
-    config.settings.notesIndent = "Y";
-    config.settings.dataFileLocation = dir.File("data/");
-    config.settings.outputFileLocation = dir.File("book.txt");
-    config.programDirectory = dir.path();
-  }
-
-  // Writes the database, runs the BOOK from base and returns the output file.
-  std::string WriteBook(const PafDescription& d, Rin base, int generations) {
-    std::filesystem::create_directories(dir.File("data"));
-    pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), dir.File("data/"));
-    DeriveSettings(f.screen, config);
-    PafDatabase db;
-    AssignPafFiles(config.settings, db);
-    OpenPafFiles(db);
-    CurrentPerson person;
-    CurrentMarriage marriage;
-    PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
-    TextOutputFile out = OpenOutputFile(config);
-    f.keys.Add(" ");  // the key after "FINISHED"
-    BookRun(f.console, config, reader, out, base, generations);
-    ClosePafFiles(db);
-    return dir.Read("book.txt");
-  }
-
-  void ExpectNoTemporaryFile() {
-    for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
-      EXPECT_FALSE(dir.Exists(name)) << name;
-    }
-  }
-
-  TempDir dir;
-  ConsoleFixture f;
-  SettingsCopy config;
-};
-
-class BookRunTest : public ::testing::Test, public BookSetup {};
+class BookRunTest : public ::testing::Test, public testing::BookSetup {};
 
 struct ExpectedCase {
   const char* file;
@@ -192,7 +139,7 @@ TEST_F(BookRunTest, OutputMatchesTheExpectedFiles) {
     c.configure(book.config.settings);
     ExpectSameLines(book.WriteBook(BookFamilies(), c.base, c.generations),
                     ExpectedFile(std::string("book/") + c.file));
-    book.ExpectNoTemporaryFile();
+    EXPECT_EQ(book.TemporaryFilesLeft(), std::vector<std::string>{});
   }
 }
 
@@ -221,60 +168,6 @@ TEST_F(BookRunTest, ThePartsTheRulesLeaveOpen) {
       << text;
 }
 
-// One note of one record: a break at position 1, a line continued after filler, a piece that
-// begins with "*", a blank after filler.
-const std::string kNote = Bytes("\1Ab\0Cd\1*E\0 f\0");
-
-struct NotesCase {
-  const char* blankLine;
-  const char* oneLine;
-  const char* indent;
-  const char* text;
-};
-
-TEST(BookNotesTest, EveryCombinationOfTheThreeOptions) {
-  const NotesCase cases[] = {
-      {"N", "Y", "Y", "  Ab   Cd\r\n\r\n  *E   \r\n f\r\n"},
-      {"Y", "Y", "Y", "  Ab   Cd\r\n\r\n\r\n  *E   \r\n f\r\n"},
-      {"N", "Y", "N", "Ab Cd\r\n\r\n*E \r\n f\r\n"},
-      {"Y", "Y", "N", "Ab Cd\r\n\r\n\r\n*E \r\n f\r\n"},
-      {"N", "N", "Y", "  Ab   \r\nCd\r\n  *E   \r\n\r\n f\r\n"},
-      {"Y", "N", "Y", "  Ab   \r\nCd\r\n\r\n  *E   \r\n\r\n f\r\n"},
-      {"N", "N", "N", "Ab \r\nCd\r\n*E \r\n\r\n f\r\n"},
-      {"Y", "N", "N", "Ab \r\nCd\r\n\r\n*E \r\n\r\n f\r\n"},
-  };
-  PafDescription d;
-  d.persons = {Person("Ann", "", 'F', 1900)};
-  d.persons[0].notes = kNote;
-  for (const NotesCase& c : cases) {
-    SCOPED_TRACE(std::string(c.blankLine) + c.oneLine + c.indent);
-    BookSetup book;
-    book.config.settings.notesBlankLine = c.blankLine;
-    book.config.settings.notesOneLine = c.oneLine;
-    book.config.settings.notesIndent = c.indent;
-    book.config.settings.printIndex = "N";
-    // Generation 1 alone: the paragraph, then the notes; a person without surname gets a
-    // heading that ends with the given name's blank.
-    const std::string text = book.WriteBook(d, 1, 1);
-    const std::string notes = text.substr(text.find("\r\n\r\n----- NOTES"));
-    EXPECT_EQ(notes, std::string("\r\n\r\n----- NOTES FOR Ann :\r\n") + c.text);
-  }
-}
-
-TEST(BookNotesTest, FillerAndTheLastByteCarryIntoTheNextRecord) {
-  // The first record ends in filler; the second begins with a blank: a new piece (its byte
-  // before is the filler) that also follows filler, so it ends the line.
-  PafDescription d;
-  d.persons = {Person("Ann", "Lee", 'F')};
-  d.persons[0].notes =
-      "\1" + std::string(252, 'x') + std::string(1, '\0') + " y" + std::string(1, '\1') + "z";
-  BookSetup book;
-  book.config.settings.printIndex = "N";
-  const std::string text = book.WriteBook(d, 1, 1);
-  EXPECT_EQ(text.substr(text.find("----- NOTES")),
-            "----- NOTES FOR Ann LEE:\r\n  " + std::string(252, 'x') + "   \r\n y\r\n  z\r\n");
-}
-
 TEST_F(BookRunTest, AnIndexOfMoreThanEightHundredEntriesIsScanned) {
   PafDescription d;
   d.persons = {Person("Adam", "Root", 'M', 1800), Person("Eve", "Root", 'F', 1801)};
@@ -300,7 +193,7 @@ TEST_F(BookRunTest, AnIndexOfMoreThanEightHundredEntriesIsScanned) {
   // The scan places "McLEAN" among the "MC" names, before "MOE", and prints it as written.
   EXPECT_LT(index.find("\nMcLEAN\r\n"), index.find("\nMOE\r\n"));
   EXPECT_EQ(f.screen.TextAt(20, 29, 19), "#Persons Indexed = ");
-  ExpectNoTemporaryFile();
+  EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
 TEST_F(BookRunTest, NumbersPassSixteenBitsAndFiveDigitRinsComeBackWhole) {
@@ -320,7 +213,7 @@ TEST_F(BookRunTest, NumbersPassSixteenBitsAndFiveDigitRinsComeBackWhole) {
   EXPECT_NE(text.find("\r\n+40001 C40000 ROOT.\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n***** 40001 ***** C40000 ROOT, son of Adam ROOT and Eve ROOT, .\r\n"),
             std::string::npos);
-  ExpectNoTemporaryFile();
+  EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
 TEST_F(BookRunTest, APersonWhoIsTheirOwnDescendantGetsNoParagraphAgain) {
@@ -335,7 +228,7 @@ TEST_F(BookRunTest, APersonWhoIsTheirOwnDescendantGetsNoParagraphAgain) {
   EXPECT_EQ(paragraphs,
             (std::vector<std::string>{"***** 1 ***** Adam LEE .", "***** 3 ***** Cain LEE, "}))
       << text;
-  ExpectNoTemporaryFile();
+  EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
 TEST_F(BookRunTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
@@ -358,7 +251,7 @@ TEST_F(BookRunTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
       "+    7 Irad LOOP",         "***** 5 ***** Naamah LOOP", "+    8 Irad LOOP",
       "***** 7 ***** Irad LOOP",  "***** 8 ***** Irad LOOP"};
   EXPECT_EQ(lines, expected);
-  ExpectNoTemporaryFile();
+  EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
 TEST_F(BookRunTest, FailuresOfTheTemporaryAndTheOutputFileAreFatalAndLeaveNoFile) {
@@ -376,7 +269,7 @@ TEST_F(BookRunTest, FailuresOfTheTemporaryAndTheOutputFileAreFatalAndLeaveNoFile
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.Report(), "run-time error 101 (disk write error) writing /dev/full");
   }
-  full.ExpectNoTemporaryFile();
+  EXPECT_EQ(full.TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
 }  // namespace

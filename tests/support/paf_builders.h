@@ -1,6 +1,7 @@
 #pragma once
 // Short builders of the PAF writer's records for the small databases the report tests write:
-// a date, a place of up to four levels, a person with given names split at blanks, a family.
+// a date, a place of up to four levels, a person with given names split at blanks, a family, the
+// bytes of a note.
 // Header only: the benchmarks share tests/support/.
 
 #include <sstream>
@@ -44,6 +45,12 @@ inline pafwriter::PafFamily Family(int husband, int wife, std::vector<int> child
   family.marriageDate = date;
   family.marriagePlace = std::move(place);
   return family;
+}
+
+// The bytes of a literal that holds the note separators 0 and 1, without its terminator.
+template <std::size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
 }
 
 }  // namespace treeloom::testing

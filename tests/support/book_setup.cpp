@@ -1,0 +1,49 @@
+#include "support/book_setup.h"
+
+#include <filesystem>
+
+#include "book/book_request.h"
+#include "config/config_file.h"
+#include "config/derive_settings.h"
+#include "config/file_setup.h"
+#include "paf/paf_database.h"
+#include "paf/paf_reader.h"
+
+namespace treeloom::testing {
+
+BookSetup::BookSetup() {
+  LoadDefaultSettings(config.settings);
+  config.settings.notesBlankLine = "N";
+  config.settings.notesOneLine = "Y";
+  config.settings.notesIndent = "Y";
+  config.settings.dataFileLocation = dir.File("data/");
+  config.settings.outputFileLocation = dir.File("book.txt");
+  config.programDirectory = dir.path();
+}
+
+std::string BookSetup::WriteBook(const pafwriter::PafDescription& d, Rin base, int generations) {
+  std::filesystem::create_directories(dir.File("data"));
+  pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), dir.File("data/"));
+  DeriveSettings(f.screen, config);
+  PafDatabase db;
+  AssignPafFiles(config.settings, db);
+  OpenPafFiles(db);
+  CurrentPerson person;
+  CurrentMarriage marriage;
+  PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
+  TextOutputFile out = OpenOutputFile(config);
+  f.keys.Add(" ");  // the key after "FINISHED"
+  BookRun(f.console, config, reader, out, base, generations);
+  ClosePafFiles(db);
+  return dir.Read("book.txt");
+}
+
+std::vector<std::string> BookSetup::TemporaryFilesLeft() const {
+  std::vector<std::string> left;
+  for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
+    if (dir.Exists(name)) left.push_back(name);
+  }
+  return left;
+}
+
+}  // namespace treeloom::testing
