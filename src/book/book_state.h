@@ -5,7 +5,7 @@
 
 #include <array>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "book/name_index.h"
 #include "book/person_queue.h"
@@ -51,13 +51,9 @@ struct BookState {
   int queueGeneration = 1;   // written into the records queued now
   int headingDue = 2;        // the next generation that still needs its heading
   int currentGeneration = 0;
-  // Each queued person by number (from 1): the RIN and the number of the person whose paragraph
-  // queued them, 0 for the base person; it traces a paragraph's line back to the base person.
-  struct QueuedPerson {
-    Rin rin = 0;
-    long parentNumber = 0;
-  };
-  std::vector<QueuedPerson> descent = std::vector<QueuedPerson>(1);
+  // The number each person was given first (the base person, or a child listed before): a
+  // person listed again gets a reference to it instead of a second number.
+  std::unordered_map<Rin, long> numberOf;
 
   // The children lists' line writer.
   std::string lineBuffer;

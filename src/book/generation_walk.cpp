@@ -66,16 +66,13 @@ std::string GenerationHeading(int generation) {
 
 void EnqueuePerson(BookState& state, char continueFlag, Rin rin) {
   state.queue.Append({continueFlag, state.personNumber, rin, state.queueGeneration});
-  const bool base = state.descent.size() == 1;
-  state.descent.push_back({rin, base ? 0 : state.paragraphNumber});
+  state.numberOf.emplace(rin, state.personNumber);
 }
 
-bool OnLineOfDescent(const BookState& state, Rin rin) {
-  for (long n = state.paragraphNumber; n > 0 && n < static_cast<long>(state.descent.size());
-       n = state.descent[n].parentNumber) {
-    if (state.descent[n].rin == rin) return true;
-  }
-  return false;
+std::optional<long> NumberGiven(const BookState& state, Rin rin) {
+  const auto found = state.numberOf.find(rin);
+  if (found == state.numberOf.end()) return std::nullopt;
+  return found->second;
 }
 
 std::string NumberMargin(const BookState& state) {
@@ -85,8 +82,8 @@ std::string NumberMargin(const BookState& state) {
   return (state.continuedMark ? "+" : " ") + number + " ";
 }
 
-void WrapLine(BookState& state) {
-  state.firstLineFlag = true;
+void WrapLine(BookState& state, bool numbered) {
+  state.firstLineFlag = numbered;
   if (state.lineBuffer.empty()) return;  // no entry, no line
   for (const std::string& line : BreakLines(state.lineBuffer, kEntryWidth, kEntryWidth)) {
     state.out.Write(NumberMargin(state));
@@ -103,10 +100,10 @@ std::optional<long> IndexNumber(const BookState& state) {
   return std::nullopt;
 }
 
-std::string BookName(BookState& state) {
+std::string BookName(BookState& state, bool indexed) {
   std::string name = FormatName(state.reader, NameLine{state.childLine, state.spouseLine});
   ShowProgressName(state.console.screen, name);
-  if (state.index != nullptr) {
+  if (indexed && state.index != nullptr) {
     if (const std::optional<long> number = IndexNumber(state)) {
       AppendIndexEntry(*state.index, state.reader.person, std::to_string(*number));
     }
@@ -122,6 +119,7 @@ void GenerationWalk(BookState& state, Rin baseRin) {
   screen.GotoRowCol(kProgressRow + 1, 1);
 
   state.lineBuffer.clear();
+  state.numberOf.clear();
   state.queueGeneration = 1;
   state.personNumber = 1;
   state.paragraphNumber = 1;

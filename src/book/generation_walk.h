@@ -24,23 +24,24 @@ std::string GenerationHeading(int generation);
 // GenerationCount, each new generation under its heading on a new page.
 void GenerationWalk(BookState& state, Rin baseRin);
 
-// Appends the QueueRecord of rin with the current PersonNumber and QueueGeneration.
+// Appends the QueueRecord of rin with the current PersonNumber and QueueGeneration, and
+// remembers that number as rin's.
 void EnqueuePerson(BookState& state, char continueFlag, Rin rin);
-// True when rin is the person whose paragraph is being written or one above it on its line of
-// descent back to the base person.
-bool OnLineOfDescent(const BookState& state, Rin rin);
+// The number rin was given in this BOOK, or nothing when rin has none yet.
+std::optional<long> NumberGiven(const BookState& state, Rin rin);
 
 // The left margin of one children-list line: seven blanks after the first line; on the first
 // the "+" of a continued child (else a blank), PersonNumber right-aligned in five columns and a
 // blank.
 std::string NumberMargin(const BookState& state);
 // Writes LineBuffer as lines of at most 57 characters (BreakLines), each after NumberMargin,
-// and empties it; an empty LineBuffer writes nothing.
-void WrapLine(BookState& state);
+// and empties it; an empty LineBuffer writes nothing. Not numbered: seven blanks before every
+// line.
+void WrapLine(BookState& state, bool numbered = true);
 
 // The name of the current person (FormatName, Book variant, with the line flags), shown on the
-// screen as progress and entered in the index as the state's rule says.
-std::string BookName(BookState& state);
+// screen as progress and, when indexed, entered in the index as the state's rule says.
+std::string BookName(BookState& state, bool indexed = true);
 // The number of the index entry a name formatted now gets, or nothing: in a children list the
 // number just given; in a paragraph's marriages, and anywhere before the first child is
 // numbered, the paragraph's number.

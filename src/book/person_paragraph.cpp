@@ -1,5 +1,6 @@
 #include "book/person_paragraph.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,18 @@ std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin ri
   return PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex);
 }
 
+// A child who already has a number in this BOOK (reached again through a cousins' marriage, or
+// recorded as his own descendant) is listed as "<name>, see <n>." under seven blanks: every
+// person keeps one number and at most one paragraph.
+void WriteSeeEntry(BookState& state, Rin child, long number) {
+  LoadPerson(state.reader, child);
+  state.continuedMark = false;
+  std::string name = BookName(state, false);
+  RemoveTrailingBlank(name);
+  state.lineBuffer = name + RinText(state, child) + ", see " + std::to_string(number) + ".";
+  WrapLine(state, false);
+}
+
 void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
   PafReader& reader = state.reader;
   state.childLine = true;
@@ -65,13 +78,13 @@ void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
     state.out.WriteLine({});
     const std::vector<Rin> children = ChildChain(reader, marriage.firstChildRin);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (const std::optional<long> number = NumberGiven(state, *child)) {
+        WriteSeeEntry(state, *child, *number);
+        continue;
+      }
       ++state.personNumber;
       const PersonRecord record = LoadPerson(reader, *child);
-      // A child found on its own line of descent (a damaged database) gets no paragraph: its
-      // descendants would follow without end.
-      const bool paragraph = (record.firstMarriageMrin != 0 || record.notesRef != 0) &&
-                             !OnLineOfDescent(state, *child);
-      const char flag = paragraph ? 'Y' : 'N';
+      const char flag = record.firstMarriageMrin != 0 || record.notesRef != 0 ? 'Y' : 'N';
       state.continuedMark = flag == 'Y';
       WritePersonLine(state, *child);
       EnqueuePerson(state, flag, *child);

@@ -1,10 +1,10 @@
 #include "reports/descendancy_chart.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "config/file_setup.h"
+#include "format/names.h"
 #include "format/places.h"
 #include "paf/chains.h"
 #include "reports/chart_index.h"
@@ -137,6 +137,11 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   const PersonRecord person = LoadPerson(paf, rin);
   out.generation = generation;
   chart.chartRin = rin;
+  if (const std::optional<int> page = PageOfEarlierPrint(chart, rin, generation)) {
+    ChartSeePageLine(chart, *page);
+    return;
+  }
+  chart.printed[rin].push_back({generation, out.pageNumber});
   ChartPersonLine(chart, generation > 1);
   if (generation == 1 &&
       ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
@@ -144,11 +149,6 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   }
   if (chart.config.settings.printNotes == "Y") NotesBlock(out, paf, rin, 0);
   if (person.firstMarriageMrin == 0) return;
-  // A person recorded as their own descendant (a damaged database) is printed, but not
-  // descended from again: the same descendants would follow without end.
-  std::vector<Rin>& line = chart.lineOfDescent;
-  if (std::find(line.begin(), line.end(), rin) != line.end()) return;
-  line.push_back(rin);
 
   const std::vector<Mrin> marriages =
       PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
@@ -165,7 +165,27 @@ void Descend(ChartState& chart, Rin rin, int generation) {
       Descend(chart, *child, generation + 1);
     }
   }
-  line.pop_back();
+}
+
+std::optional<int> PageOfEarlierPrint(const ChartState& chart, Rin rin, int generation) {
+  const auto found = chart.printed.find(rin);
+  if (found == chart.printed.end()) return std::nullopt;
+  for (const ChartState::WholePrint& print : found->second) {
+    if (print.generation <= generation) return print.page;
+  }
+  return std::nullopt;
+}
+
+void ChartSeePageLine(ChartState& chart, int page) {
+  ReportOutput& out = chart.out;
+  std::string& buffer = out.paragraphBuffer;
+  out.extraDot = false;
+  std::string name = FormatName(chart.paf, NameLine{true, false});
+  RemoveTrailingBlank(name);
+  buffer = std::to_string(out.generation) + " " + name +
+           RinText(chart.config.derived.includeRinOn, chart.chartRin) + ", see page " +
+           std::to_string(page) + ".";
+  WrapParagraph(out);
 }
 
 void ChartPersonLine(ChartState& chart, bool childLine) {

@@ -4,7 +4,9 @@
 // paragraph per spouse, with notes and, on the file and the printer, the name index with page
 // numbers.
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "book/name_index.h"
@@ -32,8 +34,13 @@ struct ChartState {
   bool marriageListMode = false;  // a spouse is being printed
   NameIndex* index = nullptr;     // names are entered here (Print Index, not on the screen)
   bool baseIsWife = false;        // the chosen marriage has no husband: the chart starts from her
-  // The RINs from the base person down to the one being descended from.
-  std::vector<Rin> lineOfDescent;
+  // Each descendant's whole paragraphs so far, in the order printed: a descendant reached again
+  // at the same or a deeper generation is referred to the page of the first of them.
+  struct WholePrint {
+    int generation = 0;
+    int page = 0;
+  };
+  std::unordered_map<Rin, std::vector<WholePrint>> printed;
 };
 
 // Main menu choice 3: the report frame, the number of generations, the family search, the chart
@@ -46,8 +53,19 @@ void ChartBody(ChartState& chart, Rin baseRin);
 
 // Prints person rin of the given generation, then each marriage with its spouse and the
 // children of that marriage with their descendants. Nothing of a generation beyond the limit is
-// printed or indexed. A person found among their own ancestors is printed without descendants.
+// printed or indexed. A descendant printed before at this generation or a shallower one (a
+// cousins' marriage, or a person recorded as his own descendant) gets ChartSeePageLine instead;
+// one printed before only deeper is printed whole again, as the deeper print may have stopped at
+// the limit.
 void Descend(ChartState& chart, Rin rin, int generation);
+
+// The page of the first whole paragraph of rin printed at generation or a shallower one, or
+// nothing.
+std::optional<int> PageOfEarlierPrint(const ChartState& chart, Rin rin, int generation);
+
+// The paragraph of a descendant met again, in CurrentPerson: the generation number, the name
+// (a child's), the RIN annotation and ", see page <page>."; no index entry.
+void ChartSeePageLine(ChartState& chart, int page);
 
 // The numbered paragraph of the person in ChartRin ("+" for a spouse), written at once for a
 // descendant and kept open for a spouse's parents and marriage unless it is long; then the

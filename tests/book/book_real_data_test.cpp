@@ -1,9 +1,11 @@
 // The BOOK of every root family (a family whose husband has no parents) of two large real
-// databases, converted: every run ends, the paragraphs follow one another in number order and
-// the work files are gone afterwards.
+// databases, converted: every run ends, the paragraphs follow one another in number order, no
+// person has two paragraphs, and the work files are gone afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "book/book_request.h"
@@ -34,9 +36,9 @@ std::vector<long> ParagraphNumbers(const std::string& text) {
   return numbers;
 }
 
-// Six generations of each: descendants who married cousins are listed once under each parent,
-// so whole branches repeat (one royal BOOK of all generations has 21 MB); six keep it fast.
-constexpr int kGenerations = 6;
+// Thirty generations of each: a descendant reached again through a cousins' marriage is
+// referred to his first number, so no branch is written twice.
+constexpr int kGenerations = 30;
 
 class BookRealDataTest : public ::testing::TestWithParam<const char*> {};
 
@@ -85,7 +87,9 @@ TEST_P(BookRealDataTest, EveryRootFamilyGivesAWholeBook) {
     const std::vector<long> numbers = ParagraphNumbers(text);
     ASSERT_FALSE(numbers.empty()) << "RIN " << family.husband;
     EXPECT_EQ(numbers.front(), 1) << "RIN " << family.husband;
-    ASSERT_TRUE(std::is_sorted(numbers.begin(), numbers.end())) << "RIN " << family.husband;
+    ASSERT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<long>()) ==
+                numbers.end())
+        << "RIN " << family.husband;
     for (const char* work : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
       ASSERT_FALSE(dir.Exists(work)) << work << " after RIN " << family.husband;
     }

@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <functional>
-#include <sstream>
 
 #include "book/book_request.h"
 #include "pafwriter/paf_writer.h"
@@ -216,41 +215,73 @@ TEST_F(BookRunTest, NumbersPassSixteenBitsAndFiveDigitRinsComeBackWhole) {
   EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
-TEST_F(BookRunTest, APersonWhoIsTheirOwnDescendantGetsNoParagraphAgain) {
-  // Without the guard, the two lines of every generation double the queue each time.
-  config.settings.printIndex = "N";
-  const std::string text = WriteBook(testing::OwnDescendantsFamily(), 1, 12);
-  std::vector<std::string> paragraphs;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("***** ", 0) == 0) paragraphs.push_back(line.substr(0, 24));
+// The BOOK's body as the numbers show it: each paragraph head up to its first "," or ".", and
+// every children-list line whole.
+std::vector<std::string> HeadsAndEntries(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::string line : testing::Lines(text.substr(0, text.find("\f*****")))) {
+    line.erase(line.find_last_not_of("\r\n") + 1);
+    if (line.starts_with("***** ")) {
+      lines.push_back(line.substr(0, line.find_first_of(",.")));
+    } else if (line.size() > 7 && line[6] == ' ' && (line[0] == '+' || line[0] == ' ')) {
+      lines.push_back(line);
+    }
   }
-  EXPECT_EQ(paragraphs,
-            (std::vector<std::string>{"***** 1 ***** Adam LEE .", "***** 3 ***** Cain LEE, "}))
+  return lines;
+}
+
+TEST_F(BookRunTest, APersonReachedAgainIsReferredToTheNumberHeWasGivenFirst) {
+  // Irad, the son of the cousins Enos and Naamah, is listed under each of his parents; Adam, in
+  // Abel's damaged chain, is listed as Abel's son. Each keeps his first number, gets no entry
+  // of the index for the second listing and no second paragraph.
+  const std::string text = WriteBook(testing::CousinsAndALoopFamily(), 1, 99);
+  EXPECT_EQ(HeadsAndEntries(text),
+            (std::vector<std::string>{
+                "***** 1 ***** Adam LOOP ", "+    2 Cain LOOP.  M Ada WIFE.",
+                "+    3 Abel LOOP.  M Zilla WIFE.", "***** 2 ***** Cain LOOP",
+                "+    4 Enos LOOP.  M Naamah LOOP.", "***** 3 ***** Abel LOOP",
+                "+    5 Naamah LOOP.  M Enos LOOP.", "       Adam LOOP, see 1.",
+                "***** 4 ***** Enos LOOP", "+    6 Irad LOOP.  M Jael WIFE.",
+                "***** 5 ***** Naamah LOOP", "       Irad LOOP, see 6.",
+                "***** 6 ***** Irad LOOP"}))
       << text;
+  // A spouse is entered with the number of each paragraph that names him (Enos as Naamah's
+  // husband in 5), a child with his own number only.
+  const std::string index = text.substr(text.find("\f***************"));
+  EXPECT_NE(index.find("\r\nLOOP\r\n"
+                       "     Abel   (   0-    ).......................3\r\n"
+                       "     Abel   (   0-    ).......................4\r\n"
+                       "     Adam   (   0-    ).......................1\r\n"
+                       "     Cain   (   0-    ).......................2\r\n"
+                       "     Cain   (   0-    ).......................5\r\n"
+                       "     Enos   (   0-    ).......................4\r\n"
+                       "     Enos   (   0-    ).......................5\r\n"
+                       "     Irad   (   0-    ).......................6\r\n"
+                       "     Naamah   (   0-    ).....................4\r\n"),
+            std::string::npos)
+      << index;
   EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
-TEST_F(BookRunTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
+TEST_F(BookRunTest, APersonRecordedAsTheirOwnDescendantIsReferredBack) {
+  // Without the reference, the two lines of every generation double the queue each time. With
+  // RINs the reference carries the RIN too; a reference longer than a line keeps seven blanks
+  // before every line.
   config.settings.printIndex = "N";
-  const std::string text = WriteBook(testing::CousinsAndALoopFamily(), 1, 99);
-  std::vector<std::string> lines;  // paragraph heads and children entries, up to "," or "."
-  std::istringstream file(text);
-  for (std::string line; std::getline(file, line);) {
-    const bool head = line.starts_with("***** ");
-    const bool entry =
-        line.size() > 7 && line[6] == ' ' && std::isdigit(static_cast<unsigned char>(line[5]));
-    if (head || entry) lines.push_back(line.substr(0, line.find_first_of(",.")));
-  }
-  // Irad has a paragraph under each of his parents; Adam, in Abel's damaged chain, is listed
-  // without the mark of a later paragraph.
-  const std::vector<std::string> expected = {
-      "***** 1 ***** Adam LOOP ", "+    2 Cain LOOP",          "+    3 Abel LOOP",
-      "***** 2 ***** Cain LOOP",  "+    4 Enos LOOP",          "***** 3 ***** Abel LOOP",
-      "+    5 Naamah LOOP",       "     6 Adam LOOP",          "***** 4 ***** Enos LOOP",
-      "+    7 Irad LOOP",         "***** 5 ***** Naamah LOOP", "+    8 Irad LOOP",
-      "***** 7 ***** Irad LOOP",  "***** 8 ***** Irad LOOP"};
-  EXPECT_EQ(lines, expected);
+  config.settings.includeRin = "Y";
+  pafwriter::PafDescription d = testing::OwnDescendantsFamily();
+  d.persons[0].given = {"Adam", "Bartholomew-Maxim", "Christopher-Const"};
+  d.persons[0].surname = "Montgomery-Smyth";
+  const std::string text = WriteBook(d, 1, 12);
+  // The reference takes the name without its trailing blank before the RIN, unlike the entry.
+  const std::string adam = "       Adam Bartholomew-Maxim Christopher-Const MONTGOMERY-SMYTH";
+  EXPECT_EQ(HeadsAndEntries(text),
+            (std::vector<std::string>{
+                "***** 1 ***** Adam Bartholomew-Maxim Christopher-Const MONTGOMERY-SMYTH  (1)",
+                adam, "       (1), see 1.", "+    2 Cain LEE  (3).  M Ada RAY  (4).",
+                "***** 2 ***** Cain LEE", adam, "       (1), see 1.",
+                "       Cain LEE (3), see 2."}))
+      << text;
   EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 

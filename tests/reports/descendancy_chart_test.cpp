@@ -18,6 +18,7 @@ namespace treeloom {
 namespace {
 
 using pafwriter::PafDescription;
+using pafwriter::PafFamily;
 using pafwriter::PafPerson;
 using pafwriter::PafPlace;
 using testing::ConsoleFixture;
@@ -234,40 +235,99 @@ TEST_F(ChartTest, NoFamilyChosenPrintsNothing) {
   EXPECT_TRUE(f.clock.tones.empty());
 }
 
-TEST_F(ChartTest, APersonWhoIsTheirOwnDescendantIsNotDescendedFromAgain) {
-  // Without the guard, the two lines of every generation double the chart each time.
-  Run("12<Enter>", GivenFamily(1, 1, 2), testing::OwnDescendantsFamily());
-  std::vector<std::string> persons;  // the numbered lines, without their dots
-  for (std::string line : testing::Lines(setup.OutputText())) {
-    line.erase(0, line.find_first_not_of('.'));
-    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
-      persons.push_back(line.substr(0, line.find('\r')));
-    }
-  }
-  EXPECT_EQ(persons, (std::vector<std::string>{"1 Adam LEE.", "2 Adam LEE.", "2 Cain LEE.",
-                                               "3 Adam LEE.", "3 Cain LEE."}));
-}
-
-TEST_F(ChartTest, ARepeatThroughACousinMarriageStaysWholeBesideALoop) {
-  setup.settings.printNotes = "N";
-  Run("30<Enter>", GivenFamily(1, 1, 2), testing::CousinsAndALoopFamily());
-  std::vector<std::string> paragraphs;  // every paragraph's first line, up to the first full stop
-  for (const std::string& line : testing::Lines(setup.OutputText())) {
+// Every paragraph's first line of the chart, up to the first full stop (or the line end).
+std::vector<std::string> ParagraphStarts(const std::string& out) {
+  std::vector<std::string> paragraphs;
+  for (const std::string& line : testing::Lines(out)) {
     const std::size_t dots = line.find_first_not_of('.');
     if (dots % 3 == 0 && dots < line.size() &&
         (line[dots] == '+' || std::isdigit(static_cast<unsigned char>(line[dots])))) {
       paragraphs.push_back(line.substr(0, line.find_first_of(".\r", dots)));
     }
   }
-  // Irad and his wife come under each of his parents; Adam, in Abel's damaged chain, gets his
-  // paragraph but not his family again.
+  return paragraphs;
+}
+
+TEST_F(ChartTest, APersonRecordedAsTheirOwnDescendantIsReferredBack) {
+  // Without the reference, the two lines of every generation double the chart each time.
+  Run("12<Enter>", GivenFamily(1, 1, 2), testing::OwnDescendantsFamily());
+  EXPECT_EQ(ParagraphStarts(setup.OutputText()),
+            (std::vector<std::string>{"1 Adam LEE", "+ Eve FOX", "...2 Adam LEE, see page 1",
+                                      "...2 Cain LEE", "...+ Ada RAY",
+                                      "......3 Adam LEE, see page 1",
+                                      "......3 Cain LEE, see page 1"}));
+}
+
+TEST_F(ChartTest, ADescendantReachedAgainThroughACousinMarriageIsReferredBack) {
+  // Irad, the son of the cousins Enos and Naamah, is printed whole under his father and referred
+  // to under his mother; Adam, in Abel's damaged chain, is referred to his own paragraph.
+  setup.settings.printNotes = "N";
+  Run("30<Enter>", GivenFamily(1, 1, 2), testing::CousinsAndALoopFamily());
   const std::vector<std::string> expected = {
       "1 Adam LOOP",          "+ Eve WIFE",           "...2 Cain LOOP",
       "...+ Ada WIFE",        "......3 Enos LOOP",    "......+ Naamah LOOP",
       ".........4 Irad LOOP", ".........+ Jael WIFE", "...2 Abel LOOP",
       "...+ Zilla WIFE",      "......3 Naamah LOOP",  "......+ Enos LOOP",
-      ".........4 Irad LOOP", ".........+ Jael WIFE", "......3 Adam LOOP"};
-  EXPECT_EQ(paragraphs, expected);
+      ".........4 Irad LOOP, see page 1", "......3 Adam LOOP, see page 1"};
+  EXPECT_EQ(ParagraphStarts(setup.OutputText()), expected);
+}
+
+// Adam HALE (1) and Eve WOOD (2) have Bob (3) and Cora (4); Bob and Bess REED (5) have
+// kids HALE children and then Dan (6), who married his aunt Cora; their daughter Xena (7) and
+// Yves LAMB (8) have Zoe LAMB (9). Xena is so a grandchild of Adam through Cora and a
+// great-grandchild through Bob. coraFirst: Cora is the elder, printed before Bob.
+PafDescription AuntAndNephew(bool coraFirst, int kids) {
+  PafDescription d;
+  d.persons = {Person("Adam", "Hale", 'M'), Person("Eve", "Wood", 'F'),
+               Person("Bob", "Hale", 'M'),  Person("Cora", "Hale", 'F'),
+               Person("Bess", "Reed", 'F'), Person("Dan", "Hale", 'M'),
+               Person("Xena", "Hale", 'F'), Person("Yves", "Lamb", 'M'),
+               Person("Zoe", "Lamb", 'F')};
+  PafFamily bobAndBess = Family(3, 5);
+  for (int i = 1; i <= kids; ++i) {
+    d.persons.push_back(Person("Kid" + std::to_string(i), "Hale", 'M'));
+    bobAndBess.children.push_back(static_cast<int>(d.persons.size()));
+  }
+  bobAndBess.children.push_back(6);
+  d.families = {Family(1, 2, coraFirst ? std::vector<int>{4, 3} : std::vector<int>{3, 4}),
+                bobAndBess, Family(6, 4, {7}), Family(8, 7, {9})};
+  return d;
+}
+
+TEST_F(ChartTest, ADescendantReferredBackNamesThePageOfHisFirstParagraph) {
+  // Xena is printed on page 1 under Cora, and met again on page 2 under Dan, one generation
+  // deeper: a reference to page 1, and no second index entry for her.
+  setup.settings.printNotes = "N";
+  setup.settings.printIndex = "Y";
+  Run("30<Enter>", GivenFamily(1, 1, 2), AuntAndNephew(true, 70));
+  const std::string out = setup.OutputText();
+  std::vector<std::string> paragraphs = ParagraphStarts(out);
+  ASSERT_EQ(paragraphs.size(), 82u);
+  paragraphs.erase(paragraphs.begin() + 9, paragraphs.begin() + 79);  // the kids
+  EXPECT_EQ(paragraphs,
+            (std::vector<std::string>{
+                "1 Adam HALE", "+ Eve WOOD", "...2 Cora HALE", "...+ Dan HALE",
+                "......3 Xena HALE", "......+ Yves LAMB", ".........4 Zoe LAMB", "...2 Bob HALE",
+                "...+ Bess REED", "......3 Dan HALE", "......+ Cora HALE",
+                ".........4 Xena HALE, see page 1"}));
+  const std::size_t index = out.find("INDEX\r\n");
+  ASSERT_NE(index, std::string::npos);
+  EXPECT_LT(out.find("Page 1\r\n"), out.find("......3 Dan HALE"));
+  EXPECT_NE(out.find("Cora 1,  Cora 2,  Dan 1,  Dan 2,", index), std::string::npos);
+  EXPECT_NE(out.find("Xena 1\r\n", index), std::string::npos);
+}
+
+TEST_F(ChartTest, ADescendantMetFirstDeeperIsPrintedWholeAgain) {
+  // Under Bob, Xena stands at generation 4, the limit, without her daughter; under Cora at
+  // generation 3, with her.
+  setup.settings.printNotes = "N";
+  Run("4<Enter>", GivenFamily(1, 1, 2), AuntAndNephew(false, 0));
+  EXPECT_EQ(ParagraphStarts(setup.OutputText()),
+            (std::vector<std::string>{
+                "1 Adam HALE", "+ Eve WOOD", "...2 Bob HALE", "...+ Bess REED",
+                "......3 Dan HALE", "......+ Cora HALE", ".........4 Xena HALE",
+                ".........+ Yves LAMB", "...2 Cora HALE", "...+ Dan HALE", "......3 Xena HALE",
+                "......+ Yves LAMB", ".........4 Zoe LAMB"}));
 }
 
 TEST_F(ChartTest, TheFileEndsWithTheToneAndFinished) {
