@@ -3,7 +3,6 @@
 // parts on families the rules leave open, and a BOOK whose index has more than 800 entries.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 
 #include "book/book_request.h"
