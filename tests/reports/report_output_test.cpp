@@ -11,28 +11,20 @@
 #include "platform/run_time_error.h"
 #include "screens/screen_helpers.h"
 #include "support/console_fixture.h"
+#include "support/expected_file.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
 
 using testing::ConsoleFixture;
+using testing::ExpectedFile;
+using testing::ExpectSameLines;
 using testing::TempDir;
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string Rule(int n, char c = '_') {
   return std::string(static_cast<std::size_t>(n), c) + "\r\n";
-}
-std::string EmptyLines(int n) {
-  std::string text;
-  for (int i = 0; i < n; ++i) text += "\r\n";
-  return text;
-}
-// Body lines "L<from>" .. "L<to>", each ending in CR LF.
-std::string BodyLines(int from, int to) {
-  std::string text;
-  for (int i = from; i <= to; ++i) text += "L" + std::to_string(i) + "\r\n";
-  return text;
 }
 
 class ReportOutputTest : public ::testing::Test {
@@ -62,57 +54,56 @@ class ReportOutputTest : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(ReportOutputTest, TextSheetFileAtSizeFBreaksAfterLine77AndFinishPageFillsTheLastPage) {
-  // Print Footnote1 is on but the footnote is empty: no footnote line.
-  settings.printFootnote1 = "Y";
-  out.textSheet = true;
-  out.baseName = "JOHN SMITH";
-  ToFile("F");
-  NextLine(out);
-  WriteBody(1, 75);
-  FinishPage(out);
-
-  const std::string header = Blanks(29) + "Family of JOHN SMITH\r\n" + Rule(78) + "\r\n";
-  const std::string footer = Rule(78) + Blanks(36);
-  EXPECT_EQ(FileText(), header + BodyLines(1, 73) + footer + "Page 1\r\n\f" +  //
-                            header + BodyLines(74, 75) + EmptyLines(71) + footer + "Page 2\r\n\f");
-  EXPECT_EQ(out.lineCount, 1);
-  EXPECT_EQ(out.pageNumber, 3);
-  EXPECT_FALSE(out.finalPage);
-  EXPECT_EQ(f.screen.TextAt(14, 32, 15), "PRINTING PAGE 3");
-}
-
-TEST_F(ReportOutputTest, ChartFileAtSizeCHasItsRuleAndTheFootnoteOnEveryPage) {
-  settings.printFootnote1 = "Y";
-  settings.footnote1 = "Smith family research";
-  out.chart = true;
-  out.baseName = "JOHN SMITH";
-  ToFile("C");
-  NextLine(out);
-  WriteBody(1, 75);
-  FinishPage(out);
-
-  // 110 / 2 - 25 / 2 = 42.5 rounds away from zero to 43.
-  const std::string header = Blanks(43) + "Descendants of JOHN SMITH\r\n" + Rule(110);
-  const std::string footer = Rule(110) + "Smith family research\r\n" + Blanks(52);
-  EXPECT_EQ(FileText(), header + BodyLines(1, 74) + footer + "Page 1\r\n\f" +  //
-                            header + BodyLines(75, 75) + EmptyLines(73) + footer + "Page 2\r\n\f");
-}
-
-TEST_F(ReportOutputTest, RegularSheetFileHasNoTitleRuleOnPageOneOnly) {
-  out.regularSheet = true;
-  out.baseName = "JOHN SMITH";
-  ToFile("C");
-  NextLine(out);
-  WriteLine(out, "A");
-  out.lineCount = 76;
-  WriteLine(out, "B");
-  FinishPage(out);
-
-  const std::string title = Blanks(45) + "Family of JOHN SMITH\r\n";
-  const std::string footer = Rule(110) + Blanks(52);
-  EXPECT_EQ(FileText(), title + "A\r\nB\r\n" + footer + "Page 1\r\n\f" +  //
-                            title + Rule(110) + EmptyLines(74) + footer + "Page 2\r\n\f");
+// Each report's pages on the file and the printer at the sizes it uses: the title, the rule on
+// page 1 or not, the empty line after it, the footer with its footnote (none when the footnote
+// is empty), the page label, the printer's top margin and pitch switches. The body is 80 lines,
+// which passes one page break at every size.
+TEST_F(ReportOutputTest, PagesOfEachReportOnEachDestinationAndSize) {
+  enum class Report { TextSheet, RegularSheet, Chart };
+  const struct {
+    Report report;
+    Destination destination;
+    const char* size;
+    const char* footnote;
+    const char* file;
+  } cases[] = {
+      {Report::TextSheet, Destination::File, "F", "", "text_file_f.txt"},
+      {Report::TextSheet, Destination::File, "N", "Smith family research", "text_file_n.txt"},
+      {Report::TextSheet, Destination::Printer, "E", "Notes", "text_printer_e.txt"},
+      {Report::RegularSheet, Destination::File, "C", "", "regular_file_c.txt"},
+      {Report::RegularSheet, Destination::Printer, "C", "Notes", "regular_printer_c.txt"},
+      {Report::Chart, Destination::File, "C", "Smith family research", "chart_file_c.txt"},
+      {Report::Chart, Destination::Printer, "C", "Smith family research", "chart_printer_c.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ConsoleFixture console;
+    SettingsCopy config;
+    config.settings.printFootnote1 = "Y";
+    config.settings.footnote1 = c.footnote;
+    ReportOutput page{console.console, config.settings};
+    page.textSheet = c.report == Report::TextSheet;
+    page.regularSheet = c.report == Report::RegularSheet;
+    page.chart = c.report == Report::Chart;
+    page.baseName = "JOHN SMITH";
+    page.destination = c.destination;
+    if (c.destination == Destination::File) {
+      config.settings.outputFileLocation = dir.File(c.file);
+      CreateOutputFile(page, config);
+    }
+    SetPrintSize(page, c.size);
+    NextLine(page);
+    for (int i = 1; i <= 80; ++i) {
+      WriteMargin(page);
+      WriteLine(page, "L" + std::to_string(i));
+    }
+    FinishPage(page);
+    CloseOutputFile(page);
+    const std::string written =
+        c.destination == Destination::File ? dir.Read(c.file) : console.printer.received;
+    ExpectSameLines(written, ExpectedFile(std::string("pages/") + c.file));
+    EXPECT_EQ(console.screen.TextAt(14, 32, 15), "PRINTING PAGE 3");
+  }
 }
 
 TEST_F(ReportOutputTest, IndexPagesCarryTheIndexHeading) {
@@ -140,49 +131,6 @@ TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
   const std::string text = FileText();
   EXPECT_EQ(text, "X\r\n" + Rule(65) + Blanks(29) + "Page 100\r\n\f" + std::string(60, 'T') +
                       "123456\r\n" + Rule(65) + "\r\n");
-}
-
-TEST_F(ReportOutputTest, RegularSheetOnThePrinterPrintsTitlesAndFootersAtPicaBetweenSwitches) {
-  out.regularSheet = true;
-  out.baseName = "JOHN SMITH";
-  ToPrinter("C");
-  NextLine(out);
-  WriteMargin(out);
-  WriteLine(out, "BODY");
-  out.lineCount = 76;
-  WriteMargin(out);
-  WriteLine(out, "LAST");
-
-  const std::string pica = "\x1B\x31\x0F\x1B\x30\x12";
-  const std::string condensed = "\x1B\x31\x12\x1B\x30\x0F";
-  const std::string margin = Blanks(10);
-  const std::string title = margin + Blanks(23) + "Family of JOHN SMITH\r\n";
-  EXPECT_EQ(f.printer.received,
-            pica + EmptyLines(6) + title + condensed +               // page 1: no rule
-                Blanks(17) + "BODY\r\n" + Blanks(17) + "LAST\r\n" +  // body at 17 cpi
-                pica + margin + Rule(65) + margin + Blanks(30) + "Page 1\r\n\f" +  // footer
-                EmptyLines(6) + title + margin + Rule(65) + condensed);            // page 2
-  EXPECT_EQ(out.printSize, "C");
-  EXPECT_EQ(out.savedSize, "C");
-  EXPECT_EQ(out.lineCount, 8);
-  EXPECT_EQ(f.screen.TextAt(14, 32, 15), "PRINTING PAGE 2");
-}
-
-TEST_F(ReportOutputTest, TextSheetOnThePrinterHasTopMarginRuleAndEmptyLineWithoutSwitches) {
-  settings.printFootnote1 = "Y";
-  settings.footnote1 = "Notes";
-  out.textSheet = true;
-  out.baseName = "ANN";
-  ToPrinter("E");
-  NextLine(out);
-  EXPECT_EQ(out.lineCount, 9);
-  out.lineCount = 76;
-  WriteLine(out, "Z");
-  const std::string margin = Blanks(10);
-  const std::string header =
-      EmptyLines(6) + margin + Blanks(26) + "Family of ANN\r\n" + margin + Rule(65) + "\r\n";
-  EXPECT_EQ(f.printer.received, header + "Z\r\n" + margin + Rule(65) + margin + "Notes\r\n" +
-                                    margin + Blanks(30) + "Page 1\r\n\f" + header);
 }
 
 TEST_F(ReportOutputTest, RefusedPrinterBytesAreTheFatalError) {
