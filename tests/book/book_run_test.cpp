@@ -11,12 +11,12 @@
 #include "support/book_setup.h"
 #include "support/damaged_databases.h"
 #include "support/expected_file.h"
+#include "support/family_file.h"
 #include "support/paf_builders.h"
 
 namespace treeloom {
 namespace {
 
-using pafwriter::DateQualifier;
 using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
@@ -26,81 +26,14 @@ using testing::Family;
 using testing::Person;
 using testing::Place;
 using testing::ExpectedFile;
+using testing::FamilyFile;
 using testing::ExpectSameLines;
 
 // RINs of the two families.
 constexpr Rin kJohn = 1, kSarah = 3, kEmma = 17;
 
-// The SMITH family over four generations. John (parents both known, notes) married Ann (her
-// father alone known) and then Sarah, who had married Robert Miller before and whose notes
-// name her parents. Children of Ann: Mary (married), an unnamed son who died young (listed
-// only), Peter (notes only); of Sarah: Lucy (listed only). Mary's husband George Green married
-// again; their son Tom married a wife not recorded, and Tom's son Ben is the fourth generation.
-// The WARD family: Emma, in a marriage without husband, with Carl (married, born about 1885,
-// which the BOOK writes with its own about words whatever the settings) and Ella (notes),
-// and Carl's son Fred.
-PafDescription BookFamilies() {
-  PafDescription d;
-  PafPerson john = Person("John Henry", "Smith", 'M');  // 1
-  john.birthDate = Date(1850, 3, 12);
-  john.birthPlace = Place("Leeds", "York", "England");
-  john.deathDate = Date(1920, 1, 3);
-  john.deathPlace = Place("Boston", "Suffolk", "Massachusetts");
-  john.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
-  john.notes = Bytes(
-      "\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1*Member of the Old South Church.\0");
-  PafPerson ann = Person("Ann", "Jones", 'F');  // 2
-  ann.birthDate = Date(1852, 2, 3, DateQualifier::About);
-  ann.birthPlace = Place("Salem", "Essex", "Massachusetts", "USA");
-  ann.deathPlace = Place("Salem", "Essex", "Massachusetts");
-  PafPerson sarah = Person("Sarah", "Clark", 'F', 1848);  // 3
-  sarah.notes = Bytes("\1Parents: Adam Clark and Eve Stone. Came from Maine.\0");
-  sarah.marriages = {3, 2};  // Robert first, then John
-  d.persons = {john,
-               ann,
-               sarah,
-               Person("Robert", "Miller", 'M', 1845),   // 4
-               Person("William", "Smith", 'M', 1820),   // 5
-               Person("Mary", "Brown", 'F', 1822),      // 6
-               Person("Thomas", "Jones", 'M', 1825)};   // 7
-  PafPerson mary = Person("Mary", "Smith", 'F', 1876);  // 8
-  mary.birthPlace = Place("Boston", "Suffolk", "Massachusetts");
-  PafPerson son = Person("", "Smith", 'M', 1878);  // 9
-  son.deathDate = Date(1879);
-  son.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
-  PafPerson peter = Person("Peter", "Smith", 'M', 1880);  // 10
-  peter.notes = Bytes("\1Sailor.\0");
-  PafPerson lucy = Person("Lucy", "Smith", 'F', 1896);  // 11
-  lucy.deathDate = Date(1950);
-  d.persons.insert(d.persons.end(),
-                   {mary, son, peter, lucy, Person("George", "Green", 'M', 1874),  // 12
-                    Person("Jane", "Doe", 'F', 1880),                              // 13
-                    Person("Alice", "Green", 'F', 1900),                           // 14
-                    Person("Tom", "Green", 'M', 1902),                             // 15
-                    Person("Ben", "Green", 'M', 1930)});                           // 16
-  PafPerson emma = Person("Emma", "Ward", 'F', 1860);                              // 17
-  PafPerson carl = Person("Carl", "Ward", 'M');                                    // 18
-  carl.birthDate = Date(1885, 0, 0, DateQualifier::About);
-  carl.birthPlace = Place("Hull", "York", "England");
-  PafPerson ella = Person("Ella", "Ward", 'F', 1887);  // 20
-  ella.notes = Bytes("\1Teacher\0 in Hull.\1Never married.\0");
-  d.persons.insert(d.persons.end(), {emma, carl, Person("Dora", "Fox", 'F', 1886), ella,
-                                     Person("Fred", "Ward", 'M', 1910)});  // 19, 21
-
-  d.families = {
-      Family(kJohn, 2, {8, 9, 10}, Date(1875), Place("Boston", "Suffolk", "Massachusetts")),  // 1
-      Family(kJohn, kSarah, {11}),                                                            // 2
-      Family(4, kSarah, {}, Date(1868), Place("Portland", "Cumberland", "Maine")),            // 3
-      Family(5, 6, {kJohn}),                                                                  // 4
-      Family(7, 0, {2}),                                                                      // 5
-      Family(12, 8, {14, 15}, Date(1899)),                                                    // 6
-      Family(12, 13, {}, Date(1920)),                                                         // 7
-      Family(15, 0, {16}),                                                                    // 8
-      Family(0, kEmma, {18, 20}),                                                             // 9
-      Family(18, 19, {21}, Date(1908), Place("Hull", "York", "England")),                     // 10
-  };
-  return d;
-}
+// The families of the expected files, described in tests/data/book/smith_and_ward.family.
+PafDescription BookFamilies() { return FamilyFile("book/smith_and_ward.family"); }
 
 class BookRunTest : public ::testing::Test, public testing::BookSetup {};
 

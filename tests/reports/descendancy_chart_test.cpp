@@ -10,6 +10,7 @@
 #include "support/console_fixture.h"
 #include "support/damaged_databases.h"
 #include "support/expected_file.h"
+#include "support/family_file.h"
 #include "support/paf_builders.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
@@ -20,14 +21,13 @@ namespace {
 using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
-using pafwriter::PafPlace;
 using testing::ConsoleFixture;
 using testing::GivenFamily;
 using testing::Date;
-using testing::Family;
 using testing::Person;
 using testing::Place;
 using testing::ExpectedFile;
+using testing::FamilyFile;
 using testing::ExpectSameLines;
 using testing::ReportSetup;
 
@@ -35,74 +35,8 @@ using testing::ReportSetup;
 constexpr int kHenry = 1, kClara = 20;
 constexpr int kCarterFamily = 1, kClaraFamily = 10;
 
-// The CARTER family, four generations from Henry: his parents both known, two marriages (Ann,
-// whose father alone is known; Lucy, married also to Tom Reed, without date or place), an
-// unnamed son, a marriage place of a fourth level alone, a marriage place without date (to
-// Edith, born to a marriage that names neither parent), notes.
-// The BLACK family: Clara, whose chosen marriage has no husband and whose mother alone is known,
-// three generations.
-PafDescription ChartFamilies() {
-  PafDescription d;
-  const PafPlace boston = Place("Boston", "Suffolk", "Massachusetts");
-  PafPerson henry = Person("Henry James", "Carter", 'M');  // 1
-  henry.birthDate = Date(1850, 3, 12);
-  henry.birthPlace = Place("Leeds", "York", "England");
-  henry.deathDate = Date(1920, 1, 3);
-  henry.deathPlace = boston;
-  henry.burialPlace = boston;
-  henry.notes = std::string("\1Came to Boston in 1872.\0Worked as a cooper.\0", 46);
-  PafPerson ann = Person("Ann", "Jones", 'F', 1852);  // 4
-  ann.birthPlace = Place("Salem", "Essex", "Massachusetts");
-  ann.notes = std::string("\1Kept the family bible.\0", 24);
-  PafPerson walter = Person("Walter", "Carter", 'M', 1900);  // 12
-  walter.birthPlace = boston;
-  walter.deathDate = Date(1970, 8, 30);
-  walter.deathPlace = Place("West Hartford", "Hartford", "Connecticut", "USA");
-  walter.notes = std::string("\1Moved to Hartford.\0", 20);
-  d.persons = {
-      henry,                                  // 1
-      Person("William", "Carter", 'M'),       // 2
-      Person("Mary", "Brown", 'F'),           // 3
-      ann,                                    // 4
-      Person("Peter", "Jones", 'M'),          // 5
-      Person("Lucy", "Hale", 'F', 1860),      // 6
-      Person("Tom", "Reed", 'M'),             // 7
-      Person("George", "Carter", 'M', 1875),  // 8
-      Person("", "Carter", 'M', 1877),        // 9
-      Person("Emma", "Carter", 'F', 1879),    // 10
-      Person("Alice", "White", 'F', 1876),    // 11
-      walter,                                 // 12
-      Person("Edith", "Stone", 'F'),          // 13
-      Person("Ruth", "Carter", 'F', 1925),    // 14
-      Person("John", "Long", 'M'),            // 15
-      Person("Paul", "Long", 'M', 1905),      // 16
-      Person("Rose", "Carter", 'F', 1890),    // 17
-      Person("Zoe", "Reed", 'F'),             // 18
-      Person("Ben", "Reed", 'M'),             // 19
-      Person("Clara", "Black", 'F', 1890),    // 20
-      Person("Martha", "Black", 'F'),         // 21
-      Person("Jane", "Black", 'F', 1915),     // 22
-      Person("Carl", "Stone", 'M'),           // 23
-      Person("Lily", "Stone", 'F', 1940),     // 24
-  };
-  d.persons[5].marriages = {2, 3};  // Lucy: Henry first, then Tom Reed
-  d.families = {
-      Family(kHenry, 4, {8, 9, 10}, Date(1874, 5, 20), boston),                // 1
-      Family(kHenry, 6, {17}),                                                 // 2
-      Family(7, 6, {18}),                                                      // 3
-      Family(2, 3, {kHenry}),                                                  // 4
-      Family(5, 0, {4}),                                                       // 5
-      Family(8, 11, {12}, Date(1898), Place("", "", "", "USA")),               // 6
-      Family(12, 13, {14}, {}, Place("Hartford", "Hartford", "Connecticut")),  // 7
-      Family(15, 10, {16}),                                                    // 8
-      Family(0, 21, {kClara}),                                                 // 9
-      Family(0, kClara, {22}, Date(1912)),                                     // 10
-      Family(23, 22, {24}),                                                    // 11
-      Family(19, 0, {7}),                                                      // 12: Tom's father
-      Family(0, 0, {13}),  // 13: Edith's parents, neither recorded: no "Daughter of" alone
-  };
-  return d;
-}
+// The families of the expected files, described in tests/data/chart/carter_and_black.family.
+PafDescription ChartFamilies() { return FamilyFile("chart/carter_and_black.family"); }
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 

@@ -12,6 +12,7 @@
 #include "reports/text_sheet.h"
 #include "support/console_fixture.h"
 #include "support/expected_file.h"
+#include "support/family_file.h"
 #include "support/paf_builders.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
@@ -19,7 +20,6 @@
 namespace treeloom {
 namespace {
 
-using pafwriter::DateQualifier;
 using pafwriter::PafDescription;
 using pafwriter::PafFamily;
 using pafwriter::PafPerson;
@@ -30,6 +30,7 @@ using testing::Family;
 using testing::Person;
 using testing::Place;
 using testing::ExpectedFile;
+using testing::FamilyFile;
 using testing::ExpectSameLines;
 using testing::Lines;
 using testing::ReportSetup;
@@ -39,70 +40,8 @@ using testing::WatchedKeyboard;
 constexpr int kJohn = 1, kAnn = 2, kThomas = 8, kPeter = 18;
 constexpr int kSmithFamily = 1, kGreenFamily = 6;
 
-// The SMITH family: John married twice (Ann, then Sarah), his parents both known, a birth in
-// England, a dual date, eleven children (one unnamed, one married twice, the second time to an
-// unknown wife) and notes with line ends (0) and paragraph marks (1). The GREEN family: Peter
-// with an unknown wife, his father alone known, one child, a note.
-PafDescription SheetFamilies() {
-  PafDescription d;
-  PafPerson john = Person("John Henry", "Smith", 'M');
-  john.birthDate = Date(1850, 3, 12);
-  john.birthPlace = Place("Leeds", "York", "England");
-  john.deathDate = Date(1920, 1, 3);
-  john.deathPlace = Place("Boston", "Suffolk", "Massachusetts");
-  john.burialPlace = Place("Boston", "Suffolk", "Massachusetts");
-  john.notes = std::string(
-      "\1Came to Boston in 1872.\0Worked as a cooper.\0\0\1Member of the "
-      "Old South Church.\0",
-      80);
-  PafPerson ann = Person("Ann", "Jones", 'F');
-  ann.birthDate = Date(1852, 2, 3, DateQualifier::About, 1);
-  ann.birthPlace = Place("Salem", "Essex", "Massachusetts", "USA");
-  ann.deathPlace = Place("Salem", "Essex", "Massachusetts");
-  ann.notes = std::string("\1Kept the family bible.\0", 24);
-  d.persons = {john, ann, Person("William", "Smith", 'M'), Person("Mary", "Brown", 'F'),
-               Person("Sarah", "White", 'F')};
-  const char* children[][2] = {{"Mary Ann", "F"},  {"", "M"},       {"Thomas", "M"},
-                               {"Elizabeth", "F"}, {"George", "M"}, {"Alice", "F"},
-                               {"Henry", "M"},     {"Emma", "F"},   {"Walter", "M"},
-                               {"Robert", "M"},    {"Edith", "F"}};
-  for (int i = 0; i < 11; ++i) {
-    PafPerson child = Person(children[i][0], "Smith", children[i][1][0]);
-    child.birthDate = Date(1875 + i);
-    if (i == 0) child.birthPlace = Place("Boston", "Suffolk", "Massachusetts");
-    d.persons.push_back(child);
-  }
-  d.persons.push_back(Person("Jane", "Doe", 'F'));  // 17
-  PafPerson peter = Person("Peter", "Green", 'M');  // 18
-  peter.birthDate = Date(1860, 4, 1);
-  peter.birthPlace = Place("Hull", "York", "England");
-  peter.notes = std::string("\1Fisherman.\0", 12);
-  d.persons.push_back(peter);
-  d.persons.push_back(Person("George", "Green", 'M'));  // 19
-  PafPerson paul = Person("Paul", "Green", 'M');        // 20
-  paul.birthDate = Date(1885);
-  d.persons.push_back(paul);
-
-  PafFamily smith = Family(kJohn, kAnn, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-  smith.marriageDate = Date(1874, 5, 20);
-  smith.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
-  PafFamily second = Family(kJohn, 5);
-  second.marriageDate = Date(1895, 6, 1);
-  second.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
-  PafFamily thomasFirst = Family(kThomas, 17);
-  thomasFirst.marriageDate = Date(1900);
-  thomasFirst.marriagePlace = Place("Boston", "Suffolk", "Massachusetts");
-  PafFamily thomasSecond = Family(kThomas, 0);
-  thomasSecond.marriageDate = Date(1905);
-  d.families = {smith,
-                second,
-                thomasFirst,
-                thomasSecond,
-                Family(3, 4, {kJohn}),
-                Family(kPeter, 0, {20}),
-                Family(19, 0, {kPeter})};
-  return d;
-}
+// The families of the expected files, described in tests/data/sheets/smith_and_green.family.
+PafDescription SheetFamilies() { return FamilyFile("sheets/smith_and_green.family"); }
 
 class FamilySheetTest : public ::testing::Test {
  protected:
