@@ -24,6 +24,7 @@ using pafwriter::PafPerson;
 using testing::ConsoleFixture;
 using testing::GivenFamily;
 using testing::Date;
+using testing::Family;
 using testing::Person;
 using testing::Place;
 using testing::ExpectedFile;
