@@ -24,10 +24,15 @@ BookIndexParts SplitBookEntry(std::string_view line) {
   return parts;
 }
 
-void PrintBookIndex(TextInputFile& sorted, const std::function<void(std::string_view)>& writeLine) {
-  writeLine(kBanner);
-  writeLine("INDEX");
-  writeLine(kBanner);
+void PrintBookIndex(TextInputFile& sorted, MarkupSink& out, const IndexTarget& target) {
+  out.Furniture(kBanner);
+  out.Furniture("\r\n");
+  out.Open(Block::Heading, "index");
+  out.Words("INDEX");
+  out.LineEnd();
+  out.Close();
+  out.Furniture(kBanner);
+  out.Furniture("\r\n");
 
   std::string previousSurname;
   for (std::string line; sorted.ReadLine(line);) {
@@ -36,14 +41,26 @@ void PrintBookIndex(TextInputFile& sorted, const std::function<void(std::string_
     const long dots = kDottedWidth - static_cast<long>(parts.given.size() + parts.number.size());
     if (!line.empty() && line.front() == '_') continue;
 
-    if (parts.surname != previousSurname) writeLine(parts.surname);
-    std::string entry = "    ";
-    entry += parts.given;
-    entry += ' ';
-    entry += parts.block;
-    if (dots > 0) entry.append(static_cast<std::size_t>(dots), '.');
-    entry += parts.number;
-    writeLine(entry);
+    if (parts.surname != previousSurname) {
+      out.Open(Block::Subheading);
+      out.Words(parts.surname);
+      out.LineEnd();
+      out.Close();
+    }
+    out.Open(Block::ListEntry);
+    out.Align(4);
+    out.Words(parts.given);
+    out.Align(1);
+    out.Words(parts.block);
+    out.Align(dots > 0 ? static_cast<int>(dots) : 0, '.');
+    const std::string anchor = target && out.IsHtml() ? target(line) : std::string();
+    if (anchor.empty()) {
+      out.Words(parts.number);
+    } else {
+      out.Link(anchor, parts.number);
+    }
+    out.LineEnd();
+    out.Close();
     previousSurname = parts.surname;
   }
 }

@@ -3,11 +3,11 @@
 // and under it one line per entry with the given names, the years and the number after dots,
 // so that numbers end in column 47.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "book/name_index.h"
+#include "markup/markup_sink.h"
 
 namespace treeloom {
 
@@ -19,8 +19,9 @@ struct BookIndexParts {
 };
 BookIndexParts SplitBookEntry(std::string_view line);
 
-// Writes the index into the BOOK's output file through writeLine, which writes one line and
-// its line end. Nothing follows the last entry line.
-void PrintBookIndex(TextInputFile& sorted, const std::function<void(std::string_view)>& writeLine);
+// Writes the index into the BOOK's output file. Nothing follows the last entry line. In the HTML
+// form "INDEX" is a heading, each surname a subheading and each number a link to the target
+// that target gives for its line (none when that is empty).
+void PrintBookIndex(TextInputFile& sorted, MarkupSink& out, const IndexTarget& target = {});
 
 }  // namespace treeloom

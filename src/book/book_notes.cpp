@@ -1,6 +1,5 @@
 #include "book/book_notes.h"
 
-
 #include "format/names.h"
 #include "paf/chains.h"
 
@@ -22,24 +21,33 @@ void WriteBookNotes(BookState& state, Rin rin) {
   const bool blankLine = settings.notesBlankLine == "Y";
   const bool oneLine = settings.notesOneLine == "Y";
   const bool indent = settings.notesIndent == "Y";
-  TextOutputFile& out = state.out;
+  MarkupSink& out = state.out;
   const CurrentPerson& person = reader.person;
 
-  out.WriteLine({});
-  out.Write("----- NOTES FOR " + person.given1Text + person.given2Text + person.given3Text +
+  out.LineEnd();
+  out.Open(Block::Notes);
+  out.Open(Block::Line);
+  out.Words("----- NOTES FOR " + person.given1Text + person.given2Text + person.given3Text +
             person.surnameText + ":");
-  out.WriteLine({});
+  out.LineEnd();
+  out.Close();
 
   bool afterFiller = false;
   char previous = kLineBreak;
+  // The characters of the line being written; each line end writes them out.
   std::string text;
+  auto endLine = [&] {
+    out.Words(text);
+    text.clear();
+    out.LineEnd();
+  };
   for (const NotesRecord& note : NotesChain(reader.db, record.notesRef)) {
     for (std::size_t i = 0; i < note.noteText.size(); ++i) {
       const char c = note.noteText[i];
       if (c == kLineBreak) {
         if (i != 0) {
-          text += "\r\n";
-          if (blankLine) text += "\r\n";
+          endLine();
+          if (blankLine) endLine();
         }
       } else if (c == kFiller) {
         afterFiller = true;
@@ -47,13 +55,16 @@ void WriteBookNotes(BookState& state, Rin rin) {
         if (previous == kFiller || previous == kLineBreak) {
           if (oneLine) {
             if (previous == kFiller) text += ' ';
-            if (c == '*') text += "\r\n";
+            if (c == '*') endLine();
           }
           if (indent) text += "  ";
-          if (!oneLine && previous == kFiller) text += " \r\n";
+          if (!oneLine && previous == kFiller) {
+            text += ' ';
+            endLine();
+          }
         }
         if (afterFiller) {
-          if (c == ' ') text += "\r\n";
+          if (c == ' ') endLine();
           afterFiller = false;
         }
         text += c;
@@ -61,8 +72,8 @@ void WriteBookNotes(BookState& state, Rin rin) {
       previous = c;
     }
   }
-  text += "\r\n";
-  out.Write(text);
+  endLine();
+  out.Close();
 }
 
 }  // namespace treeloom

@@ -36,7 +36,12 @@ void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutp
   }
   PersonQueue queue(config.derived.persListPath);
   BookState state(console, config, reader, out, queue, index ? &*index : nullptr, generationCount);
+  BuildNameTexts(reader, ReadPerson(reader, baseRin));
+  const CurrentPerson& base = reader.person;
+  state.out.BeginDocument("Descendants of " + base.given1Text + base.given2Text +
+                          base.given3Text + base.surnameText);
   GenerationWalk(state, baseRin);
+  state.out.EndDocument();
   queue.CloseAndDelete();
   out.Close();
   config.outputFileReady = false;

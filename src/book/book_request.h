@@ -18,7 +18,8 @@ namespace treeloom {
 // file stays empty. Uses the shell's settings copy.
 void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db);
 
-// The whole BOOK from baseRin into out, through reader (the Book variant on open PAF files):
+// The whole BOOK from baseRin into out (as text or as an HTML document titled "Descendants of"
+// and the base person's name), through reader (the Book variant on open PAF files):
 // index.$$$ and sorted.$$$ when Print Index is "Y", perslist.$$$, the walk with its index, the
 // output file closed, then "FINISHED" with a 520 Hz tone and a key wait. The temporary files
 // are gone afterwards, also when a fatal error ends the run.

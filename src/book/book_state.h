@@ -11,6 +11,7 @@
 #include "book/person_queue.h"
 #include "config/settings.h"
 #include "format/event_words.h"
+#include "markup/markup_sink.h"
 #include "paf/paf_reader.h"
 #include "platform/console.h"
 #include "platform/text_files.h"
@@ -27,12 +28,13 @@ inline constexpr int kSpouseSlotCount = 4;
 using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
 
 struct BookState {
-  BookState(Console& console, const SettingsCopy& config, PafReader& reader, TextOutputFile& out,
+  // file: the output file, written in the output form of config.
+  BookState(Console& console, const SettingsCopy& config, PafReader& reader, TextOutputFile& file,
             PersonQueue& queue, NameIndex* index, int generationCount)
       : console(console),
         config(config),
         reader(reader),
-        out(out),
+        out(file, config.outputForm),
         queue(queue),
         index(index),
         generationCount(generationCount) {}
@@ -40,7 +42,7 @@ struct BookState {
   Console& console;
   const SettingsCopy& config;
   PafReader& reader;    // the Book variant; its about word follows the event words
-  TextOutputFile& out;  // the output file, lines ended by CR LF
+  MarkupSink out;    // the output file: text with lines ended by CR LF, or an HTML document
   PersonQueue& queue;
   NameIndex* index;  // when Print Index is "Y"
 
@@ -54,6 +56,9 @@ struct BookState {
   // The number each person was given first (the base person, or a child listed before): a
   // person listed again gets a reference to it instead of a second number.
   std::unordered_map<Rin, long> numberOf;
+  // By number: whether the person got a paragraph (the index's links lead there, else to the
+  // children-list entry).
+  std::vector<bool> paragraphWritten;
 
   // The children lists' line writer.
   std::string lineBuffer;

@@ -38,15 +38,17 @@ std::string OrdinalWords(int n) {
 }
 
 void WriteHeading(BookState& state, int generation) {
-  TextOutputFile& out = state.out;
-  out.WriteLine({});
-  out.Write(kGenerationRule);
-  out.WriteLine({});
-  out.Write(GenerationHeading(generation));
-  out.WriteLine({});
-  out.Write(kGenerationRule);
-  out.WriteLine({});
-  out.WriteLine({});
+  MarkupSink& out = state.out;
+  out.LineEnd();
+  out.Furniture(kGenerationRule);
+  out.Furniture("\r\n");
+  out.Open(Block::Heading, "generation" + std::to_string(generation));
+  out.Words(GenerationHeading(generation));
+  out.LineEnd();
+  out.Close();
+  out.Furniture(kGenerationRule);
+  out.Furniture("\r\n");
+  out.LineEnd();
 }
 
 void ShowProgressName(TextScreen& screen, const std::string& name) {
@@ -75,22 +77,50 @@ std::optional<long> NumberGiven(const BookState& state, Rin rin) {
   return found->second;
 }
 
+std::string ParagraphAnchor(long number) { return "p" + std::to_string(number); }
+std::string EntryAnchor(long number) { return "c" + std::to_string(number); }
+
+void WriteNumberMargin(MarkupSink& out, const BookState& state) {
+  constexpr int kMarginWidth = 7, kNumberWidth = 5;
+  if (!state.firstLineFlag) {
+    out.Align(kMarginWidth);
+    return;
+  }
+  const std::string number = std::to_string(state.personNumber);
+  const int pad = kNumberWidth - static_cast<int>(number.size());
+  out.Open(Block::Number);
+  if (state.continuedMark) {
+    out.OpenLink(ParagraphAnchor(state.personNumber));
+    out.Words("+");
+  } else {
+    out.Align(1);
+  }
+  out.Align(pad);
+  out.Words(number);
+  if (state.continuedMark) out.CloseLink();
+  out.Close();
+  out.Align(1);
+}
+
 std::string NumberMargin(const BookState& state) {
-  if (!state.firstLineFlag) return std::string(7, ' ');
-  std::string number = std::to_string(state.personNumber);
-  if (number.size() < 5) number.insert(0, 5 - number.size(), ' ');
-  return (state.continuedMark ? "+" : " ") + number + " ";
+  std::string margin;
+  MarkupSink text(margin, OutputForm::Text);
+  WriteNumberMargin(text, state);
+  return margin;
 }
 
 void WrapLine(BookState& state, bool numbered) {
   state.firstLineFlag = numbered;
   if (state.lineBuffer.empty()) return;  // no entry, no line
+  MarkupSink& out = state.out;
+  out.Open(Block::ListEntry, EntryAnchor(state.personNumber));
   for (const std::string& line : BreakLines(state.lineBuffer, kEntryWidth, kEntryWidth)) {
-    state.out.Write(NumberMargin(state));
-    state.out.Write(line);
-    state.out.WriteLine({});
+    WriteNumberMargin(out, state);
+    out.Words(line);
+    out.LineEnd();
     state.firstLineFlag = false;
   }
+  out.Close();
   state.lineBuffer.clear();
 }
 
@@ -136,12 +166,12 @@ void GenerationWalk(BookState& state, Rin baseRin) {
       const QueueRecord record = state.queue.Read(state.paragraphNumber);
       if (record.continueFlag != 'Y') continue;
       state.currentGeneration = record.generation;
-      state.out.WriteLine({});
+      state.out.LineEnd();
       state.queueGeneration = state.currentGeneration + 1;
       if (state.currentGeneration <= state.generationCount &&
           state.headingDue == state.currentGeneration) {
-        state.out.Write("\f");
-        state.out.WriteLine({});
+        state.out.PageBreak();
+        state.out.LineEnd();
         WriteHeading(state, state.currentGeneration);
         ++state.headingDue;
       }
@@ -152,11 +182,19 @@ void GenerationWalk(BookState& state, Rin baseRin) {
   }
   ClearFrom(screen, kProgressRow, 10);
   if (state.index != nullptr) {
-    state.out.Write("\f");
+    state.out.PageBreak();
     BuildIndex(*state.index, screen, [&](TextInputFile& sorted) {
-      PrintBookIndex(sorted, [&](std::string_view line) {
-        state.out.Write(line);
-        state.out.WriteLine({});
+      PrintBookIndex(sorted, state.out, [&](std::string_view line) {
+        const std::string_view number = SplitBookEntry(line).number;
+        long n = 0;
+        for (const char c : number) {
+          if (c < '0' || c > '9' || n > 100000000) return std::string();
+          n = n * 10 + (c - '0');
+        }
+        if (n <= 0) return std::string();
+        const bool paragraph = n < static_cast<long>(state.paragraphWritten.size()) &&
+                               state.paragraphWritten[static_cast<std::size_t>(n)];
+        return paragraph ? ParagraphAnchor(n) : EntryAnchor(n);
       });
     });
   }

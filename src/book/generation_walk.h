@@ -32,8 +32,13 @@ std::optional<long> NumberGiven(const BookState& state, Rin rin);
 
 // The left margin of one children-list line: seven blanks after the first line; on the first
 // the "+" of a continued child (else a blank), PersonNumber right-aligned in five columns and a
-// blank.
+// blank. In the HTML form the number (with the "+", a link to the child's paragraph).
+void WriteNumberMargin(MarkupSink& out, const BookState& state);
+// The margin as the text form writes it.
 std::string NumberMargin(const BookState& state);
+// The link names of person number n's paragraph and of its children-list entry.
+std::string ParagraphAnchor(long number);
+std::string EntryAnchor(long number);
 // Writes LineBuffer as lines of at most 57 characters (BreakLines), each after NumberMargin,
 // and empties it; an empty LineBuffer writes nothing. Not numbered: seven blanks before every
 // line.

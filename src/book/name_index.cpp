@@ -103,9 +103,19 @@ void OpenIndexFiles(NameIndex& index, Console& console) {
   }
 }
 
-void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number) {
+void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
+                      std::string_view anchor) {
   if (!person.given1Text.empty() && person.given1Text.front() == '[') return;
-  AppendIndexLine(index, IndexEntry(index.report, person, number));
+  const std::string entry = IndexEntry(index.report, person, number);
+  AppendIndexLine(index, entry);
+  if (anchor.empty()) return;
+  index.anchors.emplace(entry, anchor);
+  index.anchors.emplace(entry.substr(0, kMemorySortSlotWidth), anchor);
+}
+
+std::string IndexAnchor(const NameIndex& index, std::string_view line) {
+  const auto found = index.anchors.find(std::string(line));
+  return found == index.anchors.end() ? std::string() : found->second;
 }
 
 void AppendIndexLine(NameIndex& index, std::string_view line) { index.appending.WriteLine(line); }

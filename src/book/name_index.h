@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "config/settings.h"
@@ -56,14 +57,24 @@ struct NameIndex {
   // Owned from OpenIndexFiles until RemoveIndexFiles; removed with the index otherwise.
   std::optional<TemporaryFile> indexFile, sortedFile;
   TextOutputFile appending;  // index.$$$ from OpenIndexFiles to the count
+  // The link name of the paragraph each entry names, for the HTML form: the first one an entry
+  // was written with, under the entry whole and as the memory sort's slot keeps it.
+  std::unordered_map<std::string, std::string> anchors;
 };
+
+// The link target of a line of sorted.$$$, or nothing ("").
+using IndexTarget = std::function<std::string(std::string_view line)>;
 
 // Creates index.$$$ (a failure is fatal) and sorted.$$$ (a failure shows the "Index" alert)
 // empty, truncating files left by an earlier run, and keeps index.$$$ open for appending.
 void OpenIndexFiles(NameIndex& index, Console& console);
 // Appends person's IndexEntry as the next line of index.$$$, unless given name 1 begins with
 // "[" (the "[Son] " and "[Daughter] " of an unnamed child).
-void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number);
+// anchor, when not empty, names the paragraph the entry leads to (IndexAnchor).
+void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
+                      std::string_view anchor = {});
+// The anchor the line of sorted.$$$ was entered with, or "".
+std::string IndexAnchor(const NameIndex& index, std::string_view line);
 // Appends one line as it stands.
 void AppendIndexLine(NameIndex& index, std::string_view line);
 // Ends the appending: index.$$$ is flushed and closed (CountIndexEntries does it first).

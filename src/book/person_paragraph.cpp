@@ -22,7 +22,7 @@ void SetWords(BookState& state, WordSet set) {
 
 // Writes LineBuffer into the file without a line end and empties it.
 void WriteBuffer(BookState& state) {
-  state.out.Write(state.lineBuffer);
+  state.out.Words(state.lineBuffer);
   state.lineBuffer.clear();
 }
 
@@ -71,11 +71,13 @@ void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
     state.currentMrin = marriages[i - 1];
     if (marriage.firstChildRin == 0) continue;
     if (i <= kSpouseSlotCount) {
-      state.out.WriteLine({});
-      state.out.Write("===CHILDREN of " + state.paragraphName + "and " + state.slots[i - 1].name);
-      state.out.WriteLine({});
+      state.out.LineEnd();
+      state.out.Open(Block::Subheading);
+      state.out.Words("===CHILDREN of " + state.paragraphName + "and " + state.slots[i - 1].name);
+      state.out.LineEnd();
+      state.out.Close();
     }
-    state.out.WriteLine({});
+    state.out.LineEnd();
     const std::vector<Rin> children = ChildChain(reader, marriage.firstChildRin);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (const std::optional<long> number = NumberGiven(state, *child)) {
@@ -114,6 +116,10 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   const CurrentPerson& current = reader.person;
 
   // The paragraph.
+  const auto number = static_cast<std::size_t>(state.paragraphNumber);
+  if (state.paragraphWritten.size() <= number) state.paragraphWritten.resize(number + 1);
+  state.paragraphWritten[number] = true;
+  state.out.Open(Block::Paragraph, ParagraphAnchor(state.paragraphNumber));
   state.paragraphPart = true;
   state.continuedMark = false;
   SetWords(state, WordSet::Paragraph);
@@ -154,11 +160,12 @@ void WritePersonParagraph(BookState& state, Rin rin) {
       state.otherMarriagesPart = false;
     } else {
       if (slot) *slot = {0, kUnknownSlotName};
-      state.out.Write(std::string(kUnknownSlotName) + ".");
+      state.out.Words(std::string(kUnknownSlotName) + ".");
     }
     state.spouseLine = false;
   }
-  state.out.WriteLine({});
+  state.out.LineEnd();
+  state.out.Close();
   state.paragraphPart = false;
 
   // The notes.
@@ -229,8 +236,8 @@ void WriteNotesParents(BookState& state, Rin spouseRin) {
   // The names end at the first full stop, or where the stored line ends (bytes 0 and 1 are no
   // characters of the text).
   text = text.substr(0, text.find_first_of(std::string_view(".\0\1", 3)));
-  state.out.Write(RelationWords(reader.person.sexLetter));
-  state.out.Write(text + ", ");
+  state.out.Words(RelationWords(reader.person.sexLetter));
+  state.out.Words(text + ", ");
 }
 
 void WritePersonLine(BookState& state, Rin rin) {

@@ -59,8 +59,9 @@ TextOutputFile OpenOutputFile(SettingsCopy& copy) {
   if (IsPafDataFile(copy.settings, path)) {
     throw RunTimeError(io_error::kAccessDenied, "creating", path);
   }
-  return TextOutputFile::Create(
-      path, copy.utf8OutputFile ? ByteMapping::Cp437ToUtf8 : ByteMapping::AsGiven);
+  // An HTML document is UTF-8 whatever the setting: its writer maps the code page itself.
+  const bool mapped = copy.utf8OutputFile && copy.outputForm == OutputForm::Text;
+  return TextOutputFile::Create(path, mapped ? ByteMapping::Cp437ToUtf8 : ByteMapping::AsGiven);
 }
 
 }  // namespace treeloom

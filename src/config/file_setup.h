@@ -35,7 +35,7 @@ bool IsPafDataFile(const Settings& settings, const std::string& osPath);
 void TestOutputFile(Console& console, SettingsCopy& copy);
 
 // Sets copy.outputFileReady and creates the output file anew, open for writing, in UTF-8 when
-// copy.utf8OutputFile says so. A failure, or a path that is one of the PAF files, is the fatal
+// copy.utf8OutputFile says so (an HTML document maps its own text to UTF-8). A failure, or a path that is one of the PAF files, is the fatal
 // RunTimeError naming the file.
 TextOutputFile OpenOutputFile(SettingsCopy& copy);
 

@@ -8,6 +8,7 @@ void LoadSettings(SettingsCopy& copy, const SettingsSource& source) {
   copy.programDirectory = source.programDirectory;
   copy.configFile = source.configFile;
   copy.utf8OutputFile = source.utf8OutputFile;
+  copy.outputForm = source.outputForm;
   if (ConfigFileExists(copy)) {
     ReadConfigFile(copy);
   } else {

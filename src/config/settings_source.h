@@ -27,6 +27,7 @@ struct SettingsSource {
   std::string configFile;        // an operating-system path; empty: TREELOOM.INI there
   std::vector<SettingOverride> overrides;
   bool utf8OutputFile = false;  // the output file in UTF-8 instead of code page 437
+  OutputForm outputForm = OutputForm::Text;  // --format: the output file as text or HTML
   bool neverWrite = false;      // a missing settings file gives the defaults without being written
 };
 

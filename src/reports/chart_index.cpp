@@ -8,12 +8,26 @@ namespace {
 
 constexpr int kSurnameField = 18;
 
+// The rest of an entry: its names and page, a link to the paragraph it names.
+void WriteEntry(ReportOutput& out, std::string_view line, std::string_view rest,
+                const IndexTarget& target) {
+  const std::string anchor = target && WritesHtml(out) ? target(line) : std::string();
+  if (anchor.empty()) {
+    WriteText(out, rest);
+  } else {
+    WriteLink(out, anchor, rest);
+  }
+}
+
 }  // namespace
 
-void PrintChartIndex(ReportOutput& out, TextInputFile& sorted) {
+void PrintChartIndex(ReportOutput& out, TextInputFile& sorted, const IndexTarget& target) {
   out.indexHeading = true;
   out.lineCount = 0;
   NextLine(out);
+  OpenBlock(out, Block::Heading, "index");
+  if (WritesHtml(out)) WriteText(out, "INDEX");
+  CloseBlock(out);
 
   int column = 0;
   std::string previousSurname;
@@ -23,11 +37,12 @@ void PrintChartIndex(ReportOutput& out, TextInputFile& sorted) {
     const int restLength = static_cast<int>(parts.rest.size());
     if (parts.surname != previousSurname) {
       WriteLine(out);
+      CloseBlock(out);
+      OpenBlock(out, Block::IndexGroup);
       WriteMargin(out);
       WriteText(out, parts.surname);
-      const int pad = kSurnameField - static_cast<int>(parts.surname.size());
-      if (pad > 0) WriteText(out, std::string(static_cast<std::size_t>(pad), ' '));
-      WriteText(out, parts.rest);
+      WriteAlignment(out, kSurnameField - static_cast<int>(parts.surname.size()));
+      WriteEntry(out, line, parts.rest, target);
       column = kSurnameField + restLength;
     } else {
       WriteText(out, ", ");
@@ -35,16 +50,17 @@ void PrintChartIndex(ReportOutput& out, TextInputFile& sorted) {
       if (restLength + column > out.lineWidth - 1) {
         WriteLine(out);
         WriteMargin(out);
-        WriteText(out, std::string(kSurnameField, ' '));
-        WriteText(out, parts.rest);
+        WriteAlignment(out, kSurnameField);
+        WriteEntry(out, line, parts.rest, target);
         column = kSurnameField + restLength;
       } else {
-        WriteText(out, parts.rest);
+        WriteEntry(out, line, parts.rest, target);
         column += restLength;
       }
     }
     previousSurname = parts.surname;
   }
+  CloseBlock(out);
   out.indexHeading = false;
 }
 

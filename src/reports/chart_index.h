@@ -10,7 +10,8 @@ namespace treeloom {
 
 // Starts a page count of its own (LineCount 0, so the page header comes first) with
 // IndexHeading on, and turns it off at the end. The last entry line is left open: the chart
-// ends it with its form feed.
-void PrintChartIndex(ReportOutput& out, TextInputFile& sorted);
+// ends it with its form feed. In the HTML form each surname is one block and each entry a link
+// to the target that target gives for its line (none when that is empty).
+void PrintChartIndex(ReportOutput& out, TextInputFile& sorted, const IndexTarget& target = {});
 
 }  // namespace treeloom

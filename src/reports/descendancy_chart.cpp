@@ -26,7 +26,7 @@ bool OnScreen(const ReportOutput& out) { return out.destination == Destination::
 
 // The name texts of the current person, entered in the index with the page number text.
 void EnterName(ChartState& chart, const std::string& page) {
-  if (chart.index != nullptr) AppendIndexEntry(*chart.index, chart.paf.person, page);
+  if (chart.index != nullptr) AppendIndexEntry(*chart.index, chart.paf.person, page, chart.anchor);
 }
 
 // Appends words and the person's parents to the open paragraph, each parent entered in the index
@@ -118,8 +118,11 @@ void ChartBody(ChartState& chart, Rin baseRin) {
     return;
   }
   if (chart.index != nullptr) {
-    BuildIndex(*chart.index, screen, [&](TextInputFile& sorted) { PrintChartIndex(out, sorted); });
-    WriteText(out, std::string_view(&kFormFeed, 1));
+    BuildIndex(*chart.index, screen, [&](TextInputFile& sorted) {
+      PrintChartIndex(out, sorted,
+                      [&](std::string_view line) { return IndexAnchor(*chart.index, line); });
+    });
+    WritePageBreak(out);
     ClearFrom(screen, 14, 30);
     WriteAt(screen, 18, 29, "#Pages Printed = ");
     WriteAt(screen, 18, 48, std::to_string(out.pageNumber));
@@ -192,6 +195,10 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
   ReportOutput& out = chart.out;
   std::string& buffer = out.paragraphBuffer;
   out.extraDot = false;
+  if (WritesHtml(out)) {
+    chart.anchor = "c" + std::to_string(++chart.paragraphs);
+    out.nextAnchor = chart.anchor;
+  }
   buffer = chart.marriageListMode ? std::string("+") : std::to_string(out.generation);
   buffer += " ";
   PersonSentence(buffer, chart.paf, chart.config.derived, chart.chartRin, childLine);

@@ -41,6 +41,10 @@ struct ChartState {
     int page = 0;
   };
   std::unordered_map<Rin, std::vector<WholePrint>> printed;
+  // The HTML form: the paragraphs counted, and the link name of the person's paragraph being
+  // written ("c" and its count), which the person's and the parents' index entries lead to.
+  int paragraphs = 0;
+  std::string anchor;
 };
 
 // Main menu choice 3: the report frame, the number of generations, the family search, the chart

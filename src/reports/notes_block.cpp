@@ -13,7 +13,7 @@ bool OnSheet(const ReportOutput& out) { return out.textSheet || out.regularSheet
 void HusbandSeparator(ReportOutput& out) {
   WriteLine(out);
   WriteMargin(out);
-  WriteText(out, std::string(static_cast<std::size_t>(out.lineWidth), '_'));
+  WriteRuleText(out, '_');
   // The screen's 80 characters fill the row: no line end and no line counted.
   if (out.destination != Destination::Screen) WriteLine(out);
 }
@@ -44,11 +44,7 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
       const unsigned char before = i == 0 ? 0 : static_cast<unsigned char>(record[i - 1]);
       if (before <= 1 && (!continuation || i >= 2)) {
         WriteMargin(out);
-        if (out.chart) {
-          WriteText(
-              out, std::string(
-                       static_cast<std::size_t>((out.generation - 1) * kChartIndentStep + 2), ' '));
-        }
+        if (out.chart) WriteAlignment(out, (out.generation - 1) * kChartIndentStep + 2);
         if (before != 1) WriteText(out, " ");
       }
       WriteText(out, std::string(1, static_cast<char>(c)));
@@ -70,7 +66,9 @@ void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusb
       SendPrinterControl(out, kToCondensed);
     }
     out.notesInProgress = true;
+    OpenBlock(out, Block::Notes, {}, out.chart ? out.generation : 0);
     NoteText(out, notes.records);
+    CloseBlock(out);
   }
   out.notesInProgress = false;
   SetPrintSize(out, out.savedSize);

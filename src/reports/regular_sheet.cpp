@@ -11,8 +11,8 @@ namespace {
 // A date and the blanks after it fill to the column of "PLACE: ".
 constexpr std::size_t kPlaceColumnFill = 23;
 
-std::string FillToPlace(const std::string& date) {
-  return std::string(date.size() < kPlaceColumnFill ? kPlaceColumnFill - date.size() : 1, ' ');
+int FillToPlace(const std::string& date) {
+  return date.size() < kPlaceColumnFill ? static_cast<int>(kPlaceColumnFill - date.size()) : 1;
 }
 
 // "-" and the RIN after a name when RINs are included, else nothing.
@@ -25,7 +25,9 @@ bool IsChild(const SheetState& sheet) { return sheet.role > 2; }
 // A line of a date and a place: label, date, blanks to the place column, "PLACE: ", the place.
 void DatePlaceLine(SheetState& sheet, const std::string& label, const std::string& date,
                    const std::string& place) {
-  WriteText(sheet.out, label + date + FillToPlace(date) + "PLACE: ");
+  WriteText(sheet.out, label + date);
+  WriteAlignment(sheet.out, FillToPlace(date));
+  WriteText(sheet.out, "PLACE: ");
   WriteLine(sheet.out, place);
 }
 
@@ -109,8 +111,11 @@ void PersonBlock(SheetState& sheet) {
   }
   if (HasAnyLevel(person.burialPlaceText)) {
     WriteMargin(out);
-    WriteText(out, IsChild(sheet) ? "      BUR.:                        PLACE: "
-                                  : "BUR.:                        PLACE: ");
+    // The burial has no date; its label is one shorter than "BORN: ", so one more blank brings
+    // its place to the place column.
+    WriteText(out, IsChild(sheet) ? "      BUR.:" : "BUR.:");
+    WriteAlignment(out, static_cast<int>(kPlaceColumnFill) + 1);
+    WriteText(out, "PLACE: ");
     WriteLine(out,
               PlacePhrase(person.burialPlaceText, PlaceStyle::PlainStyle, derived.countySuffix));
   }

@@ -1,6 +1,7 @@
 #include "reports/report_output.h"
 
 #include <cmath>
+#include <utility>
 
 #include "format/line_breaks.h"
 #include "platform/cp437.h"
@@ -23,26 +24,59 @@ constexpr std::size_t kTitleNameWidth = 66;
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
 bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
 
-// Writes bytes to the destination. Each piece reaches the printer at once; a refused piece or
-// a failed file write ends the program with the run-time error.
+// Sends bytes to the screen or the printer. Each piece reaches the printer at once; a refused
+// piece ends the program with the run-time error.
+void EmitOffFile(ReportOutput& out, std::string_view bytes) {
+  if (out.destination == Destination::Screen) {
+    out.console.screen.Write(bytes);
+  } else if (!out.console.printer.Send(out.console.printer.Codes() == PrinterCodes::Text
+                                           ? Cp437TextToUtf8(bytes)
+                                           : std::string(bytes))) {
+    throw RunTimeError(io_error::kDeviceWrite, "writing", out.console.printer.Name());
+  }
+}
+
+MarkupSink& FileMarkup(ReportOutput& out) {
+  if (!out.file.IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
+  return out.markup;
+}
+
+// Writes words of the report to the destination; a failed file write ends the program with the
+// run-time error.
 void Emit(ReportOutput& out, std::string_view bytes) {
   if (bytes.empty()) return;
-  switch (out.destination) {
-    case Destination::Screen:
-      out.console.screen.Write(bytes);
-      break;
-    case Destination::File:
-      if (!out.file.IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
-      out.file.Write(bytes);
-      break;
-    case Destination::Printer:
-      if (!out.console.printer.Send(out.console.printer.Codes() == PrinterCodes::Text
-                                        ? Cp437TextToUtf8(bytes)
-                                        : std::string(bytes))) {
-        throw RunTimeError(io_error::kDeviceWrite, "writing", out.console.printer.Name());
-      }
-      break;
+  if (out.destination == Destination::File) {
+    FileMarkup(out).Words(bytes);
+  } else {
+    EmitOffFile(out, bytes);
   }
+}
+
+// Writes page furniture: headers, footers, page labels, the lines that fill a page, form feeds.
+// The HTML form of the file leaves them to the browser.
+void EmitFurniture(ReportOutput& out, std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (out.destination == Destination::File) {
+    FileMarkup(out).Furniture(bytes);
+  } else {
+    EmitOffFile(out, bytes);
+  }
+}
+
+void FurnitureLineEnd(ReportOutput& out) {
+  if (OnScreen(out)) {
+    out.console.screen.LineEnd();
+  } else {
+    EmitFurniture(out, "\r\n");
+  }
+}
+
+bool HtmlFile(const ReportOutput& out) {
+  return out.destination == Destination::File && out.markup.IsHtml();
+}
+
+void FurnitureRepeated(ReportOutput& out, int count, char c) {
+  if (count > 0) EmitFurniture(out, std::string(static_cast<std::size_t>(count), c));
 }
 
 void EmitRepeated(ReportOutput& out, int count, char c) {
@@ -54,6 +88,10 @@ void EmitRepeated(ReportOutput& out, int count, char c) {
 int CentredIndent(int lineWidth, std::size_t length) {
   const long indent = std::lround(lineWidth / 2.0 - static_cast<double>(length) / 2.0);
   return indent > 0 ? static_cast<int>(indent) : 0;
+}
+
+bool FootnoteOn(const ReportOutput& out) {
+  return out.settings.printFootnote1 == "Y" && !out.settings.footnote1.empty();
 }
 
 std::string PageTitle(const ReportOutput& out) {
@@ -99,9 +137,9 @@ bool ScreenPause(ReportOutput& out) {
 void PageLabel(ReportOutput& out) {
   const std::string label = ("Page " + std::to_string(out.pageNumber)).substr(0, kPageLabelWidth);
   WriteMargin(out);
-  EmitRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
-  Emit(out, label);
-  WriteLineEnd(out);
+  FurnitureRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
+  EmitFurniture(out, label);
+  FurnitureLineEnd(out);
 }
 
 // The end of a page on the file or the printer: the footer (at pica on a condensed printer
@@ -165,8 +203,45 @@ void WriteLine(ReportOutput& out, std::string_view text) {
 void WriteLineEnd(ReportOutput& out) {
   if (OnScreen(out)) {
     out.console.screen.LineEnd();
+  } else if (out.destination == Destination::File) {
+    FileMarkup(out).LineEnd();
   } else {
-    Emit(out, "\r\n");
+    EmitOffFile(out, "\r\n");
+  }
+}
+
+void WriteAlignment(ReportOutput& out, int count, char fill) {
+  if (count <= 0) return;
+  if (out.destination == Destination::File) {
+    FileMarkup(out).Align(count, fill);
+  } else {
+    EmitOffFile(out, std::string(static_cast<std::size_t>(count), fill));
+  }
+}
+
+void WriteRuleText(ReportOutput& out, char c) {
+  if (out.destination == Destination::File) {
+    FileMarkup(out).Rule(c, out.lineWidth);
+  } else {
+    EmitRepeated(out, out.lineWidth, c);
+  }
+}
+
+bool WritesHtml(const ReportOutput& out) { return HtmlFile(out); }
+
+void OpenBlock(ReportOutput& out, Block block, std::string_view id, int indent) {
+  if (HtmlFile(out)) FileMarkup(out).Open(block, id, indent);
+}
+
+void CloseBlock(ReportOutput& out) {
+  if (HtmlFile(out)) FileMarkup(out).Close();
+}
+
+void WriteLink(ReportOutput& out, std::string_view target, std::string_view text) {
+  if (HtmlFile(out)) {
+    FileMarkup(out).Link(target, text);
+  } else {
+    Emit(out, text);
   }
 }
 
@@ -199,8 +274,16 @@ void DrawPagingPrompt(TextScreen& screen) {
   WriteAt(screen, 25, 1, "[F1] Scroll   [PAGE DOWN] Page Down ");
 }
 
+void WritePageBreak(ReportOutput& out) {
+  if (out.destination == Destination::File) {
+    FileMarkup(out).PageBreak();
+  } else {
+    EmitOffFile(out, std::string_view(&kFormFeed, 1));
+  }
+}
+
 void NewPage(ReportOutput& out) {
-  if (!OnScreen(out)) Emit(out, std::string_view(&kFormFeed, 1));
+  if (!OnScreen(out)) WritePageBreak(out);
   ++out.pageNumber;
   if (!OnScreen(out)) {
     WriteAt(out.console.screen, 14, 32, "PRINTING PAGE " + std::to_string(out.pageNumber));
@@ -221,24 +304,32 @@ void PageHeader(ReportOutput& out) {
   }
 
   const std::string title = PageTitle(out);
+  // A web page has no pages: the HTML form shows the title once, as the document's heading.
+  if (HtmlFile(out) && out.pageNumber == 1 && !out.indexHeading) {
+    MarkupSink& markup = FileMarkup(out);
+    markup.BeginDocument(title);
+    markup.Open(Block::Title);
+    markup.Words(title);
+    markup.Close();
+  }
   const int indent = CentredIndent(out.lineWidth, title.size());
   WriteMargin(out);
-  EmitRepeated(out, indent, ' ');
-  Emit(out, title);
-  WriteLineEnd(out);
+  FurnitureRepeated(out, indent, ' ');
+  EmitFurniture(out, title);
+  FurnitureLineEnd(out);
   if (OnScreen(out)) {
     if (!out.regularSheet) {
       EmitRepeated(out, out.lineWidth, '_');
-      WriteLineEnd(out);
+      FurnitureLineEnd(out);
     }
   } else {
     if (!(out.regularSheet && out.pageNumber == 1)) {
       WriteMargin(out);
-      EmitRepeated(out, out.lineWidth, '_');
-      WriteLineEnd(out);
+      FurnitureRepeated(out, out.lineWidth, '_');
+      FurnitureLineEnd(out);
     }
     if (out.textSheet) {
-      WriteLineEnd(out);
+      FurnitureLineEnd(out);
       ++out.lineCount;
     }
   }
@@ -246,12 +337,12 @@ void PageHeader(ReportOutput& out) {
 
   if (out.indexHeading) {
     if (!OnScreen(out)) {
-      WriteLineEnd(out);
+      FurnitureLineEnd(out);
       WriteMargin(out);
-      EmitRepeated(out, CentredIndent(out.lineWidth, 5), ' ');
-      Emit(out, "INDEX");
-      WriteLineEnd(out);
-      WriteLineEnd(out);
+      FurnitureRepeated(out, CentredIndent(out.lineWidth, 5), ' ');
+      EmitFurniture(out, "INDEX");
+      FurnitureLineEnd(out);
+      FurnitureLineEnd(out);
     }
     out.lineCount += 3;
   }
@@ -265,12 +356,12 @@ void PageHeader(ReportOutput& out) {
 void PageFooter(ReportOutput& out) {
   if (OnScreen(out)) return;
   WriteMargin(out);
-  EmitRepeated(out, out.lineWidth, '_');
-  WriteLineEnd(out);
-  if (out.settings.printFootnote1 == "Y" && !out.settings.footnote1.empty()) {
+  FurnitureRepeated(out, out.lineWidth, '_');
+  FurnitureLineEnd(out);
+  if (FootnoteOn(out)) {
     WriteMargin(out);
-    Emit(out, out.settings.footnote1);
-    WriteLineEnd(out);
+    EmitFurniture(out, out.settings.footnote1);
+    FurnitureLineEnd(out);
     ++out.lineCount;
   }
   ++out.lineCount;
@@ -280,7 +371,7 @@ namespace {
 
 void Rule(ReportOutput& out, char c) {
   WriteMargin(out);
-  EmitRepeated(out, out.lineWidth, c);
+  WriteRuleText(out, c);
   // The screen's 80 characters fill the row and the cursor moves on by itself.
   if (OnScreen(out)) {
     NextLine(out);
@@ -295,7 +386,7 @@ void DoubleRule(ReportOutput& out) { Rule(out, '='); }
 void SingleRule(ReportOutput& out) { Rule(out, '-'); }
 
 void GenerationDots(ReportOutput& out, bool firstLine) {
-  EmitRepeated(out, (out.generation - 1) * kChartIndentStep + (firstLine ? 0 : 2), '.');
+  WriteAlignment(out, (out.generation - 1) * kChartIndentStep + (firstLine ? 0 : 2), '.');
 }
 
 // Each line's width is taken when it is written: a page break within the paragraph may change
@@ -304,12 +395,18 @@ void WrapParagraph(ReportOutput& out) {
   const std::string& text = out.paragraphBuffer;
   std::size_t start = 0;
   bool first = true;
+  // An empty paragraph is an empty line of the text form only.
+  const bool block = !text.empty();
+  if (block) {
+    OpenBlock(out, Block::Paragraph, std::exchange(out.nextAnchor, {}),
+              out.chart ? out.generation - 1 : 0);
+  }
   while (true) {
     const LineBreak piece = BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out)));
     WriteMargin(out);
     if (out.chart) {
       GenerationDots(out, first);
-      if (out.extraDot) Emit(out, ".");
+      if (out.extraDot) WriteAlignment(out, 1, '.');
     }
     first = false;
     Emit(out, piece.line);
@@ -321,14 +418,22 @@ void WrapParagraph(ReportOutput& out) {
     if (piece.last) break;
     start = piece.next;
   }
+  if (block) CloseBlock(out);
   out.paragraphBuffer.clear();
 }
 
 void FinishPage(ReportOutput& out) {
   if (OnScreen(out)) return;
+  // The footnote of every page stands once at the end of a web page.
+  if (HtmlFile(out) && FootnoteOn(out)) {
+    MarkupSink& markup = FileMarkup(out);
+    markup.Open(Block::Paragraph, "footnote");
+    markup.Words(out.settings.footnote1);
+    markup.Close();
+  }
   ComputeBreakLine(out);
   if (out.lineCount >= out.breakLine) return;
-  for (int i = out.lineCount; i < out.breakLine; ++i) WriteLineEnd(out);
+  for (int i = out.lineCount; i < out.breakLine; ++i) FurnitureLineEnd(out);
   out.finalPage = true;
   NextLine(out);
   out.finalPage = false;
@@ -337,8 +442,12 @@ void FinishPage(ReportOutput& out) {
 void CreateOutputFile(ReportOutput& out, SettingsCopy& copy) {
   out.filePath = ToOsPath(copy.settings.outputFileLocation);
   out.file = OpenOutputFile(copy);
+  out.markup = MarkupSink(out.file, copy.outputForm);
 }
 
-void CloseOutputFile(ReportOutput& out) { out.file.Close(); }
+void CloseOutputFile(ReportOutput& out) {
+  if (out.file.IsOpen()) out.markup.EndDocument();
+  out.file.Close();
+}
 
 }  // namespace treeloom

@@ -11,6 +11,7 @@
 
 #include "config/file_setup.h"
 #include "config/settings.h"
+#include "markup/markup_sink.h"
 #include "platform/console.h"
 
 namespace treeloom {
@@ -75,6 +76,11 @@ struct ReportOutput {
   // The output file while a report writes to it, and its operating-system path.
   TextOutputFile file;
   std::string filePath;
+  // How the words reach the output file: as text, or as an HTML document (which keeps counting
+  // lines and pages as the text would, so that the chart's index names the same pages).
+  MarkupSink markup{file, OutputForm::Text};
+  // The link name of the next paragraph WrapParagraph writes in the HTML form; then emptied.
+  std::string nextAnchor;
 };
 
 // Sets PrintSize ("N", "E", "C", "F"; any other code keeps the previous lines and characters
@@ -91,6 +97,16 @@ void WriteText(ReportOutput& out, std::string_view text);
 void WriteLine(ReportOutput& out, std::string_view text = {});
 // A line end only (CR LF on the file and the printer), not counted.
 void WriteLineEnd(ReportOutput& out);
+// count fill characters that line words up (the HTML form of the file: a cell break or a blank).
+void WriteAlignment(ReportOutput& out, int count, char fill = ' ');
+// LineWidth times c: a rule (the HTML form of the file: a horizontal rule).
+void WriteRuleText(ReportOutput& out, char c);
+// The report's structure in the HTML form of the output file; nothing elsewhere.
+bool WritesHtml(const ReportOutput& out);
+void OpenBlock(ReportOutput& out, Block block, std::string_view id = {}, int indent = 0);
+void CloseBlock(ReportOutput& out);
+// text, which in the HTML form of the file leads to the block named target.
+void WriteLink(ReportOutput& out, std::string_view target, std::string_view text);
 // Sends a control group to the printer; nothing on the other destinations.
 void SendPrinterControl(ReportOutput& out, std::string_view group);
 
@@ -101,6 +117,8 @@ void NextLine(ReportOutput& out);
 // Rows 24 and 25: the rule and "[F1] Scroll   [PAGE DOWN] Page Down " of the screen's pause,
 // which the sheets also show when they end on the screen.
 void DrawPagingPrompt(TextScreen& screen);
+// A form feed, as a page's furniture (the HTML form of the file leaves it to print).
+void WritePageBreak(ReportOutput& out);
 // Form feed on the file and the printer, the next page number and its progress line.
 void NewPage(ReportOutput& out);
 void PageHeader(ReportOutput& out);
@@ -115,10 +133,11 @@ void WrapParagraph(ReportOutput& out);
 // Fills the last page of a file or printer report and writes its footer, label and form feed.
 void FinishPage(ReportOutput& out);
 
-// Creates the output file at OutputFileLocation anew, empty, for this report; a failure is the
-// fatal run-time error.
+// Creates the output file at OutputFileLocation anew, empty, for this report, in the output form
+// of the settings; a failure is the fatal run-time error.
 void CreateOutputFile(ReportOutput& out, SettingsCopy& copy);
-// Closes the output file (when open); a failed close is the fatal run-time error.
+// Ends the HTML document, then closes the output file (when open); a failed close is the fatal
+// run-time error.
 void CloseOutputFile(ReportOutput& out);
 
 }  // namespace treeloom

@@ -17,6 +17,8 @@ void SetReportKind(ReportOutput& out, ReportKind kind, bool on) {
       break;
     case ReportKind::RegularSheet:
       out.regularSheet = on;
+      // The labelled lines of the sheet are the rows of a table in the HTML form.
+      out.markup.UseRowsForLines(on);
       break;
     case ReportKind::Chart:
       out.chart = on;

@@ -111,6 +111,16 @@ struct Parser {
       line.action = CommandAction::Version;
     } else if (word == "--utf8") {
       line.source.utf8OutputFile = true;
+    } else if (word == "--format") {
+      const std::optional<std::string> form = Value(word);
+      if (!form) return false;
+      if (*form == "text") {
+        line.source.outputForm = OutputForm::Text;
+      } else if (*form == "html") {
+        line.source.outputForm = OutputForm::Html;
+      } else {
+        return Fail("--format needs text or html, not \"" + *form + "\"");
+      }
     } else if (word == "--config") {
       const std::optional<std::string> file = Value(word);
       if (!file) return false;
@@ -187,8 +197,7 @@ struct Parser {
       return Fail("--all prints every family: give no --rin or --marriage with it");
     if (!report.all && !sawRin) return Fail("report " + report.kind + " needs --rin N");
     if (sheet && sawGenerations) return Fail("--generations is for the chart and the book only");
-    if (!sheet && !sawGenerations)
-      return Fail("report " + report.kind + " needs --generations G");
+    if (!sheet && !sawGenerations) return Fail("report " + report.kind + " needs --generations G");
     if (report.kind == "chart" && report.generations > 30)
       return Fail("--generations of the chart is 1 to 30");
     if (report.kind != "book" && sawNotes) return Fail("the --notes options are for the book only");
@@ -205,7 +214,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const c
   }
   while (!parser.reader.Done()) {
     const std::string word = parser.reader.Next();
-    const bool ok = word.rfind("-", 0) == 0 && word != "-" ? parser.Option(word) : parser.Word(word);
+    const bool ok =
+        word.rfind("-", 0) == 0 && word != "-" ? parser.Option(word) : parser.Word(word);
     if (!ok) return parser.result;
   }
   // Help and version answer whatever else was given.
@@ -215,7 +225,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const c
 }
 
 std::string UsageText() {
-  return "usage: treeloom [--config FILE] [--data DIR] [--utf8]\n"
+  return "usage: treeloom [--config FILE] [--data DIR] [--utf8] [--format text|html]\n"
          "       treeloom report KIND [options]   KIND: text, regular, chart or book\n"
          "       treeloom --help | --version\n"
          "\n"
@@ -223,6 +233,7 @@ std::string UsageText() {
          "  --data DIR              the PAF data directory for this run (saved only when you\n"
          "                          save the configuration)\n"
          "  --utf8                  write the output file in UTF-8 (also TREELOOM_CHARSET=UTF-8)\n"
+         "  --format text|html      the output file as text (the default) or as a web page\n"
          "\n"
          "report options:\n"
          "  --rin N                 the person, as typed at \"Which RIN?\"\n"

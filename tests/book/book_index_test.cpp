@@ -32,8 +32,13 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
                 "TAYLOR, Jo\r\n"
                 "WILSON\r\n");
   TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
+  std::string text;
+  MarkupSink out(text, OutputForm::Text);
+  PrintBookIndex(sorted, out);
   std::vector<std::string> written;
-  PrintBookIndex(sorted, [&](std::string_view line) { written.emplace_back(line); });
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    written.push_back(text.substr(at, end - at));
+  }
 
   const std::vector<std::string> expected = {
       "***************",

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "config/config_file.h"
 #include "gedcom/converter.h"
 #include "pafwriter/paf_writer.h"
+#include "platform/cp437.h"
 #include "platform/text_files.h"
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
@@ -85,9 +89,9 @@ TEST_F(BatchReportTest, WritesWhatTheMenusWriteForEachKind) {
     std::size_t marriages;
     long generations;  // the chart and the BOOK only
   } cases[] = {
-      {"text", '1', 1, 0, 1, 0},  {"regular", '2', 1, 0, 1, 0}, {"text", '1', 3, 2, 3, 0},
-      {"regular", '2', 3, 3, 3, 0}, {"text", '1', 4, 1, 2, 0},  {"chart", '3', 1, 0, 1, 12},
-      {"chart", '3', 4, 2, 2, 3},   {"book", '4', 1, 0, 1, 12},  {"book", '4', 3, 3, 3, 2},
+      {"text", '1', 1, 0, 1, 0},    {"regular", '2', 1, 0, 1, 0}, {"text", '1', 3, 2, 3, 0},
+      {"regular", '2', 3, 3, 3, 0}, {"text", '1', 4, 1, 2, 0},    {"chart", '3', 1, 0, 1, 12},
+      {"chart", '3', 4, 2, 2, 3},   {"book", '4', 1, 0, 1, 12},   {"book", '4', 3, 3, 3, 2},
   };
   settings.includeRin = "Y";
   settings.printCounty = "N";
@@ -113,8 +117,10 @@ TEST_F(BatchReportTest, WritesWhatTheMenusWriteForEachKind) {
 TEST_F(BatchReportTest, BookNotesOptionsAreTheMenusOptions) {
   // "K" (each paragraph as one line) set to N in the print reports menu, then ESC to save and
   // ESC back to the main menu.
-  const std::string expected =
-      Interactive('C', "4K" "N<Esc><Esc>4" + GenerationKeys(2) + SearchKeys(1, 0, 1) + "<Enter>");
+  const std::string expected = Interactive('C',
+                                           "4K"
+                                           "N<Esc><Esc>4" +
+                                               GenerationKeys(2) + SearchKeys(1, 0, 1) + "<Enter>");
   ASSERT_EQ(Batch({"book", "--rin", "1", "--generations", "2", "--notes-one-line", "N", "--out",
                    dir.File("batch.txt")}),
             0)
@@ -129,8 +135,7 @@ TEST_F(BatchReportTest, SetOverridesOneSettingAndNothingIsWrittenBack) {
   WriteConfig();
   const std::string ini = dir.Read("TREELOOM.INI");
   ASSERT_EQ(Batch({"text", "--rin", "1", "--out", dir.File("plain.txt")}), 0);
-  ASSERT_EQ(Batch({"text", "--rin", "1", "--out", dir.File("rins.txt"), "--set",
-                   "Include RIN=Y"}),
+  ASSERT_EQ(Batch({"text", "--rin", "1", "--out", dir.File("rins.txt"), "--set", "Include RIN=Y"}),
             0);
   EXPECT_EQ(dir.Read("plain.txt").find("ASHWORTH (1)"), std::string::npos);
   EXPECT_NE(dir.Read("rins.txt").find("ASHWORTH (1)"), std::string::npos);
@@ -152,9 +157,8 @@ TEST_F(BatchReportTest, AllFamiliesAreTheSheetsOneAfterTheOther) {
     std::string concatenated;
     std::size_t families = 0;
     for (const SearchResult& family : EveryFamily(f.console, {}, Reader())) {
-      RunFamilySheet(f.console, dir.path(), style, [&](Console&, const SettingsCopy&, PafReader&) {
-        return family;
-      });
+      RunFamilySheet(f.console, dir.path(), style,
+                     [&](Console&, const SettingsCopy&, PafReader&) { return family; });
       concatenated += dir.Read("one.txt");
       ++families;
     }
@@ -230,8 +234,8 @@ TEST_F(BatchReportTest, FilesThatCannotServeExitOneNamingThem) {
   settings.dataFileLocation = dir.File("nowhere/");
   WriteConfig();
   EXPECT_EQ(Batch({"text", "--rin", "1", "--out", dir.File("x.txt")}), 1);
-  EXPECT_EQ(errors.str(), "treeloom: PAF data file NAME2.DAT not found in " +
-                              dir.File("nowhere/") + "\n");
+  EXPECT_EQ(errors.str(),
+            "treeloom: PAF data file NAME2.DAT not found in " + dir.File("nowhere/") + "\n");
   EXPECT_EQ(Batch({"text", "--rin", "1", "--data", dir.File("data"), "--out",
                    dir.File("no/such/dir/x.txt")}),
             1);
@@ -242,6 +246,143 @@ TEST_F(BatchReportTest, FilesThatCannotServeExitOneNamingThem) {
             1);
   EXPECT_EQ(errors.str(), "treeloom: the output file " + dir.File("data/NAME2.DAT") +
                               " is one of the PAF data files\n");
+}
+
+// The words of an HTML report: the body's text without its elements, entities decoded, less the
+// title, the "INDEX" heading and the footnote (furniture of every page of the text form).
+std::vector<std::string> HtmlWords(std::string html) {
+  html = html.substr(html.find("<body>"));
+  for (const char* part :
+       {"<h1>[^<]*</h1>", "<h2 id=\"index\">[^<]*</h2>", "<p id=\"footnote\">[^<]*</p>"})
+    html = std::regex_replace(html, std::regex(part), " ");
+  html = std::regex_replace(html, std::regex("</?(a|span)( [^>]*)?>"), "");  // inline: no blank
+  html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+  for (const auto& [entity, text] : std::vector<std::pair<std::string, std::string>>{
+           {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}}) {
+    html = std::regex_replace(html, std::regex(entity), text);
+  }
+  std::istringstream in(html);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// The words of the text form: page titles, labels, footnotes, rules and "INDEX" lines left out,
+// the chart's dots and the index's dot leaders taken as blanks.
+std::vector<std::string> TextWords(const std::string& text, const std::string& title,
+                                   const std::string& footnote) {
+  std::istringstream lines(Cp437TextToUtf8(text));
+  const std::regex furniture("\f?\\s*(Page \\d+|INDEX|[_=*-]+)?\\s*\r?");
+  std::vector<std::string> words;
+  for (std::string line; std::getline(lines, line);) {
+    line = std::regex_replace(line, std::regex("\f"), "");
+    const std::string trimmed = std::regex_replace(line, std::regex("^\\s+|\\s+$"), "");
+    if (trimmed == title || trimmed == footnote || std::regex_match(line, furniture)) continue;
+    line = std::regex_replace(line, std::regex("^\\.+|\\.{2,}"), " ");
+    line = std::regex_replace(line, std::regex("\\)\\.(\\d)"), ") $1");
+    std::istringstream in(line);
+    words.insert(words.end(), std::istream_iterator<std::string>(in),
+                 std::istream_iterator<std::string>());
+  }
+  return words;
+}
+
+// Where two lists of words part, with a few words of each around it.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  std::string text = "word " + std::to_string(i) + ":";
+  for (const auto* words : {&a, &b}) {
+    text += "\n ";
+    for (std::size_t j = i < 4 ? 0 : i - 4; j < words->size() && j < i + 6; ++j)
+      text += " " + (*words)[j];
+  }
+  return text;
+}
+
+// Every link of the document leads to an element of it.
+void ExpectLinksFindTheirTargets(const std::string& html) {
+  std::set<std::string> ids;
+  const std::regex id("id=\"([^\"]+)\"");
+  for (auto m = std::sregex_iterator(html.begin(), html.end(), id); m != std::sregex_iterator();
+       ++m)
+    ids.insert((*m)[1]);
+  const std::regex href("href=\"#([^\"]+)\"");
+  int links = 0;
+  for (auto m = std::sregex_iterator(html.begin(), html.end(), href); m != std::sregex_iterator();
+       ++m, ++links) {
+    EXPECT_TRUE(ids.count((*m)[1])) << "no target " << (*m)[1];
+  }
+  EXPECT_GT(links, 0);
+}
+
+TEST_F(BatchReportTest, HtmlFormHoldsTheWordsOfTheTextForm) {
+  settings.printNotes = "Y";
+  settings.printIndex = "Y";
+  settings.includeRin = "Y";
+  settings.printFootnote1 = "Y";
+  settings.footnote1 = "Sample & <family>";
+  WriteConfig();
+  const struct {
+    const char* kind;
+    const char* title;
+    std::vector<std::string> more;
+  } cases[] = {
+      {"text", "Family of Thomas ASHWORTH", {}},
+      {"regular", "Family of Thomas ASHWORTH", {}},
+      {"chart", "Descendants of Thomas ASHWORTH", {"--generations", "12"}},
+      {"book", "Descendants of Thomas ASHWORTH", {"--generations", "12"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::vector<std::string> args = {c.kind, "--rin", "1", "--out", dir.File("report.txt")};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    ASSERT_EQ(Batch(args), 0) << errors.str();
+    const std::string text = dir.Read("report.txt");
+    args[4] = dir.File("report.html");
+    args.insert(args.end(), {"--format", "html"});
+    ASSERT_EQ(Batch(args), 0) << errors.str();
+    const std::string html = dir.Read("report.html");
+
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_NE(html.find(std::string("<title>") + c.title + "</title>"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("\f"), std::string::npos);
+    const std::vector<std::string> htmlWords = HtmlWords(html),
+                                   textWords = TextWords(text, c.title, settings.footnote1);
+    EXPECT_TRUE(htmlWords == textWords) << FirstDifference(htmlWords, textWords);
+    if (std::string(c.kind) == "chart" || std::string(c.kind) == "book") {
+      EXPECT_NE(html.find("O&#39;BRIEN"), std::string::npos);  // escaped, in UTF-8
+      EXPECT_NE(html.find("MÜLLER"), std::string::npos);
+      ExpectLinksFindTheirTargets(html);
+    }
+  }
+}
+
+TEST_F(BatchReportTest, HtmlBookLinksEveryNumberToWhatItNames) {
+  settings.printNotes = "Y";
+  settings.printIndex = "Y";
+  WriteConfig();
+  const std::vector<std::string> args = {"book", "--rin", "1", "--generations", "12", "--out"};
+  std::vector<std::string> textArgs = args, htmlArgs = args;
+  textArgs.push_back(dir.File("book.txt"));
+  htmlArgs.insert(htmlArgs.end(), {dir.File("book.html"), "--format", "html"});
+  ASSERT_EQ(Batch(textArgs), 0);
+  ASSERT_EQ(Batch(htmlArgs), 0);
+  const std::string text = dir.Read("book.txt"), html = dir.Read("book.html");
+  auto count = [](const std::string& in, const std::string& pattern) {
+    const std::regex re(pattern);
+    return std::distance(std::sregex_iterator(in.begin(), in.end(), re), std::sregex_iterator());
+  };
+  // A heading for each generation, a paragraph named by its number for each "***** n *****".
+  EXPECT_EQ(count(html, "<h2 id=\"generation\\d+\">"), count(text, "GENERATION\r\n"));
+  EXPECT_EQ(count(html, "<p id=\"p\\d+\">"), count(text, "\\*{5} \\d+ \\*{5}"));
+  // Each "+" child links to its paragraph; each entry is named by its number.
+  EXPECT_EQ(count(html, "<a href=\"#p(\\d+)\">\\+ *\\d+</a>"), count(text, "\r\n\\+ *\\d+ "));
+  EXPECT_EQ(count(html, "<div class=\"entry\" id=\"c\\d+\">"), count(text, "\r\n[+ ] *\\d+ "));
+  // The index: surnames as headings, every number a link.
+  const std::string index = html.substr(html.find("<h2 id=\"index\">"));
+  EXPECT_EQ(count(index, "<h3>"), count(text.substr(text.find("INDEX")), "\r\n[^ *\r][^\r]*\r"));
+  EXPECT_EQ(count(index, "<div class=\"entry\">"), count(index, "<a href=\"#[pc]\\d+\">\\d+</a>"));
+  ExpectLinksFindTheirTargets(html);
 }
 
 }  // namespace

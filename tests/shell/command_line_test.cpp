@@ -24,6 +24,16 @@ TEST(CommandLineTest, ActionsAndSources) {
   EXPECT_EQ(p.line.source.overrides[0].value, "/srv/paf");
   EXPECT_TRUE(p.line.source.utf8OutputFile);
 
+  EXPECT_EQ(p.line.source.outputForm, OutputForm::Text);
+  EXPECT_EQ(Parse({"--format", "html"}).line.source.outputForm, OutputForm::Html);
+  EXPECT_EQ(Parse({"report", "book", "--rin", "1", "--generations", "2", "--format=html"})
+                .line.source.outputForm,
+            OutputForm::Html);
+  EXPECT_EQ(Parse({"--format", "html", "--format", "text"}).line.source.outputForm,
+            OutputForm::Text);
+  EXPECT_EQ(Parse({"--format", "pdf"}).error, "--format needs text or html, not \"pdf\"");
+  EXPECT_EQ(Parse({"--format"}).error, "--format needs a value");
+
   EXPECT_TRUE(Parse({}, "utf-8").line.source.utf8OutputFile);
   EXPECT_TRUE(Parse({}, "UTF8").line.source.utf8OutputFile);
   EXPECT_FALSE(Parse({}, "CP437").line.source.utf8OutputFile);

@@ -1,0 +1,99 @@
+#pragma once
+// Where a report's words go into its file, in one of two forms. The reports and the BOOK write
+// the same words, line ends, alignment and page furniture through a MarkupSink; the form decides
+// how each is written. Text: the bytes as they always were (words, blanks and dots for alignment,
+// CR LF, rules, form feeds). Html: one self-contained UTF-8 document in which the words are
+// escaped and their code page 437 bytes become Unicode, the report's structure (title,
+// headings, paragraphs, notes, list entries, table rows) becomes elements, numbers become links,
+// and the page furniture is left to the browser's print style sheet.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text_files.h"
+
+namespace treeloom {
+
+enum class OutputForm { Text, Html };
+
+// The parts of a report that the HTML form marks; the text form writes no markup for them.
+enum class Block {
+  Title,       // the report's title (a heading of the first level)
+  Heading,     // a heading that starts a new printed page: a BOOK generation, an index
+  Subheading,  // a children-list heading, a surname of the BOOK's index
+  Paragraph,   // flowing words; the text form's line ends inside are blanks
+  Notes,       // a person's notes: lines as stored, each line end kept
+  ListEntry,   // a children-list or index entry, flowing
+  IndexGroup,  // one surname of the chart's index with all its entries, flowing
+  Line,        // one line of the text form, blanks kept (what no other block takes)
+  Row,         // one labelled line of a table; alignment separates its cells
+  Number,      // the number of a children-list entry, inline
+};
+
+class MarkupSink {
+ public:
+  // Writes into file, or into memory (a part of a line built before it is written).
+  MarkupSink(TextOutputFile& file, OutputForm form) : file_(&file), form_(form) {}
+  MarkupSink(std::string& memory, OutputForm form) : memory_(&memory), form_(form) {}
+
+  OutputForm form() const { return form_; }
+  bool IsHtml() const { return form_ == OutputForm::Html; }
+
+  // Html: the document's head with title and styles, and the start of its body, once; later
+  // calls do nothing. Text: nothing.
+  void BeginDocument(std::string_view title);
+  // Html: closes what is open and ends the document (when it was begun). Text: nothing.
+  void EndDocument();
+
+  // Words of the report, in code page 437.
+  void Words(std::string_view text);
+  // A line end of the text form (CR LF). Html: in a Paragraph, ListEntry, IndexGroup or heading
+  // a blank; in Notes a line break; it ends a Line or a Row; elsewhere nothing.
+  void LineEnd();
+  // count fill characters that line words up. Html: the next cell in a Row, else one blank.
+  void Align(int count, char fill = ' ');
+  // Page furniture: page headers, footers, labels, the blank lines that fill a page, rule lines
+  // of asterisks. Html: nothing.
+  void Furniture(std::string_view text);
+  // A form feed. Html: nothing (headings start their pages in print).
+  void PageBreak();
+  // A rule of width fill characters. Html: a horizontal rule.
+  void Rule(char fill, int width);
+
+  // Opens a block; id names it as a link target, indent (in steps of one generation) moves it
+  // right. Words outside any block go into a Line (or, after UseRowsForLines, a Row).
+  void Open(Block block, std::string_view id = {}, int indent = 0);
+  // Closes the block opened last (and a Line or Row still open inside it).
+  void Close();
+  // Words that lead to the block named target: a link in Html, the words alone in Text.
+  void OpenLink(std::string_view target);
+  void CloseLink();
+  void Link(std::string_view target, std::string_view words);
+  // The lines outside any block become rows of a table (the labelled lines of a sheet), or
+  // lines again.
+  void UseRowsForLines(bool rows) { rowsForLines_ = rows; }
+
+ private:
+  void Put(std::string_view bytes);
+  void OpenImplicit();
+  void CloseImplicit();
+  void CloseTable();
+  bool Top(Block block) const { return !open_.empty() && open_.back() == block; }
+
+  TextOutputFile* file_ = nullptr;
+  std::string* memory_ = nullptr;
+  OutputForm form_;
+  std::vector<Block> open_;
+  bool begun_ = false;
+  bool ended_ = false;
+  bool tableOpen_ = false;
+  bool rowsForLines_ = false;
+  bool implicitOpen_ = false;  // the top of open_ was opened by words outside any block
+};
+
+// Appends text (code page 437) to html with "<", ">", "&" and both quotes escaped and every other
+// byte as the UTF-8 of its glyph: control bytes as the screen shows them, byte 0 as a blank.
+void AppendHtmlText(std::string& html, std::string_view text);
+
+}  // namespace treeloom
