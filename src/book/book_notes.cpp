@@ -2,6 +2,7 @@
 
 #include "format/names.h"
 #include "paf/chains.h"
+#include "paf/shared_phrases.h"
 
 namespace treeloom {
 namespace {
@@ -27,8 +28,7 @@ void WriteBookNotes(BookState& state, Rin rin) {
   out.LineEnd();
   out.Open(Block::Notes);
   out.Open(Block::Line);
-  out.Words("----- NOTES FOR " + person.given1Text + person.given2Text + person.given3Text +
-            person.surnameText + ":");
+  out.Words("----- NOTES FOR " + JoinedNameTexts(person) + ":");
   out.LineEnd();
   out.Close();
 

@@ -9,6 +9,7 @@
 #include "format/names.h"
 #include "format/places.h"
 #include "paf/chains.h"
+#include "paf/shared_phrases.h"
 
 namespace treeloom {
 namespace {
@@ -26,13 +27,7 @@ void WriteBuffer(BookState& state) {
   state.lineBuffer.clear();
 }
 
-void RemoveTrailingBlank(std::string& text) {
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-}
-
-std::string RinText(const BookState& state, Rin rin) {
-  return state.config.derived.includeRinOn ? " (" + std::to_string(rin) + ")" : std::string();
-}
+bool IncludeRin(const BookState& state) { return state.config.derived.includeRinOn; }
 
 const char* RelationWords(const std::string& sexLetter) {
   if (sexLetter == "M") return "son of";
@@ -57,7 +52,8 @@ void WriteSeeEntry(BookState& state, Rin child, long number) {
   state.continuedMark = false;
   std::string name = BookName(state, false);
   RemoveTrailingBlank(name);
-  state.lineBuffer = name + RinText(state, child) + ", see " + std::to_string(number) + ".";
+  state.lineBuffer =
+      name + RinText(IncludeRin(state), child) + ", see " + std::to_string(number) + ".";
   WrapLine(state, false);
 }
 
@@ -184,40 +180,25 @@ void WritePersonParagraph(BookState& state, Rin rin) {
 }
 
 void WriteParentsClause(BookState& state, const PersonRecord& record) {
-  PafReader& reader = state.reader;
   std::string& buffer = state.lineBuffer;
-  if (record.parentsMrin == 0) {
-    WriteBuffer(state);
-    return;
-  }
-  const MarriageRecord parents = ReadMarriage(reader, record.parentsMrin);
-  const Rin father = parents.husbandRin, mother = parents.wifeRin;
-  // The first parent named takes the relationship words.
-  auto openClause = [&](Rin parent) {
-    for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
-    state.rinText = RinText(state, parent);
-    buffer += ", " + std::string(RelationWords(state.relationSex)) + " ";
-    buffer += BookName(state) + state.rinText;
-  };
-  if (father != 0) {
-    BuildNameTexts(reader, ReadPerson(reader, father));
-    openClause(father);
-  }
-  if (mother != 0) {
-    BuildNameTexts(reader, ReadPerson(reader, mother));
-    if (father != 0) {
-      RemoveTrailingBlank(buffer);
-      state.rinText = RinText(state, mother);
-      buffer += " and " + BookName(state) + state.rinText;
+  ParentsLookup(state.reader, record, [&](Parent parent, Rin father, Rin mother) {
+    const Rin rin = parent == Parent::Father ? father : mother;
+    if (parent == Parent::Father || father == 0) {
+      // The first parent named takes the relationship words.
+      for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
+      state.rinText = RinText(IncludeRin(state), rin);
+      buffer += ", " + std::string(RelationWords(state.relationSex)) + " ";
+      buffer += BookName(state) + state.rinText;
     } else {
-      openClause(mother);
+      RemoveTrailingBlank(buffer);
+      state.rinText = RinText(IncludeRin(state), rin);
+      buffer += " and " + BookName(state) + state.rinText;
     }
-    RemoveTrailingBlank(buffer);
-    buffer += ", ";
-  } else if (father != 0) {
-    RemoveTrailingBlank(buffer);
-    buffer += ", ";
-  }
+    if (parent == Parent::Mother || mother == 0) {
+      RemoveTrailingBlank(buffer);
+      buffer += ", ";
+    }
+  });
   WriteBuffer(state);
 }
 
@@ -248,7 +229,7 @@ void WritePersonLine(BookState& state, Rin rin) {
   if (unknownOther) buffer += kUnknownSpouse;
   if (state.spouseLine && !state.paragraphPart) {
     if (rin != 0) {
-      state.rinText = RinText(state, rin);
+      state.rinText = RinText(IncludeRin(state), rin);
       buffer += BookName(state) + state.rinText;
     } else {
       buffer += " to *UNKNOWN*";
@@ -266,7 +247,7 @@ void AppendLifeEvents(BookState& state, Rin rin) {
   const CurrentPerson& person = state.reader.person;
   const EventWords& words = state.words;
   std::string& buffer = state.lineBuffer;
-  if (state.config.derived.includeRinOn) state.rinText = RinText(state, rin);
+  if (IncludeRin(state)) state.rinText = RinText(IncludeRin(state), rin);
   std::string name;
   if (state.childLine || state.otherMarriagesPart) name = BookName(state);
   buffer += name + state.rinText;

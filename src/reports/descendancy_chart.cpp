@@ -37,12 +37,11 @@ bool ChartParents(ChartState& chart, const PersonRecord& person, const char* wor
   const MarriageRecord parents = ReadMarriage(chart.paf, person.parentsMrin);
   if (parents.husbandRin == 0 && parents.wifeRin == 0) return false;
   chart.out.paragraphBuffer += words;
-  ParentsLookup(chart.paf, person,
-                [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
-                  EnterName(chart, std::to_string(chart.out.pageNumber));
-                  ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn,
-                                fatherPresent, motherPresent, father, mother);
-                });
+  ParentsLookup(chart.paf, person, [&](Parent parent, Rin father, Rin mother) {
+    EnterName(chart, std::to_string(chart.out.pageNumber));
+    ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn, parent, father,
+                  mother);
+  });
   return true;
 }
 
@@ -108,7 +107,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
   out.paragraphBuffer.clear();
   LoadPerson(chart.paf, baseRin);
   const CurrentPerson& base = chart.paf.person;
-  out.baseName = base.given1Text + base.given2Text + base.given3Text + base.surnameText;
+  out.baseName = JoinedNameTexts(base);
   NextLine(out);
   Descend(chart, baseRin, 1);
   FinishPage(out);

@@ -5,14 +5,6 @@
 
 namespace treeloom {
 
-std::string RinText(bool includeRin, Rin rin) {
-  return includeRin ? " (" + std::to_string(rin) + ")" : std::string();
-}
-
-void RemoveTrailingBlank(std::string& text) {
-  if (!text.empty() && text.back() == ' ') text.pop_back();
-}
-
 void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
                     bool childLine) {
   const CurrentPerson& person = paf.person;
@@ -51,36 +43,20 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
   }
 }
 
-bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandler& eachParent) {
-  if (person.parentsMrin == 0) return false;
-  const MarriageRecord parents = ReadMarriage(paf, person.parentsMrin);
-  const Rin father = parents.husbandRin;
-  const Rin mother = parents.wifeRin;
-  if (father != 0) {
-    BuildNameTexts(paf, ReadPerson(paf, father));
-    eachParent(true, false, father, mother);
-  }
-  if (mother != 0) {
-    BuildNameTexts(paf, ReadPerson(paf, mother));
-    eachParent(false, true, father, mother);
-  }
-  return true;
-}
-
 void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
-                   bool fatherPresent, bool motherPresent, Rin fatherRin, Rin motherRin) {
+                   Parent parent, Rin fatherRin, Rin motherRin) {
   std::string& buffer = out.paragraphBuffer;
   const std::string name = FormatName(paf);
   // A single known parent both opens and closes the phrase.
-  const bool opens = fatherPresent || (motherPresent && fatherRin == 0);
-  const bool closes = motherPresent || (fatherPresent && motherRin == 0);
+  const bool opens = parent == Parent::Father || fatherRin == 0;
+  const bool closes = parent == Parent::Mother || motherRin == 0;
   if (opens) {
     if (buffer.empty()) buffer = "   ";
     buffer += childWord;
   } else {
     buffer += " and ";
   }
-  buffer += name + RinText(includeRin, fatherPresent ? fatherRin : motherRin);
+  buffer += name + RinText(includeRin, parent == Parent::Father ? fatherRin : motherRin);
   if (!closes) return;
   RemoveTrailingBlank(buffer);
   buffer += ".";

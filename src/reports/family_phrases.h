@@ -1,16 +1,16 @@
 #pragma once
 // The phrases of a person and of a person's parents that the text-style sheet and the
-// descendency chart both write into ParagraphBuffer, and the parents lookup that all three
-// family reports share. What differs between the reports comes in as parameters: the words
-// before the parents, the RIN of the annotation, whether the name is a child's.
+// descendency chart both write into ParagraphBuffer. What differs between the reports comes in
+// as parameters: the words before the parents, the RIN of the annotation, whether the name is a
+// child's.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "config/settings.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
+#include "paf/shared_phrases.h"
 #include "reports/report_output.h"
 
 namespace treeloom {
@@ -18,23 +18,11 @@ namespace treeloom {
 // A paragraph longer than this is written as soon as it passes it.
 inline constexpr std::size_t kParagraphWriteLength = 150;
 
-// " (" rin ")" after a name when RINs are included, else nothing.
-std::string RinText(bool includeRin, Rin rin);
-
 // Appends the current person's name, with the RIN annotation of rin, then the birth, death and
 // burial. childLine: the person is printed as a child, so an unnamed one shows as "[Son] " or
 // "[Daughter] ". The event words, the county word and the RIN setting come from derived.
 void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
                     bool childLine);
-
-// Called once for each known parent, the father first, with the parent's name texts built in
-// the current person; fatherPresent or motherPresent says which parent it is.
-using ParentHandler =
-    std::function<void(bool fatherPresent, bool motherPresent, Rin fatherRin, Rin motherRin)>;
-
-// Reads the marriage the person was born to and hands each known parent to eachParent. Returns
-// false, calling nothing, when the person's parents are not recorded (parentsMrin 0).
-bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandler& eachParent);
 
 // Appends the parent whose name texts were just built to out's ParagraphBuffer. The first parent
 // named opens the phrase with childWord (three blanks first when the paragraph was already
@@ -42,9 +30,6 @@ bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandl
 // "."; a paragraph then longer than kParagraphWriteLength is written and ExtraDot set. includeRin:
 // the parent's name carries its RIN.
 void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
-                   bool fatherPresent, bool motherPresent, Rin fatherRin, Rin motherRin);
-
-// Removes one trailing blank, when there is one.
-void RemoveTrailingBlank(std::string& text);
+                   Parent parent, Rin fatherRin, Rin motherRin);
 
 }  // namespace treeloom

@@ -26,11 +26,6 @@ void SetUnknownName(CurrentPerson& person) {
   person.surnameText.clear();
 }
 
-// The base person's name for the page title: the name texts run together.
-std::string BaseName(const CurrentPerson& person) {
-  return person.given1Text + person.given2Text + person.given3Text + person.surnameText;
-}
-
 // Closes the open paragraph of the text style, when there is one.
 void CloseParagraph(SheetState& sheet) {
   if (TextStyle(sheet) && !sheet.out.paragraphBuffer.empty()) WrapParagraph(sheet.out);
@@ -50,13 +45,13 @@ void PersonPart(SheetState& sheet) {
 // regular style.
 void SheetParents(SheetState& sheet, const PersonRecord& person) {
   const char* childWord = sheet.role == 1 ? "  Son of " : "  Daughter of ";
-  const bool recorded = ParentsLookup(
-      sheet.paf, person, [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
+  const bool recorded =
+      ParentsLookup(sheet.paf, person, [&](Parent parent, Rin father, Rin mother) {
         if (TextStyle(sheet)) {
-          ParentsPhrase(sheet.out, sheet.paf, childWord, sheet.IncludeRin(), fatherPresent,
-                        motherPresent, father, mother);
+          ParentsPhrase(sheet.out, sheet.paf, childWord, sheet.IncludeRin(), parent, father,
+                        mother);
         } else {
-          ParentLines(sheet, fatherPresent, motherPresent, father, mother);
+          ParentLine(sheet, parent, parent == Parent::Father ? father : mother);
         }
       });
   // One already written leaves an empty line.
@@ -163,7 +158,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   PersonRecord husband;
   if (sheet.husbandRin != 0) {
     husband = LoadPerson(paf, sheet.husbandRin);
-    out.baseName = BaseName(paf.person);
+    out.baseName = JoinedNameTexts(paf.person);
     PersonPart(sheet);
     if (TextStyle(sheet)) {
       SheetParents(sheet, husband);
@@ -175,7 +170,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
     out.baseName.clear();
     if (sheet.wifeRin != 0) {
       LoadPerson(paf, sheet.wifeRin);
-      out.baseName = BaseName(paf.person);
+      out.baseName = JoinedNameTexts(paf.person);
     }
     if (!TextStyle(sheet) && out.destination == Destination::Screen)
       out.console.screen.ClearScreen();

@@ -131,17 +131,10 @@ void MarriageLine(SheetState& sheet) {
                 place);
 }
 
-void ParentLines(SheetState& sheet, bool fatherPresent, bool motherPresent, Rin fatherRin,
-                 Rin motherRin) {
-  const std::string name = FormatName(sheet.paf);
-  if (fatherPresent) {
-    WriteMargin(sheet.out);
-    WriteLine(sheet.out, "FATHER: " + name + RinAnnotation(sheet, fatherRin));
-  }
-  if (motherPresent) {
-    WriteMargin(sheet.out);
-    WriteLine(sheet.out, "MOTHER: " + name + RinAnnotation(sheet, motherRin));
-  }
+void ParentLine(SheetState& sheet, Parent parent, Rin rin) {
+  WriteMargin(sheet.out);
+  WriteLine(sheet.out, (parent == Parent::Father ? "FATHER: " : "MOTHER: ") +
+                           FormatName(sheet.paf) + RinAnnotation(sheet, rin));
 }
 
 }  // namespace treeloom

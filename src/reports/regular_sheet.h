@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/settings_source.h"
+#include "paf/shared_phrases.h"
 #include "platform/console.h"
 #include "reports/family_sheet_walk.h"
 
@@ -20,8 +21,7 @@ void PersonBlock(SheetState& sheet);
 // The date and place line of the loaded marriage, when it has either.
 void MarriageLine(SheetState& sheet);
 
-// The "FATHER: " or "MOTHER: " line of the parent whose name texts were just built.
-void ParentLines(SheetState& sheet, bool fatherPresent, bool motherPresent, Rin fatherRin,
-                 Rin motherRin);
+// The "FATHER: " or "MOTHER: " line of the parent rin, whose name texts were just built.
+void ParentLine(SheetState& sheet, Parent parent, Rin rin);
 
 }  // namespace treeloom

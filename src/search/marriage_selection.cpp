@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "paf/chains.h"
+#include "paf/shared_phrases.h"
 #include "screens/screen_helpers.h"
 
 namespace treeloom {
@@ -16,9 +17,7 @@ constexpr int kLinesPerPage = 10;
 constexpr int kPromptRow = 25;
 constexpr int kPromptColumn = 48;
 
-std::string JoinedName(const CurrentPerson& p) {
-  return p.given1Text + p.given2Text + p.given3Text + p.surnameText + "-";
-}
+std::string JoinedName(const CurrentPerson& p) { return JoinedNameTexts(p) + "-"; }
 
 // Line number (from 1) of the marriage mrin, with its spouse loaded into CurrentPerson.
 Rin DrawMarriageLine(SearchRun& run, char sex, Rin personRin, int number, Mrin mrin, int row) {

@@ -66,8 +66,8 @@ TEST(DecodePersonTest, FieldsAtTheirOffsets) {
 
 TEST(DecodeMarriageTest, FieldsAtTheirOffsets) {
   std::array<std::uint8_t, kMarriageRecordSize> b{};
-  const std::uint8_t bytes[] = {1, 0, 2, 0, 3, 0, 0x76, 0xC0, 0x00, 0x00, 5, 0, 6, 0, 7, 0, 8, 0,
-                                9, 9, 9, 9, 9, 0x0B, 0x01, 0x0C, 0x00, 0xEE};
+  const std::uint8_t bytes[] = {1, 0, 2, 0, 3, 0, 0x76, 0xC0, 0x00, 0x00, 5,    0,    6,    0,
+                                7, 0, 8, 0, 9, 9, 9,    9,    9,    0x0B, 0x01, 0x0C, 0x00, 0xEE};
   std::copy(std::begin(bytes), std::end(bytes), b.begin());
   const MarriageRecord m = DecodeMarriage(b, Variant::Reports, "about ");
   EXPECT_EQ(m.husbandRin, 1);

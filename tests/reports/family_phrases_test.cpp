@@ -50,12 +50,10 @@ TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
   Settings settings;
   ReportOutput out(f.console, settings);
   out.paragraphBuffer = c.opening;
-  const bool recorded =
-      ParentsLookup(reader, ReadPerson(reader, c.child),
-                    [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
-                      ParentsPhrase(out, reader, c.childWord, c.includeRin, fatherPresent,
-                                    motherPresent, father, mother);
-                    });
+  const bool recorded = ParentsLookup(
+      reader, ReadPerson(reader, c.child), [&](Parent parent, Rin father, Rin mother) {
+        ParentsPhrase(out, reader, c.childWord, c.includeRin, parent, father, mother);
+      });
   EXPECT_TRUE(recorded);
   EXPECT_EQ(out.paragraphBuffer, c.expected);
 }
@@ -86,13 +84,12 @@ TEST(ParentsPhraseWriteTest, AParagraphIsWrittenOnlyPast150Characters) {
     Settings settings;
     ReportOutput out(f.console, settings);
     out.paragraphBuffer = std::string(length - phrase.size(), 'x');
-    ParentsLookup(reader, ReadPerson(reader, 3),
-                  [&](bool fatherPresent, bool motherPresent, Rin father, Rin mother) {
-                    ParentsPhrase(out, reader, "", false, fatherPresent, motherPresent, father,
-                                  mother);
-                  });
+    ParentsLookup(reader, ReadPerson(reader, 3), [&](Parent parent, Rin father, Rin mother) {
+      ParentsPhrase(out, reader, "", false, parent, father, mother);
+    });
     const bool written = length > 150;
-    EXPECT_EQ(out.paragraphBuffer, written ? "" : std::string(length - phrase.size(), 'x') + phrase);
+    EXPECT_EQ(out.paragraphBuffer,
+              written ? "" : std::string(length - phrase.size(), 'x') + phrase);
     EXPECT_EQ(out.extraDot, written);
   }
 }
@@ -101,8 +98,7 @@ TEST(ParentsLookupTest, APersonWithoutParentsCallsNothing) {
   PafFixture paf(ThreeFamilies());
   PafReader reader = paf.Reader(Variant::Reports);
   int calls = 0;
-  EXPECT_FALSE(
-      ParentsLookup(reader, ReadPerson(reader, 1), [&](bool, bool, Rin, Rin) { ++calls; }));
+  EXPECT_FALSE(ParentsLookup(reader, ReadPerson(reader, 1), [&](Parent, Rin, Rin) { ++calls; }));
   EXPECT_EQ(calls, 0);
 }
 

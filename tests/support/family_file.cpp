@@ -122,8 +122,7 @@ void ParseLine(const std::string& line, pafwriter::PafDescription& d) {
   const std::string text = Trim(line);
   if (text.empty() || text[0] == '#') return;
   if (text.rfind("person ", 0) == 0) {
-    const std::vector<std::string> parts =
-        Split(NumberedItem(text, 7, d.persons.size() + 1), '/');
+    const std::vector<std::string> parts = Split(NumberedItem(text, 7, d.persons.size() + 1), '/');
     if (parts.size() != 3 || parts[2].size() != 1) throw std::invalid_argument("person");
     pafwriter::PafPerson person;
     std::istringstream names(parts[0]);
@@ -183,8 +182,8 @@ pafwriter::PafDescription ParseFamilyText(const std::string& text) {
     try {
       ParseLine(line, d);
     } catch (const std::logic_error& error) {
-      throw std::runtime_error("family file line " + std::to_string(number) + ": " +
-                               error.what() + ": " + line);
+      throw std::runtime_error("family file line " + std::to_string(number) + ": " + error.what() +
+                               ": " + line);
     }
   }
   return d;

@@ -1,0 +1,35 @@
+#pragma once
+// What the family reports and the BOOK both say of a person, written once: the parents of
+// record, the RIN after a name, the name texts run together, and the trailing blank a phrase
+// drops before its punctuation.
+
+#include <functional>
+#include <string>
+
+#include "format/current_texts.h"
+#include "paf/paf_reader.h"
+#include "paf/records.h"
+
+namespace treeloom {
+
+enum class Parent { Father, Mother };
+
+// Called once for each known parent, the father first, with that parent's name texts built in
+// the current person; fatherRin and motherRin are both parents of record (0 when not known).
+using ParentHandler = std::function<void(Parent parent, Rin fatherRin, Rin motherRin)>;
+
+// Reads the marriage the person was born to and hands each known parent to eachParent. Returns
+// false, calling nothing, when the person's parents are not recorded (parentsMrin 0).
+bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandler& eachParent);
+
+// " (" rin ")" after a name when RINs are included, else nothing.
+std::string RinText(bool includeRin, Rin rin);
+
+// The four name texts run together, each given name with its blank: the base person's name of
+// the page titles, the name of the BOOK's notes heading and of the marriage list.
+std::string JoinedNameTexts(const CurrentPerson& person);
+
+// Removes one trailing blank, when there is one.
+void RemoveTrailingBlank(std::string& text);
+
+}  // namespace treeloom
