@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/interrupt.h"
 #include "platform/printer_choice.h"
 #include "platform/run_time_error.h"
@@ -41,7 +42,10 @@ void LeaveTerminal(TextScreen& screen, TerminalSession& session) {
 // Ctrl-C ends the program as the menu's "0" does; other signals give the usual 128 + signal.
 int InterruptedExitCode(int signal) { return signal == SIGINT ? 0 : 128 + signal; }
 
-void Complain(const std::string& text) { std::fprintf(stderr, "treeloom: %s\n", text.c_str()); }
+// One line on standard error; control bytes (from a path or a name) as their glyphs.
+void Complain(const std::string& text) {
+  std::fprintf(stderr, "treeloom: %s\n", treeloom::ControlBytesAsGlyphs(text).c_str());
+}
 
 int Run(const treeloom::SettingsSource& source, treeloom::PrinterPort& printer) {
   TextScreen screen;

@@ -44,11 +44,6 @@ std::optional<std::string> SearchForProgramFile() {
   return std::nullopt;
 }
 
-std::string OsConfigPath(const SettingsCopy& copy) {
-  if (!copy.configFile.empty()) return copy.configFile;
-  return ToOsPath(copy.programDirectory) + kConfigFileName;
-}
-
 // The 18 stored keys, each with its field and width.
 struct TextKey {
   const char* key;
@@ -137,10 +132,17 @@ std::string UsableProgramDirectory(const std::string& executableDirectory) {
   return dir;
 }
 
+std::string ConfigFilePath(const SettingsCopy& copy) {
+  if (!copy.configFile.empty()) return copy.configFile;
+  std::string dir = ToOsPath(copy.programDirectory);
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir + kConfigFileName;
+}
+
 bool ConfigFileExists(SettingsCopy& copy) {
   std::string& dir = copy.programDirectory;
   if (dir.empty() || (dir.back() != '/' && dir.back() != '\\')) dir += '/';
-  return FileExists(OsConfigPath(copy));
+  return FileExists(ConfigFilePath(copy));
 }
 
 void LoadDefaultSettings(Settings& s) {
@@ -214,7 +216,7 @@ void ParseConfigText(std::string_view text, Settings& settings) {
 }
 
 void ReadConfigFile(SettingsCopy& copy) {
-  std::string path = OsConfigPath(copy);
+  std::string path = ConfigFilePath(copy);
   std::optional<std::string> found = FindFileIgnoringCase(path);
   ParseConfigText(ReadWholeFile(found.value_or(path), FileKind::RegularOnly), copy.settings);
 }
@@ -270,7 +272,7 @@ std::string ConfigFileText(const Settings& s) {
 }
 
 void WriteConfigFile(const SettingsCopy& copy) {
-  std::string path = OsConfigPath(copy);
+  std::string path = ConfigFilePath(copy);
   // An existing file whose name differs only in case is the one replaced.
   std::string target = FindFileIgnoringCase(path).value_or(path);
   ReplaceFile(target, ConfigFileText(copy.settings));

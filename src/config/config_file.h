@@ -28,6 +28,10 @@ std::string UsableProgramDirectory(const std::string& executableDirectory);
 // $XDG_CONFIG_HOME/treeloom/ (an absolute XDG_CONFIG_HOME only), else $HOME/.config/treeloom/.
 std::string UserSettingsDirectory();
 
+// The settings file of copy as the system names it: configFile, or TREELOOM.INI in the program
+// directory.
+std::string ConfigFilePath(const SettingsCopy& copy);
+
 // Makes programDirectory end in a separator, then tests for TREELOOM.INI there.
 bool ConfigFileExists(SettingsCopy& copy);
 // Every stored field to its default.

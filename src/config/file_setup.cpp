@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "config/config_file.h"
 #include "platform/os_files.h"
 #include "platform/run_time_error.h"
 #include "screens/screen_helpers.h"
@@ -31,20 +32,38 @@ void OpenPafFiles(PafDatabase& db) { db.Open(); }
 
 void ClosePafFiles(PafDatabase& db) { db.Close(); }
 
-bool IsPafDataFile(const Settings& settings, const std::string& osPath) {
-  const std::string directory = DataDirectory(settings);
+namespace {
+
+constexpr const char* kWorkFileNames[] = {"index.$$$", "sorted.$$$", "perslist.$$$"};
+
+// Whether writing osPath could reach the file named (as the program looks it up, the name in
+// any case), existing or not.
+bool Reaches(const std::string& osPath, const std::string& named) {
+  const std::optional<std::string> existing = FindFileIgnoringCase(named);
+  return (existing && IsSameFile(osPath, *existing)) || MayReachSameFile(osPath, named);
+}
+
+}  // namespace
+
+ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPath) {
+  const std::string data = ToOsPath(DataDirectory(copy.settings));
   for (PafFile file : kPafFiles) {
-    std::optional<std::string> data = FindFileIgnoringCase(ToOsPath(directory + PafFileName(file)));
-    if (data && IsSameFile(*data, osPath)) return true;
+    if (Reaches(osPath, data + PafFileName(file))) return ProgramFile::PafData;
   }
-  return false;
+  if (Reaches(osPath, ConfigFilePath(copy))) return ProgramFile::Settings;
+  std::string program = ToOsPath(copy.programDirectory);
+  if (!program.empty() && program.back() != '/') program += '/';
+  for (const char* name : kWorkFileNames) {
+    if (Reaches(osPath, program + name)) return ProgramFile::WorkFile;
+  }
+  return ProgramFile::None;
 }
 
 void TestOutputFile(Console& console, SettingsCopy& copy) {
   copy.outputFileReady = true;
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
   std::optional<TextOutputFile> file;
-  if (!IsPafDataFile(copy.settings, path)) file = TextOutputFile::TryCreate(path);
+  if (OutputFileConflict(copy, path) == ProgramFile::None) file = TextOutputFile::TryCreate(path);
   if (!file) {
     PathNotFoundAlert(console, "Output");
     copy.outputFileReady = false;
@@ -56,7 +75,7 @@ void TestOutputFile(Console& console, SettingsCopy& copy) {
 TextOutputFile OpenOutputFile(SettingsCopy& copy) {
   copy.outputFileReady = true;
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
-  if (IsPafDataFile(copy.settings, path)) {
+  if (OutputFileConflict(copy, path) != ProgramFile::None) {
     throw RunTimeError(io_error::kAccessDenied, "creating", path);
   }
   // An HTML document is UTF-8 whatever the setting: its writer maps the code page itself.

@@ -26,17 +26,22 @@ void CheckPafFiles(Console& console, SettingsCopy& copy);
 void OpenPafFiles(PafDatabase& db);
 void ClosePafFiles(PafDatabase& db);
 
-// True when osPath is one of the four PAF files of the data directory, by identity of the file
-// (another spelling, a link). Such a path is never made an output file: the data stay unchanged.
-bool IsPafDataFile(const Settings& settings, const std::string& osPath);
+// The program's own files that an output file may never be, whatever it is called.
+enum class ProgramFile { None, PafData, Settings, WorkFile };
+
+// Which of the program's files writing osPath could reach: one of the four PAF files of the data
+// directory, the settings file in use, or a work file of the program directory (index.$$$,
+// sorted.$$$, perslist.$$$); by any spelling of the name (case, a link, another path), whether
+// the file exists yet or not. Such a path is never created or emptied.
+ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPath);
 
 // Sets copy.outputFileReady: creates the file at OutputFileLocation anew, empty, and closes it;
-// the "Output" alert when it cannot be created or is one of the PAF files.
+// the "Output" alert when it cannot be created or is one of the program's files.
 void TestOutputFile(Console& console, SettingsCopy& copy);
 
 // Sets copy.outputFileReady and creates the output file anew, open for writing, in UTF-8 when
-// copy.utf8OutputFile says so (an HTML document maps its own text to UTF-8). A failure, or a path that is one of the PAF files, is the fatal
-// RunTimeError naming the file.
+// copy.utf8OutputFile says so (an HTML document maps its own text to UTF-8). A failure, or a
+// path that is one of the program's files, is the fatal RunTimeError naming the file.
 TextOutputFile OpenOutputFile(SettingsCopy& copy);
 
 }  // namespace treeloom

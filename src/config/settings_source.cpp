@@ -1,6 +1,8 @@
 #include "config/settings_source.h"
 
 #include "config/config_file.h"
+#include "platform/os_files.h"
+#include "platform/run_time_error.h"
 
 namespace treeloom {
 
@@ -13,7 +15,12 @@ void LoadSettings(SettingsCopy& copy, const SettingsSource& source) {
     ReadConfigFile(copy);
   } else {
     LoadDefaultSettings(copy.settings);
-    if (!source.neverWrite) WriteConfigFile(copy);
+    if (!source.neverWrite) {
+      WriteConfigFile(copy);
+    } else if (const std::string path = ConfigFilePath(copy); PathExists(path)) {
+      // Not a regular file (a directory, a FIFO, a device): refused, as writing it would be.
+      throw RunTimeError(io_error::kAccessDenied, "reading", path);
+    }
   }
   ApplyOverrides(source.overrides, copy.settings);
 }

@@ -28,7 +28,9 @@ struct SettingsSource {
   std::vector<SettingOverride> overrides;
   bool utf8OutputFile = false;  // the output file in UTF-8 instead of code page 437
   OutputForm outputForm = OutputForm::Text;  // --format: the output file as text or HTML
-  bool neverWrite = false;      // a missing settings file gives the defaults without being written
+  // A missing settings file gives the defaults without being written; anything else that stands
+  // in its place (a directory, a FIFO, a device) is the RunTimeError naming it.
+  bool neverWrite = false;
 };
 
 // Fills copy from source: the program directory and settings file, the file read (or the

@@ -112,6 +112,22 @@ void AppendCp437AsUtf8(std::string& out, std::string_view text) {
   }
 }
 
+std::string ControlBytesAsGlyphs(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte == 0) {
+      out += ' ';
+    } else if (byte < 0x20 || byte == 0x7F) {
+      AppendUtf8(out, Cp437ToUnicode(byte));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string Cp437TextToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);

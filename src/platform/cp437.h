@@ -27,6 +27,11 @@ std::string Cp437TextToUtf8(std::string_view text);
 // The same, appended to out.
 void AppendCp437AsUtf8(std::string& out, std::string_view text);
 
+// UTF-8 text for a message line: every control byte (1..31 and 127, which a terminal would obey)
+// becomes its glyph as the screen shows it, byte 0 a blank; everything else stays as it is. A
+// name from the data can so never retitle, clear or move the user's terminal.
+std::string ControlBytesAsGlyphs(std::string_view utf8);
+
 // Decodes UTF-8 one byte at a time. Feed returns the code point a byte completes; a malformed
 // sequence (a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF) is
 // dropped as a whole.

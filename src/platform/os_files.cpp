@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -33,6 +34,38 @@ bool IsValidUtf8(const std::string& text) {
   return decoded == text.size();
 }
 
+// The path that opening osPath would reach: the links of its last part followed, up to the
+// system's own limit; a dangling link gives the path it names.
+std::string FollowLastLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n <= 0) return path;
+    std::string next(target, static_cast<std::size_t>(n));
+    if (next.front() != '/') {
+      const std::size_t slash = path.rfind('/');
+      if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+    }
+    path = next;
+  }
+  return path;
+}
+
+// The directory (resolved to its one full path) and the name of the file osPath reaches;
+// nothing when the directory does not exist or the path names no file in it.
+std::optional<std::pair<std::string, std::string>> PlaceOf(const std::string& osPath) {
+  const std::string path = FollowLastLinks(osPath);
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  char resolved[PATH_MAX];
+  if (::realpath(dir.c_str(), resolved) == nullptr) return std::nullopt;
+  return std::make_pair(std::string(resolved), name);
+}
+
 }  // namespace
 
 std::string ToOsPath(const std::string& text) {
@@ -54,6 +87,11 @@ std::optional<std::string> ExecutableDirectory() {
   std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return std::nullopt;
   return path.substr(0, slash + 1);
+}
+
+bool PathExists(const std::string& osPath) {
+  struct stat st;
+  return !osPath.empty() && ::stat(osPath.c_str(), &st) == 0;
 }
 
 bool IsRegularFile(const std::string& osPath) {
@@ -92,6 +130,13 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
   }
   closedir(d);
   return found;
+}
+
+bool MayReachSameFile(const std::string& osPathA, const std::string& osPathB) {
+  if (IsSameFile(osPathA, osPathB)) return true;
+  const auto a = PlaceOf(osPathA);
+  const auto b = PlaceOf(osPathB);
+  return a && b && a->first == b->first && strcasecmp(a->second.c_str(), b->second.c_str()) == 0;
 }
 
 }  // namespace treeloom

@@ -15,6 +15,8 @@ std::string ToOsPath(const std::string& text);
 // The directory of the running executable, ending in "/", or nothing when it cannot be found.
 std::optional<std::string> ExecutableDirectory();
 
+// True when something of any kind (a file, a directory, a FIFO, a device) stands at osPath.
+bool PathExists(const std::string& osPath);
 bool IsRegularFile(const std::string& osPath);
 bool IsDirectory(const std::string& osPath);
 // True when both paths name one existing file (another spelling, a link).
@@ -24,5 +26,11 @@ bool IsSameFile(const std::string& osPathA, const std::string& osPathB);
 // directory whose name matches the last part of osPath without regard to case (PAF files copied
 // from DOS media are often lower case). Nothing when neither exists.
 std::optional<std::string> FindFileIgnoringCase(const std::string& osPath);
+
+// True when writing to osPathA could reach the file osPathB names, whether it exists or not:
+// both are one existing file (another spelling, a link), or, once the links of their last parts
+// are followed (a link to a file not yet there included), their names stand in one directory
+// and differ at most in case, as the program's own file lookup treats them.
+bool MayReachSameFile(const std::string& osPathA, const std::string& osPathB);
 
 }  // namespace treeloom

@@ -85,7 +85,10 @@ SearchResult SearchForFamily(Console& console, const SettingsCopy& copy, PafRead
           const long rin = ReadRin(run);
           if (rin > highestRin) {
             screen.SetTextColor(HighlightColor);
-            WriteAt(screen, 16, 25, "RIN must be only 1 to " + std::to_string(highestRin));
+            // Record 0 is no person: an empty or one-record person file has no RIN to offer.
+            WriteAt(screen, 16, 25,
+                    highestRin < 1 ? std::string("INDIV2.DAT holds no persons")
+                                   : "RIN must be only 1 to " + std::to_string(highestRin));
             RestoreTextColor(run);
             break;
           }

@@ -42,6 +42,11 @@ struct RunFailure {
   std::string line;
 };
 
+// One line of a message: the data's control bytes as their glyphs, never obeyed by the terminal.
+void Complain(std::ostream& errors, const std::string& text) {
+  errors << "treeloom: " << ControlBytesAsGlyphs(text) << "\n";
+}
+
 // The person's name as the search's confirmation screen shows it, in UTF-8.
 std::string PersonName(PafReader& reader, Rin rin) {
   BuildNameTexts(reader, ReadPerson(reader, rin));
@@ -74,8 +79,8 @@ SettingsSource BatchSource(const CommandLine& line, const std::string& out) {
   return source;
 }
 
-// What the screens would have refused: PAF files missing, an output file that cannot be made.
-void CheckFiles(const SettingsCopy& copy) {
+// What the screens would have refused: PAF files missing.
+void CheckPafData(const SettingsCopy& copy) {
   const std::string directory = DataDirectory(copy.settings);
   for (PafFile file : kPafFiles) {
     if (!FileExists(directory + PafFileName(file))) {
@@ -83,9 +88,21 @@ void CheckFiles(const SettingsCopy& copy) {
                        ToOsPath(copy.settings.dataFileLocation)};
     }
   }
+}
+
+// An output file that is one of the program's files, or that cannot be made: checked last, once
+// nothing else can stop the report, so that a refused request leaves an existing file as it was.
+void CheckOutputFile(const SettingsCopy& copy) {
   const std::string out = ToOsPath(copy.settings.outputFileLocation);
-  if (IsPafDataFile(copy.settings, out)) {
-    throw RunFailure{"the output file " + out + " is one of the PAF data files"};
+  switch (OutputFileConflict(copy, out)) {
+    case ProgramFile::PafData:
+      throw RunFailure{"the output file " + out + " is one of the PAF data files"};
+    case ProgramFile::Settings:
+      throw RunFailure{"the output file " + out + " is the settings file"};
+    case ProgramFile::WorkFile:
+      throw RunFailure{"the output file " + out + " is a work file of the program"};
+    case ProgramFile::None:
+      break;
   }
   std::optional<TextOutputFile> file = TextOutputFile::TryCreate(out);
   if (!file) {
@@ -105,6 +122,11 @@ long SettleRequest(const SettingsCopy& copy, const ReportRequest& request,
   CurrentMarriage marriage;
   PafReader reader{db, ReaderTextsOf(copy.derived), Variant::Reports, person, marriage};
   const long highest = db.PersonCount() - 1;
+  // Record 0 of the person file is no person: an empty or one-record file has none at all.
+  if (highest < 1) {
+    throw RunFailure{"the person file " + ToOsPath(DataDirectory(copy.settings)) +
+                     std::string(PafFileName(PafFile::Indiv)) + " holds no persons"};
+  }
   const std::string rinText = "RIN " + std::to_string(request.rin);
   if (request.rin > highest) {
     throw BadRequest{{rinText + " does not exist: RIN must be only 1 to " +
@@ -244,13 +266,14 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
     LoadSettings(copy, source);
     TextScreen screen;
     DeriveSettings(screen, copy);
-    CheckFiles(copy);
+    CheckPafData(copy);
     std::string keys;
     if (!request.all) {
       std::size_t marriageCount = 0;
       const long marriage = SettleRequest(copy, request, marriageCount);
       keys = SearchKeys(request.rin, marriage, marriageCount);
     }
+    CheckOutputFile(copy);
     if (request.kind == "chart" || request.kind == "book") {
       // The chart waits for a key after its index, the BOOK after its "FINISHED".
       keys = GenerationKeys(request.generations) + keys + "<Enter>";
@@ -262,13 +285,13 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
     }
     return 0;
   } catch (const BadRequest& bad) {
-    for (const std::string& text : bad.lines) errors << "treeloom: " << text << "\n";
+    for (const std::string& text : bad.lines) Complain(errors, text);
     return 2;
   } catch (const RunFailure& failure) {
-    errors << "treeloom: " << failure.line << "\n";
+    Complain(errors, failure.line);
     return 1;
   } catch (const RunTimeError& error) {
-    errors << "treeloom: " << error.Report() << "\n";
+    Complain(errors, error.Report());
     return 1;
   }
 }

@@ -127,21 +127,48 @@ TEST(FileSetupTest, OutputFileThatCannotBeCreatedGivesTheOutputAlert) {
   EXPECT_FALSE(dir.Exists("missing"));
 }
 
-TEST(FileSetupTest, APafFileIsNeverMadeTheOutputFile) {
+TEST(FileSetupTest, TheProgramsOwnFilesAreNeverMadeTheOutputFile) {
   TempDir dir;
-  WriteDataFiles(dir);
-  std::filesystem::create_symlink(dir.File("INDIV2.DAT"), dir.File("link.txt"));
-  const std::string before = dir.Read("INDIV2.DAT") + dir.Read("MARR2.DAT");
-  for (const char* name : {"INDIV2.DAT", "./MARR2.DAT", "link.txt"}) {
+  std::filesystem::create_directory(dir.File("data"));
+  for (PafFile file : kPafFiles) {
+    dir.Write("data/" + std::string(PafFileName(file)), std::string(RecordSize(file), '\0'));
+  }
+  std::filesystem::rename(dir.File("data/INDIV2.DAT"), dir.File("data/indiv2.dat"));
+  dir.Write("TREELOOM.INI", "[SET PATHS]\r\n");
+  std::filesystem::create_symlink(dir.File("data/indiv2.dat"), dir.File("link.txt"));
+  std::filesystem::create_symlink(dir.File("index.$$$"), dir.File("dangling.txt"));
+  const struct {
+    const char* name;
+    ProgramFile file;
+  } cases[] = {
+      {"data/indiv2.dat", ProgramFile::PafData},
+      {"data/INDIV2.DAT", ProgramFile::PafData},  // the spelling that is not there yet
+      {"data/./MARR2.DAT", ProgramFile::PafData},
+      {"link.txt", ProgramFile::PafData},
+      {"TREELOOM.INI", ProgramFile::Settings},
+      {"Treeloom.Ini", ProgramFile::Settings},
+      {"perslist.$$$", ProgramFile::WorkFile},
+      {"dangling.txt", ProgramFile::WorkFile},
+      {"data/book.txt", ProgramFile::None},
+  };
+  const std::string before = dir.Read("data/indiv2.dat") + dir.Read("TREELOOM.INI");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ConsoleFixture f;
     SettingsCopy copy;
-    copy.settings.dataFileLocation = Typed(dir.path());
-    copy.settings.outputFileLocation = Typed(dir.File(name));
+    copy.programDirectory = Typed(dir.path());
+    copy.settings.dataFileLocation = Typed(dir.File("data"));
+    copy.settings.outputFileLocation = Typed(dir.File(c.name));
+    EXPECT_EQ(OutputFileConflict(copy, dir.File(c.name)), c.file);
+    if (c.file == ProgramFile::None) continue;
     TestOutputFile(f.console, copy);
-    EXPECT_FALSE(copy.outputFileReady) << name;
-    EXPECT_EQ(f.clock.delays, std::vector<int>{3000}) << name;
-    EXPECT_THROW(OpenOutputFile(copy), RunTimeError) << name;
-    EXPECT_EQ(dir.Read("INDIV2.DAT") + dir.Read("MARR2.DAT"), before) << name;
+    EXPECT_FALSE(copy.outputFileReady);
+    EXPECT_EQ(f.clock.delays, std::vector<int>{3000});  // the "Output" alert
+    EXPECT_THROW(OpenOutputFile(copy), RunTimeError);
+  }
+  EXPECT_EQ(dir.Read("data/indiv2.dat") + dir.Read("TREELOOM.INI"), before);
+  for (const char* absent : {"data/INDIV2.DAT", "treeloom.ini", "index.$$$", "perslist.$$$"}) {
+    EXPECT_FALSE(dir.Exists(absent)) << absent;
   }
 }
 

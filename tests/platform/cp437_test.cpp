@@ -110,5 +110,12 @@ TEST(Cp437Test, Utf8OutputFileMapsEachByteAsItIsWritten) {
   EXPECT_EQ(dir.Read("u.txt"), "Am\xC3\xA9lie\r\n\x0c");
 }
 
+TEST(Cp437Test, MessagesShowControlBytesAsGlyphsAndKeepTheRest) {
+  EXPECT_EQ(ControlBytesAsGlyphs(std::string("\x1b]0;T\x07\t\r\n\x7f", 10)),
+            "\u2190]0;T\u2022\u25CB\u266A\u25D9\u2302");
+  EXPECT_EQ(ControlBytesAsGlyphs(std::string("a\0b", 3)), "a b");
+  EXPECT_EQ(ControlBytesAsGlyphs("Am\xC3\xA9lie /home/ann"), "Am\xC3\xA9lie /home/ann");
+}
+
 }  // namespace
 }  // namespace treeloom

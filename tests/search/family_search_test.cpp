@@ -116,6 +116,12 @@ TEST(FamilySearchTest, RinAboveTheRangeIsRefusedWithTheHighestRin) {
   EXPECT_EQ(s.Column(), 62);
 }
 
+TEST(FamilySearchTest, APersonFileWithoutPersonsIsSaidSoInPlaceOfTheRange) {
+  SearchHarness h(PafDescription{});  // record 0 alone
+  EXPECT_THROW(h.Run("11<Enter>"), KeyScriptExhausted);
+  EXPECT_EQ(h.f.screen.TextAt(16, 25, 28), "INDIV2.DAT holds no persons ");
+}
+
 TEST(FamilySearchTest, HighestRinIsAccepted) {
   SearchHarness h(SmithFamily());
   EXPECT_THROW(h.Run("13<Enter>"), KeyScriptExhausted);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -17,6 +19,7 @@
 #include "platform/text_files.h"
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
+#include "support/paf_builders.h"
 #include "support/console_fixture.h"
 #include "support/paf_builders.h"
 #include "support/report_setup.h"
@@ -218,11 +221,16 @@ TEST_F(BatchReportTest, ArgumentsTheDatabaseCannotSettleExitTwo) {
       {{"text", "--rin", "1", "--marriage", "2"},
        "treeloom: RIN 1 (Thomas ASHWORTH) has 1 marriage, not 2\n"},
   };
+  dir.Write("keep.txt", "precious");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[2]);
-    EXPECT_EQ(Batch(c.args), 2);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--out", dir.File("keep.txt")});
+    EXPECT_EQ(Batch(args), 2);
     const std::string text = errors.str();
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), c.firstLine);
+    // The request was refused before the output file was touched.
+    EXPECT_EQ(dir.Read("keep.txt"), "precious");
   }
   Batch({"text", "--rin", "3"});
   EXPECT_NE(errors.str().find("treeloom:   2: MRIN 3, spouse RIN 8 (Am\xC3\xA9lie DUBOIS)\n"),
@@ -383,6 +391,103 @@ TEST_F(BatchReportTest, HtmlBookLinksEveryNumberToWhatItNames) {
   EXPECT_EQ(count(index, "<h3>"), count(text.substr(text.find("INDEX")), "\r\n[^ *\r][^\r]*\r"));
   EXPECT_EQ(count(index, "<div class=\"entry\">"), count(index, "<a href=\"#[pc]\\d+\">\\d+</a>"));
   ExpectLinksFindTheirTargets(html);
+}
+
+TEST_F(BatchReportTest, TheOutputFileIsNeverOneOfTheProgramsOwnFiles) {
+  WriteConfig();
+  const std::string ini = dir.Read("TREELOOM.INI");
+  std::filesystem::create_symlink(dir.File("TREELOOM.INI"), dir.File("settings-link.txt"));
+  std::filesystem::create_symlink(dir.File("perslist.$$$"), dir.File("dangling.txt"));
+  const struct {
+    const char* out;
+    const char* what;
+  } cases[] = {
+      {"data/NAME2.DAT", "is one of the PAF data files"},
+      {"data/marr2.dat", "is one of the PAF data files"},  // another spelling, not there yet
+      {"TREELOOM.INI", "is the settings file"},
+      {"./treeloom.ini", "is the settings file"},
+      {"settings-link.txt", "is the settings file"},
+      {"index.$$$", "is a work file of the program"},
+      {"SORTED.$$$", "is a work file of the program"},
+      {"dangling.txt", "is a work file of the program"},  // a link to a file not yet there
+  };
+  const auto before = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    EXPECT_EQ(Batch({"chart", "--rin", "1", "--generations", "3", "--out", dir.File(c.out)}), 1);
+    EXPECT_EQ(errors.str(),
+              "treeloom: the output file " + dir.File(c.out) + " " + c.what + "\n");
+  }
+  EXPECT_EQ(dir.Read("TREELOOM.INI"), ini);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before);
+  EXPECT_FALSE(dir.Exists("data/marr2.dat"));
+  // Named by --config, the settings file is refused under its own name.
+  EXPECT_EQ(Batch({"text", "--rin", "1", "--config", dir.File("TREELOOM.INI"), "--out",
+                   dir.File("TREELOOM.INI")}),
+            1);
+  EXPECT_EQ(dir.Read("TREELOOM.INI"), ini);
+}
+
+TEST_F(BatchReportTest, ASettingsFileThatIsNotARegularFileEndsTheRunNamingIt) {
+  std::filesystem::create_directory(dir.File("folder.ini"));
+  ASSERT_EQ(::mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+  for (const std::string& config : {dir.File("folder.ini"), dir.File("fifo.ini"),
+                                    std::string("/dev/null"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(config);
+    EXPECT_EQ(Batch({"text", "--rin", "1", "--data", dir.File("data"), "--config", config,
+                     "--out", dir.File("x.txt")}),
+              1);
+    EXPECT_EQ(errors.str(), "treeloom: run-time error 5 (file access denied) reading " + config +
+                                "\n");
+  }
+  // TREELOOM.INI of the program directory, a directory.
+  std::filesystem::create_directory(dir.File("TREELOOM.INI"));
+  EXPECT_EQ(Batch({"text", "--rin", "1", "--data", dir.File("data"), "--out", dir.File("x.txt")}),
+            1);
+  EXPECT_EQ(errors.str(), "treeloom: run-time error 5 (file access denied) reading " +
+                              dir.File("TREELOOM.INI") + "\n");
+  EXPECT_FALSE(dir.Exists("x.txt"));
+}
+
+// A database whose names hold the bytes of terminal commands: a retitle and a clear screen.
+TEST(BatchMessagesTest, ControlBytesOfTheDataReachStandardErrorAsGlyphs) {
+  TempDir dir;
+  pafwriter::PafDescription description;
+  description.persons = {testing::Person("\x1b]0;PWNED\x07\x1b[2J", "HOSTILE", 'M'),
+                         testing::Person("Wife\x1b[2J", "ONE", 'F'),
+                         testing::Person("Wife", "TWO\x07", 'F')};
+  description.families = {testing::Family(1, 2), testing::Family(1, 3)};
+  std::filesystem::create_directory(dir.File("data"));
+  pafwriter::WritePafFiles(pafwriter::BuildPafFiles(description), dir.File("data"));
+  std::ostringstream errors;
+  ParsedCommandLine parsed =
+      ParseCommandLine({"report", "text", "--rin", "1", "--data", dir.File("data")}, nullptr);
+  parsed.line.source.programDirectory = dir.path();
+  ASSERT_EQ(RunBatchReport(parsed.line, errors), 2);
+  const std::string text = errors.str();
+  EXPECT_EQ(text,
+            "treeloom: RIN 1 (\u2190]0;PWNED\u2022\u2190[2J HOSTILE) has 2 marriages; choose one "
+            "with --marriage K:\n"
+            "treeloom:   1: MRIN 1, spouse RIN 2 (Wife\u2190[2J ONE)\n"
+            "treeloom:   2: MRIN 2, spouse RIN 3 (Wife TWO\u2022)\n");
+}
+
+TEST(BatchMessagesTest, APersonFileWithoutPersonsIsSaidSo) {
+  for (std::size_t records : {0u, 1u}) {
+    SCOPED_TRACE(records);
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("data"));
+    for (PafFile file : kPafFiles) dir.Write("data/" + std::string(PafFileName(file)), "");
+    dir.Write("data/INDIV2.DAT", std::string(records * RecordSize(PafFile::Indiv), '\0'));
+    std::ostringstream errors;
+    ParsedCommandLine parsed = ParseCommandLine(
+        {"report", "text", "--rin", "1", "--data", dir.File("data"), "--out", dir.File("o.txt")},
+        nullptr);
+    parsed.line.source.programDirectory = dir.path();
+    EXPECT_EQ(RunBatchReport(parsed.line, errors), 1);
+    EXPECT_EQ(errors.str(), "treeloom: the person file " + dir.File("data/INDIV2.DAT") +
+                                " holds no persons\n");
+  }
 }
 
 }  // namespace
