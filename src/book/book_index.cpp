@@ -39,7 +39,7 @@ void PrintBookIndex(TextInputFile& sorted, MarkupSink& out, const IndexTarget& t
     BookIndexParts parts = SplitBookEntry(line);
     if (parts.given.size() > kLongestGiven) parts.given = parts.given.substr(0, kCutGiven);
     const long dots = kDottedWidth - static_cast<long>(parts.given.size() + parts.number.size());
-    if (!line.empty() && line.front() == '_') continue;
+    if (!IsIndexEntry(line)) continue;
 
     if (parts.surname != previousSurname) {
       out.Open(Block::Subheading);

@@ -56,8 +56,6 @@ void ShowCount(TextScreen& screen, int row, long count) {
   WriteAt(screen, row, kCountValueColumn, std::to_string(count));
 }
 
-bool Countable(std::string_view line) { return line.empty() || line.front() != '_'; }
-
 // The scan's comparison key: the Book raises the second character, so that "Mc" followed by
 // capitals sorts among the "MC" surnames.
 std::string ScanKey(IndexReport report, std::string line) {
@@ -127,7 +125,7 @@ long CountIndexEntries(NameIndex& index) {
   TextInputFile reader = TextInputFile::Open(index.indexPath);
   long count = 0;
   for (std::string line; reader.ReadLine(line);) {
-    if (Countable(line)) ++count;
+    if (IsIndexEntry(line)) ++count;
   }
   return count;
 }
@@ -141,7 +139,7 @@ void MemorySort(NameIndex& index, TextScreen& screen) {
   std::array<std::string, kMemorySortSlots> slots;
   int n = 0;
   for (std::string line; n < kMemorySortSlots && reader.ReadLine(line);) {
-    if (Countable(line)) slots[n++] = line.substr(0, kMemorySortSlotWidth);
+    if (IsIndexEntry(line)) slots[n++] = line.substr(0, kMemorySortSlotWidth);
   }
 
   // Shell's method with exchange passes: at each gap, passes until one exchanges nothing.
@@ -185,7 +183,7 @@ void ScanSort(NameIndex& index, TextScreen& screen) {
   std::vector<Keyed> entries;
   TextInputFile reader = TextInputFile::Open(index.indexPath);
   for (std::string line; reader.ReadLine(line);) {
-    if (!Countable(line)) continue;
+    if (!IsIndexEntry(line)) continue;
     const char second = line.size() >= 2 ? line[1] : '\0';
     std::string key = ScanKey(index.report, std::move(line));
     if (key > kLowerBound && key < kUpperBound) entries.push_back({std::move(key), second});
@@ -226,6 +224,8 @@ void RemoveIndexFiles(NameIndex& index) {
   index.sortedFile.reset();
   index.indexFile.reset();
 }
+
+bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }
 
 SurnameAndRest SplitAtComma(std::string_view line) {
   const std::size_t comma = line.find(',');

@@ -80,7 +80,7 @@ void AppendIndexLine(NameIndex& index, std::string_view line);
 // Ends the appending: index.$$$ is flushed and closed (CountIndexEntries does it first).
 void EndAppending(NameIndex& index);
 
-// The number of lines of index.$$$ whose first character is not "_", however many there are
+// The number of lines of index.$$$ that are index entries (IsIndexEntry), however many there are
 // (a 16-bit count would wrap and send a long index to the 800-slot table).
 long CountIndexEntries(NameIndex& index);
 // Sorts the entries of index.$$$ into sorted.$$$ in byte order through the 800-slot table,
@@ -106,5 +106,9 @@ struct SurnameAndRest {
   std::string_view rest;
 };
 SurnameAndRest SplitAtComma(std::string_view line);
+
+// Whether a line of index.$$$ or sorted.$$$ is an index entry: a line that starts with "_" is
+// none, and is neither counted, sorted nor printed.
+bool IsIndexEntry(std::string_view line);
 
 }  // namespace treeloom

@@ -33,7 +33,7 @@ void PrintChartIndex(ReportOutput& out, TextInputFile& sorted, const IndexTarget
   std::string previousSurname;
   for (std::string line; sorted.ReadLine(line);) {
     const SurnameAndRest parts = SplitAtComma(line);
-    if (!line.empty() && line.front() == '_') continue;
+    if (!IsIndexEntry(line)) continue;
     const int restLength = static_cast<int>(parts.rest.size());
     if (parts.surname != previousSurname) {
       WriteLine(out);
