@@ -88,7 +88,7 @@ void RunChart(Console& console, const SettingsSource& source, const FamilyChoose
     const SearchResult family = chooseFamily(console, run.copy, run.reader);
     SetChartSizes(run.out);
     std::optional<NameIndex> index;
-    if (run.copy.settings.printIndex == "Y" && !OnScreen(run.out)) {
+    if (run.copy.derived.printIndexOn && !OnScreen(run.out)) {
       index.emplace(IndexReport::Chart, run.copy.derived);
       OpenIndexFiles(*index, console);
       chart.index = &*index;

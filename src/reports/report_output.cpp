@@ -91,11 +91,13 @@ int CentredIndent(int lineWidth, std::size_t length) {
 }
 
 bool FootnoteOn(const ReportOutput& out) {
-  return out.settings.printFootnote1 == "Y" && !out.settings.footnote1.empty();
+  return out.config.derived.printFootnoteOn && !out.config.settings.footnote1.empty();
 }
 
 std::string PageTitle(const ReportOutput& out) {
-  if (out.settings.printTitle == "Y") return out.settings.titleName.substr(0, kTitleNameWidth);
+  if (out.config.derived.printTitleOn) {
+    return out.config.settings.titleName.substr(0, kTitleNameWidth);
+  }
   return (out.chart ? "Descendants of " : "Family of ") + out.baseName;
 }
 
@@ -360,7 +362,7 @@ void PageFooter(ReportOutput& out) {
   FurnitureLineEnd(out);
   if (FootnoteOn(out)) {
     WriteMargin(out);
-    EmitFurniture(out, out.settings.footnote1);
+    EmitFurniture(out, out.config.settings.footnote1);
     FurnitureLineEnd(out);
     ++out.lineCount;
   }
@@ -428,7 +430,7 @@ void FinishPage(ReportOutput& out) {
   if (HtmlFile(out) && FootnoteOn(out)) {
     MarkupSink& markup = FileMarkup(out);
     markup.Open(Block::Paragraph, "footnote");
-    markup.Words(out.settings.footnote1);
+    markup.Words(out.config.settings.footnote1);
     markup.Close();
   }
   ComputeBreakLine(out);

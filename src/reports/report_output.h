@@ -34,11 +34,11 @@ inline constexpr int kChartIndentStep = 3;
 inline constexpr int kMinimumChartTextWidth = 10;
 
 struct ReportOutput {
-  // settings: the reports' copy, read for the title and the footnote of each page.
-  ReportOutput(Console& console, const Settings& settings) : console(console), settings(settings) {}
+  // config: the reports' copy of the settings, read for the title and the footnote of each page.
+  ReportOutput(Console& console, const SettingsCopy& config) : console(console), config(config) {}
 
   Console& console;
-  const Settings& settings;
+  const SettingsCopy& config;
 
   Destination destination = Destination::Screen;
 

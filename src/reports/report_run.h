@@ -29,7 +29,7 @@ struct ReportRun {
   Console& console;
   SettingsSource source;
   SettingsCopy copy;  // the reports' own settings; the shell's copy is never read here
-  ReportOutput out{console, copy.settings};
+  ReportOutput out{console, copy};
   // The PAF files of the run and the current person and marriage the reports fill.
   PafDatabase db;
   CurrentPerson person;

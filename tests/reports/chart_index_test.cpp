@@ -19,7 +19,7 @@ TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
   ConsoleFixture f;
   TempDir dir;
   SettingsCopy copy;
-  ReportOutput out{f.console, copy.settings};
+  ReportOutput out{f.console, copy};
   out.chart = true;
   out.baseName = "JOHN SMITH";
   out.destination = Destination::File;
@@ -64,7 +64,7 @@ TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
     ConsoleFixture f;
     TempDir dir;
     SettingsCopy copy;
-    ReportOutput out{f.console, copy.settings};
+    ReportOutput out{f.console, copy};
     out.chart = true;
     out.destination = Destination::File;
     copy.settings.outputFileLocation = dir.File("chart.txt");

@@ -47,8 +47,8 @@ TEST_P(ParentsPhraseTest, OpensJoinsAndClosesAsTheKnownParentsAllow) {
   PafFixture paf(ThreeFamilies());
   PafReader reader = paf.Reader(Variant::Reports);
   ConsoleFixture f;
-  Settings settings;
-  ReportOutput out(f.console, settings);
+  SettingsCopy config;
+  ReportOutput out(f.console, config);
   out.paragraphBuffer = c.opening;
   const bool recorded = ParentsLookup(
       reader, ReadPerson(reader, c.child), [&](Parent parent, Rin father, Rin mother) {
@@ -81,8 +81,8 @@ TEST(ParentsPhraseWriteTest, AParagraphIsWrittenOnlyPast150Characters) {
     PafFixture paf(ThreeFamilies());
     PafReader reader = paf.Reader(Variant::Reports);
     ConsoleFixture f;
-    Settings settings;
-    ReportOutput out(f.console, settings);
+    SettingsCopy config;
+    ReportOutput out(f.console, config);
     out.paragraphBuffer = std::string(length - phrase.size(), 'x');
     ParentsLookup(reader, ReadPerson(reader, 3), [&](Parent parent, Rin father, Rin mother) {
       ParentsPhrase(out, reader, "", false, parent, father, mother);

@@ -48,7 +48,7 @@ class NotesBlockTest : public ::testing::Test {
   ConsoleFixture f;
   SettingsCopy copy;
   Settings& settings = copy.settings;
-  ReportOutput out{f.console, settings};
+  ReportOutput out{f.console, copy};
   TempDir dir;
   PersonNotes john;
 };

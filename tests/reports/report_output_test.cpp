@@ -50,7 +50,7 @@ class ReportOutputTest : public ::testing::Test {
   ConsoleFixture f;
   SettingsCopy copy;
   Settings& settings = copy.settings;
-  ReportOutput out{f.console, settings};
+  ReportOutput out{f.console, copy};
   TempDir dir;
 };
 
@@ -79,9 +79,9 @@ TEST_F(ReportOutputTest, PagesOfEachReportOnEachDestinationAndSize) {
     SCOPED_TRACE(c.file);
     ConsoleFixture console;
     SettingsCopy config;
-    config.settings.printFootnote1 = "Y";
+    config.derived.printFootnoteOn = true;
     config.settings.footnote1 = c.footnote;
-    ReportOutput page{console.console, config.settings};
+    ReportOutput page{console.console, config};
     page.textSheet = c.report == Report::TextSheet;
     page.regularSheet = c.report == Report::RegularSheet;
     page.chart = c.report == Report::Chart;
@@ -121,7 +121,7 @@ TEST_F(ReportOutputTest, IndexPagesCarryTheIndexHeading) {
 TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
   // Title_Name replaces the title, cut at 66 characters; longer than the line it starts at
   // column 1. The page label is cut at 8 characters.
-  settings.printTitle = "Y";
+  copy.derived.printTitleOn = true;
   settings.titleName = std::string(60, 'T') + "123456789";
   out.textSheet = true;
   out.pageNumber = 1000;
@@ -186,14 +186,14 @@ class ScreenPagingTest : public ::testing::Test {
     for (int i = 1; i <= 20; ++i) WriteLine(out, "L" + std::to_string(i));
   }
   ConsoleFixture f;
-  Settings settings;
+  SettingsCopy config;
 };
 
 TEST_F(ScreenPagingTest,
        PauseAtLine23RedrawsThePromptAfterAnOrdinaryKeyAndPageDownStartsAFreshScreen) {
   WatchedKeyboard keys("x<PgDn>");
   Console console{f.screen, keys, f.clock, f.printer};
-  ReportOutput out{console, settings};
+  ReportOutput out{console, config};
   std::vector<std::string> promptAtRead;
   keys.onRead = [&] {
     promptAtRead.push_back(f.screen.RowText(24) + f.screen.RowText(25));
@@ -215,7 +215,7 @@ TEST_F(ScreenPagingTest,
 }
 
 TEST_F(ScreenPagingTest, FirstScreenShowsTitleRuleAndTwentyLines) {
-  ReportOutput out{f.console, settings};
+  ReportOutput out{f.console, config};
   EXPECT_THROW(FillFirstScreen(out), KeyScriptExhausted);
   EXPECT_EQ(f.screen.RowText(1), Blanks(30) + "Family of JOHN SMITH" + Blanks(30));
   EXPECT_EQ(f.screen.RowText(2), std::string(80, '_'));
@@ -232,7 +232,7 @@ TEST_F(ScreenPagingTest, FullScreenPausesBeforeItsLastLinesGoUnderThePrompt) {
   // pause comes there, with the title still in view and no line under the prompt.
   WatchedKeyboard keys("<PgDn>");
   Console console{f.screen, keys, f.clock, f.printer};
-  ReportOutput out{console, settings};
+  ReportOutput out{console, config};
   std::vector<std::string> rowsAtRead;
   keys.onRead = [&] {
     rowsAtRead.push_back(f.screen.TextAt(1, 31, 20));
@@ -256,7 +256,7 @@ TEST_F(ScreenPagingTest, FullScreenPausesBeforeItsLastLinesGoUnderThePrompt) {
 TEST_F(ScreenPagingTest, FullScreenCountsAsLine23ForTheOtherExtendedKeys) {
   ConsoleFixture g;
   g.keys.Add("<Up>");
-  ReportOutput out{g.console, settings};
+  ReportOutput out{g.console, config};
   out.textSheet = true;
   SetPrintSize(out, "E");
   NextLine(out);
@@ -273,7 +273,7 @@ TEST_F(ScreenPagingTest, TextOnRow24AtThePauseMovesUpOutOfThePromptsWay) {
   // that line on row 24.
   WatchedKeyboard keys("<PgDn>");
   Console console{f.screen, keys, f.clock, f.printer};
-  ReportOutput out{console, settings};
+  ReportOutput out{console, config};
   std::vector<std::string> rowsAtRead;
   keys.onRead = [&] {
     for (int row : {22, 23, 24, 25}) rowsAtRead.push_back(f.screen.TextAt(row, 1, 4));
@@ -295,7 +295,7 @@ TEST_F(ScreenPagingTest, F1ScrollsTheRestAndOtherExtendedKeysOnlyClear) {
     SCOPED_TRACE(key);
     ConsoleFixture g;
     g.keys.Add(key);
-    ReportOutput out{g.console, settings};
+    ReportOutput out{g.console, config};
     FillFirstScreen(out);
     EXPECT_EQ(g.screen.Dump(), std::string(25, '\n'));
     EXPECT_EQ(out.lineCount, 23);
