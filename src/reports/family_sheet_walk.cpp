@@ -132,7 +132,9 @@ std::vector<SearchResult> EveryFamily(Console&, const SettingsCopy&, PafReader& 
   const std::int32_t count = reader.db.RecordCount(PafFile::Marr);
   for (std::int32_t mrin = 1; mrin < count; ++mrin) {
     const MarriageRecord marriage = ReadMarriage(reader, static_cast<Mrin>(mrin));
-    if (marriage.husbandRin == 0 && marriage.wifeRin == 0) continue;
+    // A family of children without parents recorded is a family too: its sheet shows the
+    // children as siblings.
+    if (marriage.husbandRin == 0 && marriage.wifeRin == 0 && marriage.firstChildRin == 0) continue;
     SearchResult family;
     family.personChosen = true;
     family.confirmedRin = marriage.husbandRin != 0 ? marriage.husbandRin : marriage.wifeRin;

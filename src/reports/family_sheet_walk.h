@@ -53,8 +53,8 @@ void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle s
 void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
                      const FamiliesChooser& chooseFamilies);
 
-// Every family of the database in MRIN order: each marriage record that names a husband or a
-// wife, with the two as the record gives them.
+// Every family of the database in MRIN order: each marriage record that names a husband, a wife
+// or a child, with the two as the record gives them.
 std::vector<SearchResult> EveryFamily(Console& console, const SettingsCopy& copy,
                                       PafReader& reader);
 

@@ -14,6 +14,7 @@
 #include "support/expected_file.h"
 #include "support/family_file.h"
 #include "support/paf_builders.h"
+#include "support/paf_fixture.h"
 #include "support/report_setup.h"
 #include "support/search_harness.h"
 
@@ -401,6 +402,34 @@ TEST(FamilySheetStopTest, PrinterOffOrOutputFileMissingStopsBeforeTheSearch) {
       EXPECT_FALSE(searched);
     }
   }
+}
+
+}  // namespace
+}  // namespace treeloom
+
+namespace treeloom {
+namespace {
+
+TEST(EveryFamilyTest, AFamilyOfChildrenWithoutParentsIsPrintedAndAnEmptyRecordIsNot) {
+  PafDescription d;
+  d.persons = {Person("Ann", "LEE", 'F'), Person("Bob", "LEE", 'M'), Person("Cy", "LEE", 'M')};
+  d.families = {Family(0, 0, {2, 3}), Family(0, 0), Family(0, 1)};
+  testing::PafFixture f(d);
+  PafReader reader = f.Reader(Variant::Reports);
+  ConsoleFixture console;
+  std::vector<Mrin> mrins;
+  for (const SearchResult& family : EveryFamily(console.console, {}, reader)) {
+    mrins.push_back(family.chosenMrin);
+  }
+  EXPECT_EQ(mrins, (std::vector<Mrin>{1, 3}));
+
+  ReportSetup setup;
+  setup.WriteDatabase(d);
+  setup.WriteConfig();
+  RunFamilySheets(console.console, setup.ProgramDirectory(), SheetStyle::Text, EveryFamily);
+  const std::string out = setup.OutputText();
+  EXPECT_NE(out.find("1 - Bob LEE"), std::string::npos) << out;
+  EXPECT_NE(out.find("2 - Cy LEE"), std::string::npos) << out;
 }
 
 }  // namespace
