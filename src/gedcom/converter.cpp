@@ -1,6 +1,7 @@
 #include "gedcom/converter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +26,9 @@ struct Context {
   std::unordered_map<std::string, std::pair<std::size_t, int>> repeated;
   std::unordered_map<std::string, int> rinOf, mrinOf;
   std::unordered_map<std::string, const GedcomNode*> noteRecords;
+  // The level (1 to 4, 0: dropped) of each position of the header's place form; empty when the
+  // header names no jurisdictions.
+  std::vector<int> placeForm;
 };
 
 // Warnings are collected in code page 437, like the texts they quote, and handed out in UTF-8.
@@ -94,6 +98,28 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+}  // namespace
+
+std::vector<std::string> GivenNames(const std::string& given) {
+  std::vector<std::string> names;
+  char closer = 0;  // the bracket or quote that ends the name being gathered
+  for (const std::string& word : Words(given)) {
+    if (closer != 0) {
+      names.back() += ' ' + word;
+    } else {
+      names.push_back(word);
+      const char first = word.front();
+      closer = first == '(' ? ')' : first == '[' ? ']' : first == '"' ? '"' : 0;
+      if (closer == 0) continue;
+      if (word.size() == 1) continue;  // a lone bracket or quote opens the name
+    }
+    if (word.back() == closer) closer = 0;
+  }
+  return names;
+}
+
+namespace {
+
 void ConvertName(Context& c, const GedcomNode& indi, PafPerson& p) {
   const GedcomNode* name = indi.Child("NAME");
   if (name == nullptr) return;
@@ -101,18 +127,30 @@ void ConvertName(Context& c, const GedcomNode& indi, PafPerson& p) {
   std::string given = value;
   std::string surname;
   std::string suffix;
-  const std::size_t open = value.find('/');
+  // The surname is between the last pair of slashes; slashes before it belong to the given names.
+  const std::size_t close = value.rfind('/');
+  const std::size_t open = close == std::string::npos || close == 0
+                               ? std::string::npos
+                               : value.rfind('/', close - 1);
   if (open != std::string::npos) {
     given = value.substr(0, open);
-    const std::size_t close = value.find('/', open + 1);
-    surname = value.substr(open + 1, close == std::string::npos ? close : close - open - 1);
-    if (close != std::string::npos) suffix = Trim(value.substr(close + 1));
+    surname = value.substr(open + 1, close - open - 1);
+    suffix = Trim(value.substr(close + 1));
+    if (given.find('/') != std::string::npos) {
+      Warn(c, "name with several slashes", indi.xref,
+           "name \"" + value + "\" has more than one pair of slashes; the last pair is the "
+           "surname \"" + Trim(surname) + "\"");
+    }
+  } else if (close != std::string::npos) {
+    // One slash: the surname runs to the end.
+    given = value.substr(0, close);
+    surname = value.substr(close + 1);
   }
   if (Trim(value).empty()) {
     if (const GedcomNode* givn = name->Child("GIVN")) given = Text(c, givn->value);
     if (const GedcomNode* surn = name->Child("SURN")) surname = Text(c, surn->value);
   }
-  const std::vector<std::string> words = Words(given);
+  const std::vector<std::string> words = GivenNames(given);
   for (std::size_t i = 0; i < words.size(); ++i) {
     std::string& slot = p.given[std::min<std::size_t>(i, 2)];
     slot += (slot.empty() ? "" : " ") + words[i];
@@ -131,11 +169,21 @@ void ConvertName(Context& c, const GedcomNode& indi, PafPerson& p) {
   p.surname = Fit(c, Trim(surname), indi.xref, "surname");
 }
 
-PafPlace ConvertPlace(Context& c, const GedcomNode& event, const std::string& record) {
-  PafPlace place;
-  const GedcomNode* plac = event.Child("PLAC");
-  if (plac == nullptr) return place;
-  const std::string text = Text(c, plac->value);
+// The PAF level of a jurisdiction named in the header's place form: 1 city, 2 county, 3 state,
+// 4 country, 0 for a position the levels do not hold (a postal code, anything else).
+int FormLevel(std::string name) {
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  static const std::pair<const char*, int> kLevels[] = {
+      {"city", 1},   {"town", 1},     {"village", 1},  {"parish", 1}, {"place", 1},
+      {"county", 2}, {"district", 2}, {"state", 3},    {"province", 3},
+      {"region", 3}, {"country", 4}};
+  for (const auto& [word, level] : kLevels) {
+    if (name == word) return level;
+  }
+  return 0;
+}
+
+std::vector<std::string> PlaceParts(const std::string& text) {
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (true) {
@@ -144,23 +192,73 @@ PafPlace ConvertPlace(Context& c, const GedcomNode& event, const std::string& re
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  if (parts.size() > place.levels.size()) {
-    // Five or more levels: the empty ones go first, so that no level stays empty between two
-    // filled ones; what is still beyond level 4 joins level 4.
-    const std::size_t given = parts.size();
-    std::erase_if(parts, [](const std::string& part) { return part.empty(); });
-    if (parts.size() > place.levels.size()) {
-      for (std::size_t i = place.levels.size(); i < parts.size(); ++i) {
-        parts[3] += ", " + parts[i];
-      }
-      WarnOnce(c, "place levels", "levels\n" + text, record,
-               "place \"" + text + "\" has " + std::to_string(given) +
-                   " levels; the fourth and later are kept together as level 4");
-    }
-    parts.resize(place.levels.size());
+  return parts;
+}
+
+// The levels of the header's place form, when it names at least one jurisdiction.
+std::vector<int> PlaceForm(const Context& c, const GedcomNode& head) {
+  const GedcomNode* plac = head.Child("PLAC");
+  const GedcomNode* form = plac == nullptr ? nullptr : plac->Child("FORM");
+  if (form == nullptr) return {};
+  std::vector<int> levels;
+  bool names = false;
+  for (const std::string& part : PlaceParts(Text(c, form->value))) {
+    levels.push_back(FormLevel(part));
+    names = names || levels.back() != 0;
   }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    place.levels[i] = Fit(c, parts[i], record, "place level");
+  return names ? levels : std::vector<int>{};
+}
+
+}  // namespace
+
+std::array<std::string, 4> PlaceLevels(const std::vector<std::string>& written,
+                                       const std::vector<int>& form) {
+  std::array<std::string, 4> levels;
+  const auto put = [&levels](int level, const std::string& part) {
+    if (level == 0 || part.empty()) return;
+    std::string& slot = levels[static_cast<std::size_t>(level - 1)];
+    slot += (slot.empty() ? "" : ", ") + part;
+  };
+  if (!form.empty() && form.size() == written.size()) {
+    for (std::size_t i = 0; i < written.size(); ++i) put(form[i], written[i]);
+    return levels;
+  }
+  if (written.size() == 4) {
+    for (std::size_t i = 0; i < 4; ++i) levels[i] = written[i];
+    return levels;
+  }
+  std::vector<std::string> parts = written;
+  std::erase_if(parts, [](const std::string& part) { return part.empty(); });
+  const std::size_t n = parts.size();
+  static const std::vector<int> kShortPlaces[] = {{}, {1}, {1, 3}, {1, 3, 4}, {1, 2, 3, 4}};
+  if (n <= 4) {
+    for (std::size_t i = 0; i < n; ++i) put(kShortPlaces[n][i], parts[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) put(i + 3 < n ? 1 : static_cast<int>(i + 5 - n), parts[i]);
+  }
+  return levels;
+}
+
+namespace {
+
+PafPlace ConvertPlace(Context& c, const GedcomNode& event, const std::string& record) {
+  PafPlace place;
+  const GedcomNode* plac = event.Child("PLAC");
+  if (plac == nullptr) return place;
+  const std::string text = Text(c, plac->value);
+  const std::vector<std::string> parts = PlaceParts(text);
+  const std::array<std::string, 4> levels = PlaceLevels(parts, c.placeForm);
+  if (c.placeForm.size() == parts.size()) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (c.placeForm[i] == 0 && !parts[i].empty()) {
+        WarnOnce(c, "place part", "part\n" + text, record,
+                 "place \"" + text + "\": \"" + parts[i] +
+                     "\" is a part of the place form that PAF 2 has no level for; left out");
+      }
+    }
+  }
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    place.levels[i] = Fit(c, levels[i], record, "place level");
   }
   return place;
 }
@@ -169,7 +267,7 @@ PafDate ConvertDate(Context& c, const GedcomNode& event, const std::string& reco
   const GedcomNode* date = event.Child("DATE");
   if (date == nullptr) return {};
   ParsedDate parsed = ParseGedcomDate(date->value);
-  if (!parsed.problem.empty()) Warn(c, "date", record, Text(c, parsed.problem));
+  if (!parsed.problem.empty()) Warn(c, parsed.kind.c_str(), record, Text(c, parsed.problem));
   return parsed.date;
 }
 
@@ -218,15 +316,51 @@ char ConvertSex(const GedcomNode& indi) {
   return 'U';
 }
 
+// What a record holds that its PAF record has no room for: a second name or event of a kind PAF
+// keeps once (counted by kind: "second birth"), and facts PAF 2 has no field for at all (one
+// warning for each tag, counted as "other facts"). kept lists the tags the record keeps once with
+// the word for the kind; the administrative lines of a record are no facts.
+void CountLeftOut(Context& c, const GedcomNode& record,
+                  const std::vector<std::pair<std::string, std::string>>& kept,
+                  const std::vector<std::string>& alsoRead) {
+  static const std::vector<std::string> kAdministrative = {"CHAN", "RIN", "RFN", "AFN", "REFN",
+                                                           "_UID", "UID", "_UPD", "FAMC", "FAMS", "NOTE"};
+  std::map<std::string, int> seen;  // by kind word
+  for (const GedcomNode& child : record.children) {
+    const auto keptTag = std::find_if(kept.begin(), kept.end(),
+                                      [&](const auto& k) { return k.first == child.tag; });
+    if (keptTag != kept.end()) {
+      if (++seen[keptTag->second] > 1) {
+        Warn(c, ("second " + keptTag->second).c_str(), record.xref,
+             child.tag + " at line " + std::to_string(child.line) + " left out: PAF 2 keeps one " +
+                 keptTag->second);
+      }
+      continue;
+    }
+    const auto known = [&](const std::vector<std::string>& tags) {
+      return std::find(tags.begin(), tags.end(), child.tag) != tags.end();
+    };
+    if (known(kAdministrative) || known(alsoRead)) continue;
+    WarnOnce(c, "other facts", "tag\n" + record.tag + "\n" + child.tag, record.xref,
+             child.tag + " left out: PAF 2 has no field for it");
+  }
+}
+
 PafPerson ConvertPerson(Context& c, const GedcomNode& indi) {
   PafPerson p;
   ConvertName(c, indi, p);
   p.sex = ConvertSex(indi);
   ConvertEvent(c, indi, "BIRT", p.birthDate, p.birthPlace);
-  ConvertEvent(c, indi, "CHR", p.christeningDate, p.christeningPlace);
+  // A baptism is the christening when the person has no CHR.
+  ConvertEvent(c, indi, indi.Child("CHR") != nullptr ? "CHR" : "BAPM", p.christeningDate,
+               p.christeningPlace);
   ConvertEvent(c, indi, "DEAT", p.deathDate, p.deathPlace);
   ConvertEvent(c, indi, "BURI", p.burialDate, p.burialPlace);
   p.notes = PersonNotes(c, indi);
+  CountLeftOut(c, indi,
+               {{"NAME", "name"}, {"SEX", "sex"}, {"BIRT", "birth"}, {"CHR", "christening"},
+                {"BAPM", "christening"}, {"DEAT", "death"}, {"BURI", "burial"}},
+               {});
   return p;
 }
 
@@ -269,6 +403,7 @@ pafwriter::PafFamily ConvertFamily(Context& c, const GedcomNode& fam,
     WarnOnce(c, "family note", "family note", fam.xref,
              "PAF 2 keeps no notes of a marriage; the note is left out");
   }
+  CountLeftOut(c, fam, {{"HUSB", "husband"}, {"WIFE", "wife"}, {"MARR", "marriage"}}, {"CHIL"});
   return f;
 }
 
@@ -351,23 +486,80 @@ void Index(Context& c, const std::vector<GedcomNode>& records,
   }
 }
 
+// The numbers of the records' cross-references ("@I105@" is 105) when every one is the same
+// letter and a number from 1 to 65535, each number once; otherwise nothing.
+std::optional<std::vector<int>> XrefNumbers(const std::vector<const GedcomNode*>& records) {
+  std::vector<int> numbers;
+  std::vector<bool> taken(pafwriter::kMaxRecordNumber + 1, false);
+  for (const GedcomNode* r : records) {
+    const std::string& x = r->xref;  // "@I105@"
+    if (x.size() < 4 || x.size() > 8 || !std::isalpha(static_cast<unsigned char>(x[1])) ||
+        x[1] != records.front()->xref[1]) {
+      return std::nullopt;
+    }
+    const std::string digits = x.substr(2, x.size() - 3);
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) {
+      return std::nullopt;
+    }
+    const int number = std::stoi(digits);
+    if (number < 1 || number > pafwriter::kMaxRecordNumber || taken[number]) return std::nullopt;
+    taken[number] = true;
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+// The records by their number (RIN or MRIN) from 1, nullptr where no record has that number:
+// the numbers of the cross-references when XrefNumbers gives them, otherwise the file order.
+std::vector<const GedcomNode*> Number(const std::vector<const GedcomNode*>& records,
+                                      std::unordered_map<std::string, int>& numberOf,
+                                      bool& byXref) {
+  const std::optional<std::vector<int>> numbers = XrefNumbers(records);
+  byXref = numbers.has_value() && !records.empty();
+  if (!byXref) return records;
+  std::vector<const GedcomNode*> numbered(
+      static_cast<std::size_t>(*std::max_element(numbers->begin(), numbers->end())), nullptr);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    numbered[static_cast<std::size_t>((*numbers)[i] - 1)] = records[i];
+    numberOf[records[i]->xref] = (*numbers)[i];
+  }
+  return numbered;
+}
+
 }  // namespace
 
 std::string NoteBytes(const std::vector<std::string>& lines) {
-  std::string out;
-  bool paragraphBreak = false;
+  constexpr std::size_t kRecord = pafwriter::kNoteTextSize;
+  std::vector<std::string> kept;  // runs of empty lines become one, none at either end
   for (const std::string& line : lines) {
-    if (Trim(line).empty()) {
-      paragraphBreak = !out.empty();
-      continue;
-    }
-    out += out.empty()      ? std::string("\x01")
-           : paragraphBreak ? std::string("\0\x01", 2)
-                            : std::string(1, '\0');
-    out += line;
-    paragraphBreak = false;
+    const bool empty = Trim(line).empty();
+    if (empty && (kept.empty() || kept.back().empty())) continue;
+    kept.push_back(empty ? std::string() : line);
   }
-  if (!out.empty()) out += '\0';
+  while (!kept.empty() && kept.back().empty()) kept.pop_back();
+  if (kept.empty()) return "";
+  std::string out = "\x01" + kept.front();
+  for (std::size_t i = 1; i < kept.size(); ++i) {
+    // The break before a line: 0 ends the line in the sheets and the chart (a run of 0s in one
+    // record ends it once), 1 ends it in the BOOK. The sheets begin a line only from position 3
+    // of a follow-on record; the BOOK ignores a 1 at position 1. So a break that would put the
+    // next line at positions 1 or 2 of a record fills this record with 0s and begins the next
+    // with 1 1. After an empty line (a paragraph break) the sheets' line has ended already and
+    // the break needs only the BOOK's 1.
+    const std::size_t at = out.size() % kRecord;
+    const bool lineEnded = out.back() == '\0' || out.back() == '\x01';
+    if (at == 0 && lineEnded) {
+      out += "\x01\x01";
+    } else if (at == kRecord - 1 || (at == kRecord - 2 && !lineEnded)) {
+      out.append(kRecord - at, '\0');
+      out += "\x01\x01";
+    } else {
+      out += lineEnded ? std::string("\x01") : std::string("\0\x01", 2);
+    }
+    out += kept[i];
+  }
+  out += '\0';
   return out;
 }
 
@@ -378,22 +570,36 @@ Conversion ConvertGedcom(std::string_view bytes) {
   const std::vector<GedcomNode> records = ParseGedcom(bytes);
   Context c;
   ChooseCharacterSet(c, records.front(), bytes, utf8.has_value());
+  c.placeForm = PlaceForm(c, records.front());
   if (records.back().tag != "TRLR") {
     Warn(c, "file end", "TRLR", "the file does not end with a TRLR record; it may be cut short");
   }
-  std::vector<const GedcomNode*> indis, fams;
-  Index(c, records, indis, fams);
-
+  std::vector<const GedcomNode*> inFileOrder[2];
+  Index(c, records, inFileOrder[0], inFileOrder[1]);
   Conversion result;
+  const std::vector<const GedcomNode*> indis =
+      Number(inFileOrder[0], c.rinOf, result.rinsFromXrefs);
+  const std::vector<const GedcomNode*> fams =
+      Number(inFileOrder[1], c.mrinOf, result.mrinsFromXrefs);
+
   pafwriter::PafDescription& d = result.description;
-  d.persons.reserve(indis.size());
-  for (const GedcomNode* indi : indis) d.persons.push_back(ConvertPerson(c, *indi));
+  // A number no record has stays an empty record, as a deleted one of a PAF database.
+  PafPerson deleted;
+  deleted.sex = '\0';
+  d.persons.resize(indis.size(), deleted);
+  result.personXrefs.resize(indis.size());
+  for (std::size_t i = 0; i < indis.size(); ++i) {
+    if (indis[i] == nullptr) continue;
+    d.persons[i] = ConvertPerson(c, *indis[i]);
+    result.personXrefs[i] = indis[i]->xref;
+  }
   std::vector<const GedcomNode*> parentsOf(indis.size() + 1, nullptr);
-  d.families.reserve(fams.size());
-  for (const GedcomNode* fam : fams) {
-    d.families.push_back(ConvertFamily(c, *fam, parentsOf));
+  d.families.resize(fams.size());
+  for (std::size_t i = 0; i < fams.size(); ++i) {
+    if (fams[i] != nullptr) d.families[i] = ConvertFamily(c, *fams[i], parentsOf);
   }
   for (std::size_t i = 0; i < indis.size(); ++i) {
+    if (indis[i] == nullptr) continue;
     d.persons[i].marriages = MarriageOrder(c, *indis[i], static_cast<int>(i + 1), d.families);
   }
   WarnHusbandsNotMale(c, d, fams);

@@ -72,8 +72,9 @@ bool ParseYear(const std::string& word, PafDate& date, std::string& problem) {
 }
 
 // "[day] [month] [year]": the words from `at` to the end or to the word `stop`.
+// Words after a whole date that has a year are given back in `extra` and the date is kept.
 bool ParseSimpleDate(const std::vector<std::string>& words, std::size_t& at, const char* stop,
-                     PafDate& date, std::string& problem) {
+                     PafDate& date, std::string& problem, std::string& extra) {
   const std::size_t begin = at;
   std::size_t end = begin;
   while (end < words.size() && (stop == nullptr || words[end] != stop)) ++end;
@@ -86,13 +87,20 @@ bool ParseSimpleDate(const std::vector<std::string>& words, std::size_t& at, con
     return false;
   }
   std::size_t i = 0;
+  const auto isEra = [](const std::string& word) { return word == "AD" || word == "A.D."; };
   if (parts.size() >= 2 && IsNumber(parts[0]) && parts[0].size() <= 2 && MonthNumber(parts[1])) {
     date.day = std::stoi(parts[0]);
     if (date.day < 1 || date.day > 31) return false;
     ++i;
   }
   if (i < parts.size() && MonthNumber(parts[i])) date.month = MonthNumber(parts[i++]);
-  if (i < parts.size() && ParseYear(parts[i], date, problem)) ++i;
+  if (i < parts.size() && ParseYear(parts[i], date, problem)) {
+    ++i;
+    if (i < parts.size() && isEra(parts[i])) ++i;
+    if (i < parts.size() && date.year != 0) {
+      for (; i < parts.size(); ++i) extra += (extra.empty() ? "" : " ") + parts[i];
+    }
+  }
   if (i != parts.size() || parts.empty()) return false;
   if (date.year > 4095) return false;
   return date.year != 0 || date.month != 0 || date.day != 0;
@@ -111,6 +119,7 @@ ParsedDate ParseGedcomDate(std::string_view text) {
         Upper(body.substr(escape + 3, close == std::string::npos ? 0 : close - escape - 3));
     if (close == std::string::npos || (calendar != "GREGORIAN" && calendar != "JULIAN")) {
       result.problem = "date \"" + std::string(text) + "\" of another calendar not kept";
+      result.kind = "other calendar";
       return result;
     }
     body.erase(escape, close - escape + 1);
@@ -123,7 +132,10 @@ ParsedDate ParseGedcomDate(std::string_view text) {
   }
   const std::vector<std::string> words = Words(body);
   if (words.empty()) {
-    if (!dropped.empty()) result.problem = "date phrase " + dropped + " not kept";
+    if (!dropped.empty()) {
+      result.problem = "date phrase " + dropped + " not kept";
+      result.kind = "date phrase";
+    }
     return result;
   }
 
@@ -154,20 +166,28 @@ ParsedDate ParseGedcomDate(std::string_view text) {
     at = 0;
   }
 
-  std::string problem;
-  const bool parsed = ParseSimpleDate(words, at, stop, date, problem);
+  std::string problem, extra;
+  const bool parsed = ParseSimpleDate(words, at, stop, date, problem, extra);
+  const std::string quoted = "date \"" + std::string(text) + "\"";
   if (!parsed) {
-    result.problem = problem.empty() ? "date \"" + std::string(text) + "\" not understood"
-                                     : "date \"" + std::string(text) + "\": " + problem;
+    const bool beforeChrist = !problem.empty();
+    result.problem = beforeChrist ? quoted + ": " + problem : quoted + " not understood";
+    result.kind = beforeChrist ? "BC date" : "date not understood";
     return result;
   }
   result.date = date;
   if (at < words.size()) {
-    result.problem = "date \"" + std::string(text) + "\": " + note;
+    result.problem = quoted + ": " + note;
+    result.kind = "date range";
+  } else if (!extra.empty()) {
+    result.problem = quoted + ": the date is kept, the words after it are not";
+    result.kind = "words after a date";
   } else if (!problem.empty()) {
-    result.problem = "date \"" + std::string(text) + "\": " + problem;
+    result.problem = quoted + ": " + problem;
+    result.kind = "dual year";
   } else if (!dropped.empty() && head != "INT") {
-    result.problem = "date \"" + std::string(text) + "\": phrase not kept";
+    result.problem = quoted + ": phrase not kept";
+    result.kind = "date phrase";
   }
   return result;
 }

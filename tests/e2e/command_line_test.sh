@@ -39,7 +39,7 @@ data="$E2E_DIR/data"
 run "$build/tools/ged2paf" "$E2E_REPO/sample/sample.ged" "$data" --quiet
 [ "$code" = 0 ] || e2e_fail "ged2paf exits $code: $(cat "$err")"
 [ "$(wc -l <"$err")" = 1 ] || e2e_fail "ged2paf --quiet: $(cat "$err")"
-grep -q "^ged2paf: 50 persons, 19 families, [0-9]* notes written to $data; " "$err" ||
+grep -q "^ged2paf: 50 persons, 19 families, [0-9]* notes written to $data; RINs from the cross-references; " "$err" ||
   e2e_fail "ged2paf summary: $(cat "$err")"
 
 # The batch command: no terminal, the report to a file and to standard output alike.

@@ -189,8 +189,8 @@ TEST_F(SampleFamilyTest, MarriagesAndChildrenInTheirOrder) {
 
 struct RealFile {
   const char* name;
-  std::size_t persons;
-  std::size_t families;
+  std::size_t persons;   // the highest RIN
+  std::size_t families;  // the highest MRIN
 };
 
 // Shown by the test output in place of the struct's bytes.
@@ -208,8 +208,8 @@ TEST_P(RealDataTest, ConvertsAndEveryPersonAndMarriageLoads) {
 
 INSTANTIATE_TEST_SUITE_P(SharedData, RealDataTest,
                          ::testing::Values(RealFile{"royal92.ged", 3010, 1422},
-                                           RealFile{"Queen.ged", 4683, 2863},
-                                           RealFile{"pres2020.ged", 2322, 1115},
+                                           RealFile{"Queen.ged", 11382, 6078},
+                                           RealFile{"pres2020.ged", 2343, 1126},
                                            RealFile{"kennedy.ged", 208, 75},
                                            RealFile{"bach.ged", 33, 14}),
                          [](const auto& info) {
@@ -238,8 +238,9 @@ TEST_F(RealPersonsTest, Royal92ExportedByPaf) {
   EXPECT_EQ(f->person.surnameText, "HANOVER");
   EXPECT_EQ(f->person.birthDateText, "24 May 1819");
   EXPECT_EQ(f->person.birthPlaceText, (PlaceTexts{"Kensington", "Palace", "London", "England"}));
+  // Three parts of a place are the city, the state or country and the country.
   EXPECT_EQ(f->person.deathPlaceText,
-            (PlaceTexts{"Osborne House", "Isle Wight(?)", "England", ""}));
+            (PlaceTexts{"Osborne House", "", "Isle Wight(?)", "England"}));
   EXPECT_EQ(PersonMarriageChain(f->db, 1, victoria.firstMarriageMrin, victoria.sex),
             (std::vector<Mrin>{1}));
   LoadPerson(reader, 2);
@@ -253,24 +254,25 @@ TEST_F(RealPersonsTest, Royal92ExportedByPaf) {
   LoadMarriageTexts(reader, m);
   EXPECT_EQ(f->marriage.marriageDateText, "10 Feb 1840");
   EXPECT_EQ(f->marriage.marriagePlaceText,
-            (PlaceTexts{"Chapel Royal", "St. James Palace", "England", ""}));
+            (PlaceTexts{"Chapel Royal", "", "St. James Palace", "England"}));
 }
 
 TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   auto kennedy = Open("kennedy.ged");
   if (!kennedy) GTEST_SKIP() << MissingSharedData("kennedy.ged");
   PafReader reader = kennedy->Reader(Variant::Reports);
-  const PersonRecord jfk = LoadPerson(reader, 4);
+  const PersonRecord jfk = LoadPerson(reader, 104);  // @I104@
   EXPECT_EQ(kennedy->person.given1Text + kennedy->person.given2Text, "John Fitzgerald ");
   EXPECT_EQ(kennedy->person.surnameText, "KENNEDY");
   EXPECT_EQ(kennedy->person.deathDateText, "22 Nov 1963");
-  // "Brookline, , Norfolk County, MA, USA": the empty level goes, so the five fit in four.
+  // "Brookline, , Norfolk County, MA, USA" in the header's form "City, Zip_Code, County, State,
+  // Country": the postal code goes.
   EXPECT_EQ(kennedy->person.birthPlaceText,
             (PlaceTexts{"Brookline", "Norfolk County", "MA", "USA"}));
   const std::string note = NoteText(kennedy->db, jfk.notesRef);
   EXPECT_EQ(note.substr(0, 37), "\x01John F. Kennedy's charismatic person");
-  EXPECT_NE(note.find(std::string("early\0childhood", 15)), std::string::npos);
-  EXPECT_NE(note.find(std::string("1940.\0\x01With the 1944", 19)), std::string::npos);
+  EXPECT_NE(note.find(std::string("early\0\x01" "childhood", 16)), std::string::npos);
+  EXPECT_NE(note.find(std::string("1940.\0\x01\x01With the 1944", 20)), std::string::npos);
 
   auto bach = Open("bach.ged");
   auto pres = Open("pres2020.ged");
@@ -284,13 +286,13 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   EXPECT_EQ(bach->person.surnameText, "L\x8EMMERHIRT");
 
   PafReader presReader = pres->Reader(Variant::Reports);
-  LoadPerson(presReader, 2172);
+  LoadPerson(presReader, 2186);
   EXPECT_EQ(pres->person.surnameText,
             "ZELN\xA1"
             "CKOV\xA0");
 
   PafReader queenReader = queen->Reader(Variant::Reports);
-  LoadPerson(queenReader, 669);
+  LoadPerson(queenReader, 3062);
   EXPECT_EQ(queen->person.given1Text + queen->person.given2Text + queen->person.given3Text,
             "Elizabeth II Alexandra Mary ");
   EXPECT_EQ(queen->person.surnameText, "WINDSOR");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gedcom/character_set.h"
+#include "gedcom/conversion_report.h"
 #include "gedcom/converter.h"
 #include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_reader.h"
@@ -66,7 +67,11 @@ TEST(GedcomDateTest, QualifiersPartialDatesAndDualYears) {
       {"@#DHEBREW@ 5600", 0, 0, 0, DateQualifier::Exact, 0, false},
       {"32 MAR 1850", 0, 0, 0, DateQualifier::Exact, 0, false},
       {"5000", 0, 0, 0, DateQualifier::Exact, 0, false},
-      {"1076 or 1088", 0, 0, 0, DateQualifier::Exact, 0, false},
+      {"1076 or 1088", 1076, 0, 0, DateQualifier::Exact, 0, false},
+      {"18 Oct 1101 Tarsus", 1101, 10, 18, DateQualifier::Exact, 0, false},
+      {"23 AD", 23, 0, 0, DateQualifier::Exact, 0, true},
+      {"ABT 900 A.D.", 900, 0, 0, DateQualifier::About, 0, true},
+      {"Tarsus 1101", 0, 0, 0, DateQualifier::Exact, 0, false},
       {"SPRING 1850", 0, 0, 0, DateQualifier::Exact, 0, false},
       {"", 0, 0, 0, DateQualifier::Exact, 0, true},
   };
@@ -199,7 +204,7 @@ TEST(ConverterTest, NamesSexAndEvents) {
   EXPECT_EQ(p[0].birthDate.year, 1750);
   EXPECT_EQ(p[0].birthDate.dualYearOffset, 1);
   EXPECT_EQ(p[0].birthDate.qualifier, DateQualifier::About);
-  EXPECT_EQ(p[0].birthPlace.levels, (std::array<std::string, 4>{"Leeds", "York", "England", ""}));
+  EXPECT_EQ(p[0].birthPlace.levels, (std::array<std::string, 4>{"Leeds", "", "York", "England"}));
   EXPECT_EQ(p[0].christeningDate.month, 4);
   EXPECT_EQ(p[0].deathDate.qualifier, DateQualifier::Before);
   EXPECT_EQ(p[0].deathPlace.levels, (std::array<std::string, 4>{"", "", "", "USA"}));
@@ -270,24 +275,19 @@ TEST(ConverterTest, PafLimitsAreWarnedNamingTheRecord) {
   EXPECT_EQ(p[0].given[0], "Bartholomewsonnes");
   EXPECT_EQ(p[0].surname, "Abcdefghijklmnopq");  // exactly 17 fits
   EXPECT_EQ(p[0].birthPlace.levels,
-            (std::array<std::string, 4>{"Oak Grove Cemeter", "Parker", "Nevada", "Arkansas, USA"}));
-  EXPECT_EQ(p[1].deathPlace.levels[3], "D, E, F");
+            (std::array<std::string, 4>{"Oak Grove Cemeter", "Nevada", "Arkansas", "USA"}));
+  EXPECT_EQ(p[1].deathPlace.levels[0], "A, B, C");
   EXPECT_EQ(p[1].deathDate.year, 0);
   const std::string all = AllWarnings(c);
   EXPECT_TRUE(HasWarning(c,
                          "@I1@: given name \"Bartholomewsonness\" cut to 17 characters: "
                          "\"Bartholomewsonnes\" (and in 1 more record)"))
       << all;
-  EXPECT_TRUE(HasWarning(c, "@I1@: place level \"Oak Grove Cemetery\" cut")) << all;
-  EXPECT_TRUE(HasWarning(c,
-                         "@I1@: place \"Oak Grove Cemetery, Parker, Nevada, Arkansas, USA\" "
-                         "has 5 levels"))
-      << all;
-  EXPECT_TRUE(HasWarning(c, "@I2@: place \"A,B,C,D,E,F\" has 6 levels")) << all;
+  EXPECT_TRUE(HasWarning(c, "@I1@: place level \"Oak Grove Cemetery, Parker\" cut")) << all;
   EXPECT_TRUE(HasWarning(c, "@I2@: date \"500 B.C.\"")) << all;
-  EXPECT_EQ(c.warnings.size(), 5u) << all;
-  EXPECT_EQ(c.warningCounts, (std::map<std::string, int>{
-                                 {"cut to 17 characters", 3}, {"date", 1}, {"place levels", 2}}));
+  EXPECT_EQ(c.warnings.size(), 3u) << all;
+  EXPECT_EQ(c.warningCounts,
+            (std::map<std::string, int>{{"BC date", 1}, {"cut to 17 characters", 3}}));
 }
 
 TEST(ConverterTest, SuffixesAndEmptyPlaceLevelsKeepWhatPafCanHold) {
@@ -302,8 +302,7 @@ TEST(ConverterTest, SuffixesAndEmptyPlaceLevelsKeepWhatPafCanHold) {
   EXPECT_EQ(p[2].given, (std::array<std::string, 3>{"Ann", "Beth", "Cat"}));
   EXPECT_EQ(p[0].birthPlace.levels,
             (std::array<std::string, 4>{"Oak Grove", "Parker", "Nevada", "USA"}));
-  EXPECT_EQ(p[1].deathPlace.levels, (std::array<std::string, 4>{"Kew", "England", "", ""}));
-  // Four levels or fewer stay where they stand, empty ones included.
+  EXPECT_EQ(p[1].deathPlace.levels, (std::array<std::string, 4>{"Kew", "", "England", ""}));
   EXPECT_EQ(p[2].burialPlace.levels, (std::array<std::string, 4>{"A", "", "C", ""}));
   const std::string all = AllWarnings(c);
   EXPECT_TRUE(HasWarning(c, "@I3@: name suffix \"Sr.\" not kept: the three given names are taken"))
@@ -336,7 +335,7 @@ TEST(ConverterTest, FamiliesKeepChildOrderAndEachPersonsMarriageOrder) {
   ASSERT_EQ(d.families.size(), 3u);
   EXPECT_EQ(d.families[0].children, (std::vector<int>{5, 4, 6}));
   EXPECT_EQ(d.families[0].marriageDate.year, 1880);
-  EXPECT_EQ(d.families[0].marriagePlace.levels[2], "France");
+  EXPECT_EQ(d.families[0].marriagePlace.levels[3], "France");
   EXPECT_EQ(d.families[1].children, (std::vector<int>{}));  // C3 already belongs to F1
   EXPECT_EQ(d.families[2].husband, 0);
   EXPECT_EQ(d.persons[0].marriages, (std::vector<int>{2, 1}));
@@ -368,13 +367,181 @@ TEST(ConverterTest, NotesWithContinuationsAndNoteRecords) {
              "0 @N1@ NOTE PARENTS:  John Smith and Mary Jones.\n1 CONT  \n1 CONC\n"));
   const auto& p = c.description.persons;
   EXPECT_EQ(p[0].notes, Bytes("\x01"
-                              "First line of a paragraph.\0Second line.\0\x01"
-                              "New paragraph with @home.\0\x01"
+                              "First line of a paragraph.\0\x01Second line.\0\x01\x01"
+                              "New paragraph with @home.\0\x01\x01"
                               "PARENTS:  John Smith and Mary Jones.\0"));
   EXPECT_EQ(p[1].notes, "");
   EXPECT_TRUE(HasWarning(c, "@I2@: note @N9@ is not in the file")) << AllWarnings(c);
   EXPECT_EQ(NoteBytes({"", "  ", ""}), "");
   EXPECT_EQ(NoteBytes({"Only"}), Bytes("\x01Only\0"));
+}
+
+TEST(ConverterTest, NoteLinesNeverBeginWhereARecordBoundaryHidesThem) {
+  constexpr std::size_t kRecord = pafwriter::kNoteTextSize;
+  // A first line of every length around the end of the first and the second record, then an
+  // empty line, a short line and a one-letter line.
+  for (std::size_t length = 240; length <= 2 * kRecord + 4; ++length) {
+    if (length > 262 && length < 2 * kRecord - 10) continue;
+    const std::vector<std::string> lines = {std::string(length, 'a'), "", "bbb", "c", "dd"};
+    const std::string b = NoteBytes(lines);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(b[i]);
+      const bool followOn = i >= kRecord;
+      const bool starts = c >= 2 && (i == 0 || static_cast<unsigned char>(b[i - 1]) <= 1);
+      if (starts) {
+        texts.emplace_back();
+        // The sheets begin a line only from position 3 of a follow-on record; the BOOK's line
+        // break before it must not be at position 1, where it is not read.
+        EXPECT_TRUE(!followOn || i % kRecord >= 2) << length << " at " << i;
+        EXPECT_EQ(b[i - (i > 0 ? 1 : 0)], '\x01') << length << " at " << i;
+        EXPECT_TRUE(i < kRecord + 1 || (i - 1) % kRecord != 0) << length << " at " << i;
+      }
+      if (c >= 2) texts.back() += static_cast<char>(c);
+      // A 0 at a record's start after a line end would end the line a second time.
+      if (c == 0 && followOn && i % kRecord == 0) {
+        EXPECT_GE(static_cast<unsigned char>(b[i - 1]), 2) << length << " at " << i;
+      }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{lines[0], "bbb", "c", "dd"})) << length;
+  }
+}
+
+TEST(ConverterTest, GivenNamesInBracketsOrQuotesStayOne) {
+  const struct {
+    const char* given;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"Rosemary (Rose Marie)", {"Rosemary", "(Rose Marie)"}},
+      {"John Francis \"Honey Fitz\"", {"John", "Francis", "\"Honey Fitz\""}},
+      {"\"Jack\" Thomas", {"\"Jack\"", "Thomas"}},
+      {"Anne [Nancy] Lee", {"Anne", "[Nancy]", "Lee"}},
+      {"George (10th/11th Earl of)", {"George", "(10th/11th Earl of)"}},
+      {"Mary ( Molly )", {"Mary", "( Molly )"}},
+      {"Ann (never closed", {"Ann", "(never closed"}},
+      {"  Plain   names ", {"Plain", "names"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GivenNames(c.given), c.names) << c.given;
+  // Beyond the three slots the names share the third, as before.
+  const Conversion conversion = ConvertGedcom(
+      Gedcom("0 @I1@ INDI\n1 NAME Rosemary (Rose Marie) Ann Lee /Kennedy/\n"));
+  EXPECT_EQ(conversion.description.persons[0].given,
+            (std::array<std::string, 3>{"Rosemary", "(Rose Marie)", "Ann Lee"}));
+}
+
+TEST(ConverterTest, PlacesMapOntoThePafLevels) {
+  using Levels = std::array<std::string, 4>;
+  const std::vector<int> kennedyForm = {1, 0, 2, 3, 4};  // City, Zip_Code, County, State, Country
+  const struct {
+    std::vector<std::string> parts;
+    std::vector<int> form;
+    Levels levels;
+  } cases[] = {
+      {{"Boston"}, {}, {"Boston", "", "", ""}},
+      {{"London", "England"}, {}, {"London", "", "England", ""}},
+      {{"Richmond", "Virginia", "USA"}, {}, {"Richmond", "", "Virginia", "USA"}},
+      {{"Salem", "Essex", "Massachusetts", "USA"}, {}, {"Salem", "Essex", "Massachusetts", "USA"}},
+      {{"Hyannis", "", "", "MA", "USA"}, {}, {"Hyannis", "", "MA", "USA"}},
+      {{"Seoul", "", "Korea"}, {}, {"Seoul", "", "Korea", ""}},
+      {{"Kew", "", "", ""}, {}, {"Kew", "", "", ""}},  // four positions stay where they stand
+      {{"", "Suffolk", "", "USA"}, {}, {"", "Suffolk", "", "USA"}},
+      {{"Ward 5", "Boston", "Suffolk", "MA", "USA"}, {}, {"Ward 5, Boston", "Suffolk", "MA", "USA"}},
+      {{"Hyannis", "", "", "MA", "USA"}, kennedyForm, {"Hyannis", "", "MA", "USA"}},
+      {{"Brookline", "02146", "Norfolk County", "MA", "USA"},
+       kennedyForm,
+       {"Brookline", "Norfolk County", "MA", "USA"}},
+      // A place with another number of parts than the form follows the rules without it.
+      {{"London", "England"}, kennedyForm, {"London", "", "England", ""}},
+      {{"Oxford", "Oxon", "England"}, {4, 2, 1}, {"England", "Oxon", "", "Oxford"}},
+      {{"", "", ""}, {}, {"", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& part : c.parts) shown += part + ",";
+    EXPECT_EQ(PlaceLevels(c.parts, c.form), c.levels) << shown;
+  }
+  // The header's form is read from PLAC FORM; a postal code it names is left out with a warning.
+  const Conversion conversion = ConvertGedcom(
+      "0 HEAD\n1 CHAR UTF-8\n1 PLAC\n2 FORM City, Zip_Code, County, State, Country\n"
+      "0 @I1@ INDI\n1 BIRT\n2 PLAC Ann Arbor, 48109, Washtenaw County, MI, USA\n"
+      "1 DEAT\n2 PLAC Richmond, Virginia, USA\n0 TRLR\n");
+  const auto& p = conversion.description.persons[0];
+  EXPECT_EQ(p.birthPlace.levels, (Levels{"Ann Arbor", "Washtenaw County", "MI", "USA"}));
+  EXPECT_EQ(p.deathPlace.levels, (Levels{"Richmond", "", "Virginia", "USA"}));
+  EXPECT_TRUE(HasWarning(conversion, "\"48109\" is a part of the place form")) << AllWarnings(conversion);
+  EXPECT_EQ(conversion.warningCounts, (std::map<std::string, int>{{"place part", 1}}));
+}
+
+TEST(ConverterTest, WhatPafCannotHoldIsKeptWhereItCanBeAndCountedWhereNot) {
+  const Conversion c = ConvertGedcom(Gedcom(
+      "0 @I1@ INDI\n1 NAME George (10th/11th Earl of) /DUNBAR/\n1 SEX M\n1 BAPM\n2 DATE 12 FEB 1863\n"
+      "2 PLAC Boston, Suffolk, MA, USA\n1 BIRT\n2 DATE 23 AD\n1 BIRT\n2 DATE 1 JAN 30\n"
+      "1 OCCU Weaver\n1 NAME Geordie /Dunbar/\n1 CHAN\n2 DATE 1 JAN 2000\n"
+      "0 @I2@ INDI\n1 CHR\n2 DATE 1 MAY 1900\n1 BAPM\n2 DATE 2 MAY 1900\n1 OCCU Smith\n"
+      "1 DEAT\n2 DATE 18 Oct 1101 Tarsus\n1 BURI\n2 DATE 500 BC\n"
+      "0 @F1@ FAM\n1 HUSB @I1@\n1 MARR\n1 MARR\n1 DIV\n"));
+  const auto& p = c.description.persons;
+  EXPECT_EQ(p[0].surname, "DUNBAR");
+  EXPECT_EQ(p[0].given[0], "George");
+  EXPECT_EQ(p[0].christeningDate.year, 1863);  // the baptism, as there is no CHR
+  EXPECT_EQ(p[0].christeningPlace.levels[0], "Boston");
+  EXPECT_EQ(p[0].birthDate.year, 23);
+  EXPECT_EQ(p[1].christeningDate.day, 1);  // the CHR, not the BAPM
+  EXPECT_EQ(p[1].deathDate.year, 1101);
+  EXPECT_EQ(p[1].deathDate.day, 18);
+  const std::string all = AllWarnings(c);
+  EXPECT_TRUE(HasWarning(c, "@I1@: name \"George (10th/11th Earl of) /DUNBAR/\" has more than "
+                            "one pair of slashes; the last pair is the surname \"DUNBAR\""))
+      << all;
+  EXPECT_TRUE(HasWarning(c, "@I1@: OCCU left out: PAF 2 has no field for it (and in 1 more"))
+      << all;
+  EXPECT_TRUE(HasWarning(c, "@I2@: date \"18 Oct 1101 Tarsus\": the date is kept")) << all;
+  EXPECT_EQ(c.warningCounts, (std::map<std::string, int>{{"BC date", 1},
+                                                         {"cut to 17 characters", 1},
+                                                         {"name with several slashes", 1},
+                                                         {"other facts", 3},
+                                                         {"second birth", 1},
+                                                         {"second christening", 1},
+                                                         {"second marriage", 1},
+                                                         {"second name", 1},
+                                                         {"words after a date", 1}}))
+      << all;
+}
+
+TEST(ConverterTest, CrossReferenceNumbersBecomeRinsWhenTheyAllCan) {
+  const std::string persons =
+      "0 @I5@ INDI\n1 NAME Ann /Lee/\n1 FAMS @F2@\n0 @I2@ INDI\n1 NAME Bob /Lee/\n"
+      "1 SEX M\n1 FAMS @F2@\n";
+  const Conversion numbered =
+      ConvertGedcom(Gedcom(persons + "0 @F2@ FAM\n1 HUSB @I2@\n1 WIFE @I5@\n"));
+  const auto& d = numbered.description;
+  ASSERT_EQ(d.persons.size(), 5u);
+  EXPECT_TRUE(numbered.rinsFromXrefs);
+  EXPECT_EQ(d.persons[4].given[0], "Ann");
+  EXPECT_EQ(d.persons[1].given[0], "Bob");
+  EXPECT_EQ(d.persons[0].sex, '\0');  // RIN 1 is an empty record
+  EXPECT_EQ(numbered.personXrefs, (std::vector<std::string>{"", "@I2@", "", "", "@I5@"}));
+  ASSERT_EQ(d.families.size(), 2u);
+  EXPECT_EQ(d.families[1].husband, 2);
+  EXPECT_EQ(d.families[1].wife, 5);
+  EXPECT_EQ(d.persons[4].marriages, (std::vector<int>{2}));
+  // Written and read back, the empty records are there and the links hold.
+  const pafwriter::PafFiles files = pafwriter::BuildPafFiles(d);
+  EXPECT_EQ(files.indiv2.size(), 6 * pafwriter::kPersonRecordSize);
+
+  // Mixed letters, a number 0 or a number too big: file order.
+  for (const char* other : {"@P7@", "@I0@", "@I65536@", "@I3a@", "@I02@"}) {
+    const Conversion inOrder = ConvertGedcom(
+        Gedcom(persons + "0 " + other + " INDI\n1 NAME Cy\n0 @F2@ FAM\n1 HUSB @I2@\n"));
+    EXPECT_FALSE(inOrder.rinsFromXrefs) << other;
+    EXPECT_EQ(inOrder.description.persons.size(), 3u) << other;
+    EXPECT_EQ(inOrder.description.persons[0].given[0], "Ann") << other;
+    EXPECT_TRUE(inOrder.mrinsFromXrefs) << other;
+  }
+  // The list names each person by RIN.
+  EXPECT_EQ(PersonList(numbered),
+            "    2  @I2@       Bob Lee\n"
+            "    5  @I5@       Ann Lee\n");
 }
 
 TEST(ConverterTest, OtherStructuralProblemsAreWarned) {

@@ -118,13 +118,13 @@ TEST_F(BatchReportTest, WritesWhatTheMenusWriteForEachKind) {
 }
 
 TEST_F(BatchReportTest, BookNotesOptionsAreTheMenusOptions) {
-  // "K" (each paragraph as one line) set to N in the print reports menu, then ESC to save and
-  // ESC back to the main menu.
+  // "J" (a line between notes) set to Y in the print reports menu, then ESC to save and ESC
+  // back to the main menu.
   const std::string expected = Interactive('C',
-                                           "4K"
-                                           "N<Esc><Esc>4" +
+                                           "4J"
+                                           "Y<Esc><Esc>4" +
                                                GenerationKeys(2) + SearchKeys(1, 0, 1) + "<Enter>");
-  ASSERT_EQ(Batch({"book", "--rin", "1", "--generations", "2", "--notes-one-line", "N", "--out",
+  ASSERT_EQ(Batch({"book", "--rin", "1", "--generations", "2", "--notes-blank-line", "Y", "--out",
                    dir.File("batch.txt")}),
             0)
       << errors.str();

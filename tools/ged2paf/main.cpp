@@ -1,7 +1,9 @@
-// ged2paf [--replace] [--quiet] input.ged outdir: converts a GEDCOM file into the four PAF 2
-// files NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir (created when missing). PAF
-// files already in outdir are replaced only with --replace, so a database is never overwritten
-// by mistake. Warnings go to standard error, then one line that sums up the conversion.
+// ged2paf [--replace] [--quiet] [--list] input.ged [outdir]: converts a GEDCOM file into the
+// four PAF 2 files NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir (created when
+// missing). PAF files already in outdir are replaced only with --replace, so a database is never
+// overwritten by mistake. --list writes one line per person (RIN, cross-reference, name, birth
+// year) to standard output; with --list the outdir may be left out. Warnings go to standard
+// error, then one line that sums up the conversion.
 
 #include <cctype>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gedcom/conversion_report.h"
 #include "gedcom/converter.h"
 #include "gedcom/gedcom_reader.h"
 #include "pafwriter/paf_writer.h"
@@ -17,14 +20,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ged2paf [--replace] [--quiet] input.ged outdir\n"
+    "usage: ged2paf [--replace] [--quiet] [--list] input.ged outdir\n"
+    "       ged2paf --list input.ged\n"
     "       ged2paf --help | --version\n"
     "\n"
     "Converts a GEDCOM 5.5 file (ANSEL, UTF-8, UTF-16, ASCII or IBM PC) into the four PAF 2\n"
-    "files NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir.\n"
+    "files NAME2.DAT, INDIV2.DAT, MARR2.DAT and NOTES2.DAT in outdir. When every person's\n"
+    "cross-reference is one letter and a number (@I105@), that number is the RIN; otherwise\n"
+    "the persons are numbered in the order of the file. Families and MRINs the same.\n"
     "\n"
     "  --replace  replace PAF files that outdir already holds\n"
-    "  --quiet    print only the summary line, not each warning\n";
+    "  --quiet    print only the summary line, not each warning\n"
+    "  --list     write each person's RIN, cross-reference, name and birth year to standard\n"
+    "             output (without outdir nothing else is written)\n";
 
 // The first of the four PAF files that directory already holds, in any case, or "".
 std::string ExistingPafFile(const std::filesystem::path& directory) {
@@ -45,30 +53,13 @@ int Usage(const std::string& error) {
   return 2;
 }
 
-// "50 persons, 19 families, 12 notes written to out; 3 warnings: 2 date, 1 name suffix"
-std::string Summary(const treeloom::gedcom::Conversion& conversion, const std::string& outDir) {
-  const auto& d = conversion.description;
-  std::size_t notes = 0;
-  for (const auto& person : d.persons) notes += person.notes.empty() ? 0 : 1;
-  std::string line = "ged2paf: " + std::to_string(d.persons.size()) + " persons, " +
-                     std::to_string(d.families.size()) + " families, " + std::to_string(notes) +
-                     " notes written to " + outDir + "; ";
-  int total = 0;
-  std::string kinds;
-  for (const auto& [kind, count] : conversion.warningCounts) {
-    total += count;
-    kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
-  }
-  if (total == 0) return line + "no warnings";
-  return line + std::to_string(total) + (total == 1 ? " warning: " : " warnings: ") + kinds;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace treeloom;
   bool replace = false;
   bool quiet = false;
+  bool list = false;
   std::vector<std::string> operands;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -84,6 +75,8 @@ int main(int argc, char** argv) {
       replace = true;
     } else if (arg == "--quiet" || arg == "-q") {
       quiet = true;
+    } else if (arg == "--list") {
+      list = true;
     } else if (arg == "--") {
       for (++i; i < argc; ++i) operands.emplace_back(argv[i]);
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -92,9 +85,11 @@ int main(int argc, char** argv) {
       operands.push_back(arg);
     }
   }
-  if (operands.size() != 2) return Usage("needs an input file and an output directory");
+  if (operands.size() != 2 && !(list && operands.size() == 1)) {
+    return Usage("needs an input file and an output directory");
+  }
   const std::string input = operands[0];
-  const std::string outDir = operands[1];
+  const std::string outDir = operands.size() == 2 ? operands[1] : "";
   try {
     if (std::filesystem::is_directory(input)) {
       std::cerr << "ged2paf: " << input << " is a directory; give the GEDCOM file to convert\n";
@@ -112,6 +107,18 @@ int main(int argc, char** argv) {
       return 1;
     }
     const gedcom::Conversion conversion = gedcom::ConvertGedcom(bytes.str());
+    const auto warnings = [&] {
+      if (quiet) return;
+      for (const std::string& warning : conversion.warnings) {
+        std::cerr << "ged2paf: warning: " << warning << "\n";
+      }
+    };
+    if (outDir.empty()) {
+      std::cout << gedcom::PersonList(conversion) << std::flush;
+      warnings();
+      std::cerr << "ged2paf: " << gedcom::ConversionSummary(conversion, "") << "\n";
+      return std::cout ? 0 : 1;
+    }
     const pafwriter::PafFiles files = pafwriter::BuildPafFiles(conversion.description);
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
@@ -126,12 +133,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     pafwriter::WritePafFiles(files, outDir);
-    if (!quiet) {
-      for (const std::string& warning : conversion.warnings) {
-        std::cerr << "ged2paf: warning: " << warning << "\n";
-      }
-    }
-    std::cerr << Summary(conversion, outDir) << "\n";
+    if (list) std::cout << gedcom::PersonList(conversion) << std::flush;
+    warnings();
+    std::cerr << "ged2paf: " << gedcom::ConversionSummary(conversion, outDir) << "\n";
     return 0;
   } catch (const gedcom::GedcomError& e) {
     std::cerr << "ged2paf: " << input << ": " << e.what() << "\n";
