@@ -1,5 +1,7 @@
 #include "config/file_setup.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "config/config_file.h"
@@ -16,16 +18,20 @@ void AssignPafFiles(const Settings& settings, PafDatabase& db) {
   db.Assign(DataDirectory(settings));
 }
 
-void CheckPafFiles(Console& console, SettingsCopy& copy) {
-  copy.pafFilesFound = true;
+std::string PafFilesProblem(const SettingsCopy& copy) {
   const std::string directory = DataDirectory(copy.settings);
   for (PafFile file : kPafFiles) {
     if (!FileExists(directory + PafFileName(file))) {
-      PathNotFoundAlert(console, "PAF DATA");
-      copy.pafFilesFound = false;
-      return;
+      return "PAF data file " + std::string(PafFileName(file)) + " not found in " +
+             ToOsPath(copy.settings.dataFileLocation);
     }
   }
+  return {};
+}
+
+void CheckPafFiles(Console& console, SettingsCopy& copy) {
+  copy.pafFilesFound = PafFilesProblem(copy).empty();
+  if (!copy.pafFilesFound) PathNotFoundAlert(console, "PAF DATA");
 }
 
 void OpenPafFiles(PafDatabase& db) { db.Open(); }
@@ -59,17 +65,27 @@ ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPa
   return ProgramFile::None;
 }
 
-void TestOutputFile(Console& console, SettingsCopy& copy) {
-  copy.outputFileReady = true;
+std::string OutputFileProblem(const SettingsCopy& copy) {
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
-  std::optional<TextOutputFile> file;
-  if (OutputFileConflict(copy, path) == ProgramFile::None) file = TextOutputFile::TryCreate(path);
-  if (!file) {
-    PathNotFoundAlert(console, "Output");
-    copy.outputFileReady = false;
-    return;
+  switch (OutputFileConflict(copy, path)) {
+    case ProgramFile::PafData:
+      return "the output file " + path + " is one of the PAF data files";
+    case ProgramFile::Settings:
+      return "the output file " + path + " is the settings file";
+    case ProgramFile::WorkFile:
+      return "the output file " + path + " is a work file of the program";
+    case ProgramFile::None:
+      break;
   }
+  std::optional<TextOutputFile> file = TextOutputFile::TryCreate(path);
+  if (!file) return "cannot create the output file " + path + ": " + std::strerror(errno);
   file->Close();
+  return {};
+}
+
+void TestOutputFile(Console& console, SettingsCopy& copy) {
+  copy.outputFileReady = OutputFileProblem(copy).empty();
+  if (!copy.outputFileReady) PathNotFoundAlert(console, "Output");
 }
 
 TextOutputFile OpenOutputFile(SettingsCopy& copy) {

@@ -17,9 +17,12 @@ std::string DataDirectory(const Settings& settings);
 
 // Attaches the four full names of the data directory to db; opens nothing.
 void AssignPafFiles(const Settings& settings, PafDatabase& db);
-// Sets copy.pafFilesFound: whether NAME2.DAT, INDIV2.DAT, NOTES2.DAT and MARR2.DAT all exist in
-// the data directory (tested in that order, stopping at the first missing one). One "PAF DATA"
-// alert when one is missing, whichever it is.
+// What keeps the data directory from serving a report: the first of NAME2.DAT, INDIV2.DAT,
+// NOTES2.DAT and MARR2.DAT (tested in that order) that does not exist, as one line naming it
+// and the directory; "" when all four are there.
+std::string PafFilesProblem(const SettingsCopy& copy);
+// Sets copy.pafFilesFound (PafFilesProblem finds nothing); one "PAF DATA" alert when a file is
+// missing, whichever it is.
 void CheckPafFiles(Console& console, SettingsCopy& copy);
 // Opens the four attached files read-only, again from the start when already open. Failures
 // are not reported (CheckPafFiles has run before).
@@ -35,8 +38,12 @@ enum class ProgramFile { None, PafData, Settings, WorkFile };
 // the file exists yet or not. Such a path is never created or emptied.
 ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPath);
 
-// Sets copy.outputFileReady: creates the file at OutputFileLocation anew, empty, and closes it;
-// the "Output" alert when it cannot be created or is one of the program's files.
+// Creates the file at OutputFileLocation anew, empty, and closes it. Returns what kept it from
+// being made, as one line naming the file (one of the program's files, or the system's reason
+// it cannot be created), or "" when it was made.
+std::string OutputFileProblem(const SettingsCopy& copy);
+// Sets copy.outputFileReady (OutputFileProblem finds nothing); the "Output" alert when the file
+// could not be made.
 void TestOutputFile(Console& console, SettingsCopy& copy);
 
 // Sets copy.outputFileReady and creates the output file anew, open for writing, in UTF-8 when

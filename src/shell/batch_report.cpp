@@ -79,38 +79,6 @@ SettingsSource BatchSource(const CommandLine& line, const std::string& out) {
   return source;
 }
 
-// What the screens would have refused: PAF files missing.
-void CheckPafData(const SettingsCopy& copy) {
-  const std::string directory = DataDirectory(copy.settings);
-  for (PafFile file : kPafFiles) {
-    if (!FileExists(directory + PafFileName(file))) {
-      throw RunFailure{"PAF data file " + std::string(PafFileName(file)) + " not found in " +
-                       ToOsPath(copy.settings.dataFileLocation)};
-    }
-  }
-}
-
-// An output file that is one of the program's files, or that cannot be made: checked last, once
-// nothing else can stop the report, so that a refused request leaves an existing file as it was.
-void CheckOutputFile(const SettingsCopy& copy) {
-  const std::string out = ToOsPath(copy.settings.outputFileLocation);
-  switch (OutputFileConflict(copy, out)) {
-    case ProgramFile::PafData:
-      throw RunFailure{"the output file " + out + " is one of the PAF data files"};
-    case ProgramFile::Settings:
-      throw RunFailure{"the output file " + out + " is the settings file"};
-    case ProgramFile::WorkFile:
-      throw RunFailure{"the output file " + out + " is a work file of the program"};
-    case ProgramFile::None:
-      break;
-  }
-  std::optional<TextOutputFile> file = TextOutputFile::TryCreate(out);
-  if (!file) {
-    throw RunFailure{"cannot create the output file " + out + ": " + std::strerror(errno)};
-  }
-  file->Close();
-}
-
 // The number of the person's marriage the report is about, 0 when there is only one; a person,
 // marriage or list that the arguments do not settle is a BadRequest.
 long SettleRequest(const SettingsCopy& copy, const ReportRequest& request,
@@ -266,14 +234,22 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
     LoadSettings(copy, source);
     TextScreen screen;
     DeriveSettings(screen, copy);
-    CheckPafData(copy);
+    // What the screens would have refused: PAF files missing.
+    if (const std::string problem = PafFilesProblem(copy); !problem.empty()) {
+      throw RunFailure{problem};
+    }
     std::string keys;
     if (!request.all) {
       std::size_t marriageCount = 0;
       const long marriage = SettleRequest(copy, request, marriageCount);
       keys = SearchKeys(request.rin, marriage, marriageCount);
     }
-    CheckOutputFile(copy);
+    // An output file that is one of the program's files, or that cannot be made: checked last,
+    // once nothing else can stop the report, so that a refused request leaves an existing file
+    // as it was.
+    if (const std::string problem = OutputFileProblem(copy); !problem.empty()) {
+      throw RunFailure{problem};
+    }
     if (request.kind == "chart" || request.kind == "book") {
       // The chart waits for a key after its index, the BOOK after its "FINISHED".
       keys = GenerationKeys(request.generations) + keys + "<Enter>";
