@@ -139,7 +139,7 @@ void MemorySort(NameIndex& index, TextScreen& screen) {
   std::array<std::string, kMemorySortSlots> slots;
   int n = 0;
   for (std::string line; n < kMemorySortSlots && reader.ReadLine(line);) {
-    if (IsIndexEntry(line)) slots[n++] = line.substr(0, kMemorySortSlotWidth);
+    if (IsIndexEntry(line)) slots[n++] = line;
   }
 
   // Shell's method with exchange passes: at each gap, passes until one exchanges nothing.

@@ -35,9 +35,8 @@ namespace treeloom {
 // of the closing count.
 enum class IndexReport { Book, Chart };
 
-// MemorySort's table: 800 slots of at most 55 characters.
+// MemorySort's table: 800 slots, each holding its entry whole.
 inline constexpr int kMemorySortSlots = 800;
-inline constexpr std::size_t kMemorySortSlotWidth = 55;
 
 // The entry of person, with the number text last. Book: "SMITH, John Henry  (1850-1910) 23"
 // (birth year "   0" and death year four blanks when unknown); Chart: "SMITH, John Henry 12".
@@ -84,7 +83,7 @@ void EndAppending(NameIndex& index);
 // (a 16-bit count would wrap and send a long index to the 800-slot table).
 long CountIndexEntries(NameIndex& index);
 // Sorts the entries of index.$$$ into sorted.$$$ in byte order through the 800-slot table,
-// each cut to 55 characters, identical neighbours written once; progress on rows 20 and 22.
+// each kept whole, identical neighbours written once; progress on rows 20 and 22.
 void MemorySort(NameIndex& index, TextScreen& screen);
 // The scan's result: each key strictly between "A" and "z" once, in byte order, with the
 // first line of index.$$$ that has it, written whole. The key is the line itself, for the

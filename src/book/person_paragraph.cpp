@@ -288,7 +288,7 @@ void WriteMarriageSentence(BookState& state, int i) {
   } else {
     buffer += " " + state.words.marriedText;
   }
-  if (state.severalMarriages) buffer += "(" + std::to_string(i).substr(0, 1) + ") ";
+  if (state.severalMarriages) buffer += "(" + std::to_string(i) + ") ";
   const bool hasPlace = HasAnyLevel(marriage.marriagePlaceText);
   if (!state.continuedMark) {
     buffer += marriage.marriageDateText;

@@ -19,8 +19,6 @@ namespace treeloom {
 namespace {
 
 constexpr int kFinishedToneHz = 500;
-// A descendant's index entry keeps this many digits of the page number.
-constexpr std::size_t kPersonPageDigits = 3;
 
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
 
@@ -205,7 +203,7 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
   buffer += ".";
   // The index names the page the paragraph begins on: written first, a paragraph whose last
   // line ends a page would otherwise be indexed on the next one.
-  const std::string page = std::to_string(out.pageNumber).substr(0, kPersonPageDigits);
+  const std::string page = std::to_string(out.pageNumber);
   if (!chart.marriageListMode || buffer.size() > kParagraphWriteLength) {
     WrapParagraph(out);
     out.extraDot = true;

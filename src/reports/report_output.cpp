@@ -18,7 +18,6 @@ constexpr double kPageLengthInches = 11.0;
 constexpr double kPageWidthInches = 8.5;
 constexpr double kMarginInches = 1.0;  // top, bottom, left and right
 constexpr int kScreenLineWidth = 80;
-constexpr std::size_t kPageLabelWidth = 8;
 constexpr std::size_t kTitleNameWidth = 66;
 
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
@@ -137,7 +136,7 @@ bool ScreenPause(ReportOutput& out) {
 
 // The centred "Page n" line under the footer; it is not counted.
 void PageLabel(ReportOutput& out) {
-  const std::string label = ("Page " + std::to_string(out.pageNumber)).substr(0, kPageLabelWidth);
+  const std::string label = "Page " + std::to_string(out.pageNumber);
   WriteMargin(out);
   FurnitureRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
   EmitFurniture(out, label);

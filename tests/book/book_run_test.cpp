@@ -217,6 +217,29 @@ TEST_F(BookRunTest, APersonRecordedAsTheirOwnDescendantIsReferredBack) {
   EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
+TEST_F(BookRunTest, NumbersAreWrittenWhole) {
+  // A base person of eleven marriages whose index entry passes 55 characters, in an index of
+  // fewer than 800 entries: the marriages are numbered "(10) " and "(11) ", and the entry
+  // keeps its years and its number.
+  PafDescription d;
+  PafPerson ferdinand = Person("Ferdinand-Viktor Albert-Meinrad", "Hohenzollern-Sigm", 'M', 1865);
+  ferdinand.deathDate = Date(1927);
+  d.persons = {ferdinand};
+  for (int i = 1; i <= 11; ++i) {
+    d.persons.push_back(Person("Wife" + std::to_string(i), "Roe", 'F'));
+    d.families.push_back(Family(1, i + 1));
+  }
+  const std::string text = WriteBook(d, 1, 1);
+  for (const char* sentence :
+       {".  Ferdinand-Viktor married (9) to Wife9 ROE .", "  Ferdinand-Viktor married (10) to Wife10 ROE .",
+        "  Ferdinand-Viktor married (11) to Wife11 ROE .\r\n"}) {
+    EXPECT_NE(text.find(sentence), std::string::npos) << sentence << "\n" << text;
+  }
+  EXPECT_NE(text.find("\r\nHOHENZOLLERN-SIGM\r\n     Ferdinand-Viktor Albert-Mein (1865-1927).1\r\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(BookRunTest, FailuresOfTheTemporaryAndTheOutputFileAreFatalAndLeaveNoFile) {
   // perslist.$$$ cannot be created: the program directory is gone.
   config.settings.printIndex = "N";

@@ -61,7 +61,7 @@ Lines SplitLines(const std::string& text) {
 
 // Random entries with what trips a sort: duplicates, "Mc" and "Mac" surnames in both cases,
 // lines starting with digits, blanks, "_" and signs, keys at and beyond "z", accented capitals
-// (above "z" in byte order) and given names long enough to pass the 55-character slot.
+// (above "z" in byte order) and given names long enough to pass 55 characters.
 Lines RandomEntries(std::mt19937& random, int count) {
   const Lines surnames = {"SMITH",
                           "McDONALD",
@@ -204,7 +204,7 @@ TEST_F(NameIndexTest, ScanSortPlacesMcAmongMcOnlyForTheBook) {
   }
 }
 
-TEST_F(NameIndexTest, MemorySortKeepsOneOfEachCutEntryInByteOrder) {
+TEST_F(NameIndexTest, MemorySortKeepsOneOfEachEntryWholeInByteOrder) {
   for (unsigned seed = 1; seed <= 10; ++seed) {
     std::mt19937 random(seed);
     const Lines lines = RandomEntries(random, static_cast<int>(seed) * 80);
@@ -214,7 +214,7 @@ TEST_F(NameIndexTest, MemorySortKeepsOneOfEachCutEntryInByteOrder) {
 
     Lines expected;
     for (const std::string& line : lines) {
-      if (!line.empty() && line[0] != '_') expected.push_back(line.substr(0, 55));
+      if (!line.empty() && line[0] != '_') expected.push_back(line);
     }
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
@@ -233,7 +233,7 @@ TEST_F(NameIndexTest, MemorySortOrdersBytesNotLetters) {
 
 TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
   // 800 different entries of one form the scan and the memory sort treat alike: no "Mc", every
-  // key between "A" and "z", none longer than 55 characters.
+  // key between "A" and "z".
   std::mt19937 random(7);
   Lines entries;
   for (int i = 0; i < 800; ++i) {

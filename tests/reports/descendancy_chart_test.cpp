@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "support/console_fixture.h"
@@ -296,6 +297,31 @@ TEST_F(ChartTest, IndexEntriesCarryThePageOfTheirParagraph) {
   EXPECT_EQ(f.screen.RowText(14).find("PRINTING"), std::string::npos);
   EXPECT_FALSE(setup.dir.Exists("index.$$$"));
   EXPECT_FALSE(setup.dir.Exists("sorted.$$$"));
+}
+
+TEST_F(ChartTest, PagesFromOneThousandOnAreNamedInFull) {
+  // A base person whose notes fill a thousand pages, his wife and their son after them: the
+  // page labels and the index name four-digit pages.
+  setup.settings.printNotes = "Y";
+  setup.settings.printIndex = "Y";
+  PafDescription d;
+  d.persons = {Person("Adam", "Long", 'M'), Person("Eve", "Wood", 'F'), Person("Kid", "Long", 'M')};
+  for (int line = 0; line < 76000; ++line) d.persons[0].notes += std::string("x\0", 2);
+  d.families = {Family(1, 2, {3})};
+  Run("2<Enter>", GivenFamily(1, 1, 2), d);
+  const std::string out = setup.OutputText();
+  const std::size_t kid = out.find("...2 Kid LONG.");
+  ASSERT_NE(kid, std::string::npos) << out.size();
+  const auto page = std::to_string(std::count(out.begin(), out.begin() + kid, '\f') + 1);
+  ASSERT_EQ(page.size(), 4u) << out.size();
+  // 110 / 2 - 9 / 2 = 50.5 rounds to 51.
+  EXPECT_NE(out.find("\r\n" + Blanks(51) + "Page 1000\r\n\f"), std::string::npos);
+  EXPECT_NE(out.find("\r\n" + Blanks(51) + "Page " + page + "\r\n\f", kid), std::string::npos);
+  const std::size_t index = out.find("INDEX\r\n", kid);
+  ASSERT_NE(index, std::string::npos);
+  EXPECT_NE(out.find("\r\nLONG               Adam 1,  Kid " + page + "\r\n", index),
+            std::string::npos);
+  EXPECT_NE(out.find("\r\nWOOD               Eve " + page + "\f", index), std::string::npos);
 }
 
 class PrinterChartTest : public ChartTest {

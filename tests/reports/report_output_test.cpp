@@ -120,7 +120,7 @@ TEST_F(ReportOutputTest, IndexPagesCarryTheIndexHeading) {
 
 TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
   // Title_Name replaces the title, cut at 66 characters; longer than the line it starts at
-  // column 1. The page label is cut at 8 characters.
+  // column 1. The page label keeps every digit of the page number.
   copy.derived.printTitleOn = true;
   settings.titleName = std::string(60, 'T') + "123456789";
   out.textSheet = true;
@@ -129,7 +129,7 @@ TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
   out.lineCount = 76;
   WriteLine(out, "X");
   const std::string text = FileText();
-  EXPECT_EQ(text, "X\r\n" + Rule(65) + Blanks(29) + "Page 100\r\n\f" + std::string(60, 'T') +
+  EXPECT_EQ(text, "X\r\n" + Rule(65) + Blanks(28) + "Page 1000\r\n\f" + std::string(60, 'T') +
                       "123456\r\n" + Rule(65) + "\r\n");
 }
 
