@@ -56,7 +56,7 @@ void FormatPlaces(const std::vector<std::string>& texts) {
                                  PlaceStyle::BurialStyle, PlaceStyle::PlainStyle}) {
     PlacePhrase(levels, style, texts[9]);
   }
-  CountyWord(levels[2], levels[3], texts[9]);
+  CountyWord(levels[1], levels[2], levels[3], texts[9]);
   bool listed = false;
   IsListedCountry(levels[2], listed);
   HasAnyLevel(levels);

@@ -212,8 +212,11 @@ void WriteNotesParents(BookState& state, Rin spouseRin) {
   if (text.find("PARENTS") == std::string::npos && text.find("Parents") == std::string::npos) {
     return;
   }
+  // Without a colon there is no list of names to take, and the relation words would stand
+  // before the note's own words.
   const std::size_t colon = text.find(':');
-  text.erase(0, colon == std::string::npos ? 1 : std::min(text.size(), colon + 2));
+  if (colon == std::string::npos) return;
+  text.erase(0, std::min(text.size(), colon + 2));
   // The names end at the first full stop, or where the stored line ends (bytes 0 and 1 are no
   // characters of the text).
   text = text.substr(0, text.find_first_of(std::string_view(".\0\1", 3)));

@@ -25,7 +25,8 @@ void WritePersonParagraph(BookState& state, Rin rin);
 // " and " the mother, then ", ". A mother known alone takes the relationship words herself.
 void WriteParentsClause(BookState& state, const PersonRecord& record);
 // Writes "son of" (or "daughter of", "child of") and the text after "PARENTS:" or "Parents:" of
-// the spouse's first notes record, up to its first full stop, then ", ".
+// the spouse's first notes record, up to its first full stop, then ", "; nothing when the text
+// holds no colon.
 void WriteNotesParents(BookState& state, Rin spouseRin);
 // The name part and life events of the person in CurrentPerson (rin 0: an unknown spouse),
 // ended by ".".

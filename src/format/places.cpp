@@ -1,5 +1,8 @@
 #include "format/places.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace treeloom {
 
 void MarkUncertainPlace(std::string& text) {
@@ -18,13 +21,32 @@ void IsListedCountry(const std::string& text, bool& listed) {
   }
 }
 
-std::string CountyWord(const std::string& level3, const std::string& level4,
-                       const std::string& countySuffix) {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+}  // namespace
+
+bool EndsInCountyWord(const std::string& level, const std::string& word) {
+  const std::string lower = Lower(level);
+  if (Lower(word) == " shire") return lower.ends_with("shire");
+  if (Lower(word) != " county" && Lower(word) != " co") return false;
+  const std::size_t blank = lower.rfind(' ');
+  const std::string last = blank == std::string::npos ? lower : lower.substr(blank + 1);
+  return last == "county" || last == "co" || last == "co.";
+}
+
+std::string CountyWord(const std::string& level2, const std::string& level3,
+                       const std::string& level4, const std::string& countySuffix) {
   bool listed = false;
   IsListedCountry(level3, listed);
   if (!level4.empty() || listed) return "";
-  if (level3 == "England") return " Shire";
-  return countySuffix;
+  const std::string word = level3 == "England" ? " Shire" : countySuffix;
+  return EndsInCountyWord(level2, word) ? "" : word;
 }
 
 namespace {
@@ -57,11 +79,11 @@ std::string Burial(const PlaceTexts& l, const std::string& countySuffix) {
   std::string phrase = l[0];
   if (!l[1].empty()) {
     phrase += ", " + l[1];
-    if (l[3].empty()) phrase += countySuffix;
+    if (l[3].empty() && !EndsInCountyWord(l[1], countySuffix)) phrase += countySuffix;
   }
   if (!l[2].empty()) {
     phrase += ", " + l[2];
-    if (!l[3].empty()) phrase += countySuffix;
+    if (!l[3].empty() && !EndsInCountyWord(l[2], countySuffix)) phrase += countySuffix;
   }
   if (!l[3].empty()) phrase += ", " + l[3];
   return phrase;
@@ -81,9 +103,9 @@ std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
                         const std::string& countySuffix) {
   switch (style) {
     case PlaceStyle::TrailingStyle:
-      return Trailing(levels, CountyWord(levels[2], levels[3], countySuffix));
+      return Trailing(levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
     case PlaceStyle::JoinedStyle:
-      return Joined(levels, CountyWord(levels[2], levels[3], countySuffix));
+      return Joined(levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
     case PlaceStyle::BurialStyle: return Burial(levels, countySuffix);
     case PlaceStyle::PlainStyle: return Plain(levels);
   }

@@ -25,10 +25,17 @@ void MarkUncertainPlace(std::string& text);
 // "Holland", "Netherlands", "Scotland", exactly); leaves it unchanged otherwise.
 void IsListedCountry(const std::string& text, bool& listed);
 
+// True when level already ends in word, so that writing it would say it twice: " County" and
+// " Co" when the level's last word is "County", "Co" or "Co."; " Shire" when the level ends in
+// "shire", also inside a word ("Yorkshire"). Compared without case; a level marked "(?)" is
+// compared as it stands, so it keeps the word.
+bool EndsInCountyWord(const std::string& level, const std::string& word);
+
 // The word after level 2 of one place: empty when level 4 is present or level 3 is a listed
-// country, " Shire" when level 3 is "England", otherwise countySuffix.
-std::string CountyWord(const std::string& level3, const std::string& level4,
-                       const std::string& countySuffix);
+// country, " Shire" when level 3 is "England", otherwise countySuffix; empty too when level 2
+// already ends in that word.
+std::string CountyWord(const std::string& level2, const std::string& level3,
+                       const std::string& level4, const std::string& countySuffix);
 
 // The levels joined in one of the four styles.
 std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,

@@ -81,7 +81,10 @@ TEST_F(BookRunTest, ThePartsTheRulesLeaveOpen) {
   // Parents named in a note without a full stop: the names end where the stored line ends.
   eve.notes = Bytes("\1PARENTS: John Fox and Ann Day\0Came from Kent.\0");
   PafPerson pat = Person("Pat", "Lee", 'U', 1830);  // neither sex, married
-  d.persons = {adam, eve, pat, Person("Kim", "Ray", 'M', 1828)};
+  PafPerson kim = Person("Kim", "Ray", 'M', 1828);
+  // "Parents" without a colon names no parents: no relation words before the note's own words.
+  kim.notes = Bytes("\1Parents were farmers.\0");
+  d.persons = {adam, eve, pat, kim};
   // A marriage place of level 4 alone: the joined phrase is empty, so no preposition.
   d.families = {Family(1, 2, {3}, Date(1825), Place("", "", "", "USA")),
                 Family(4, 3, {}, Date(1850))};

@@ -94,10 +94,53 @@ TEST(PlacePhraseTest, StylesCountyWordsAndCountries) {
 TEST(PlacePhraseTest, CountyWordHoldsForOnePlaceOnly) {
   const PlaceTexts england = {"Leeds", "York", "England", "UK"};
   const PlaceTexts ordinary = {"Boston", "Suffolk", "Massachusetts", ""};
-  EXPECT_EQ(CountyWord(england[2], england[3], " County"), "");
+  EXPECT_EQ(CountyWord(england[1], england[2], england[3], " County"), "");
   EXPECT_EQ(PlacePhrase(england, PlaceStyle::TrailingStyle, " County"), "Leeds, York, England, UK");
   EXPECT_EQ(PlacePhrase(ordinary, PlaceStyle::TrailingStyle, " County"),
             "Boston, Suffolk County, Massachusetts");
+}
+
+TEST(PlacePhraseTest, ALevelThatEndsInItsCountyWordDoesNotGetItTwice) {
+  using S = PlaceStyle;
+  struct Case {
+    PlaceTexts levels;
+    PlaceStyle style;
+    const char* suffix;
+    const char* phrase;
+  } cases[] = {
+      {{"Rosslyn", "Arlington County", "Virginia", ""}, S::TrailingStyle, " County",
+       "Rosslyn, Arlington County, Virginia"},
+      {{"Salem", "Essex Co", "Massachusetts", ""}, S::TrailingStyle, " County",
+       "Salem, Essex Co, Massachusetts"},
+      {{"Salem", "essex co.", "Massachusetts", ""}, S::JoinedStyle, " Co",
+       "Salem, essex co., Massachusetts"},
+      {{"", "COUNTY", "Kerry", ""}, S::TrailingStyle, " Co", "COUNTY, Kerry"},
+      // Only the last word counts, and only as a whole word.
+      {{"Monte Carlo", "Monaco", "Europe", ""}, S::TrailingStyle, " Co",
+       "Monte Carlo, Monaco Co, Europe"},
+      {{"Derry", "County Londonderry", "Ireland", ""}, S::TrailingStyle, " County",
+       "Derry, County Londonderry County, Ireland"},
+      {{"Leeds", "Yorkshire", "England", ""}, S::TrailingStyle, " County",
+       "Leeds, Yorkshire, England"},
+      {{"Leeds", "West YORKSHIRE", "England", ""}, S::JoinedStyle, "", "Leeds, West YORKSHIRE, England"},
+      {{"Leeds", "Yorkshire(?)", "England", ""}, S::TrailingStyle, " County",
+       "Leeds, Yorkshire(?) Shire, England"},
+      {{"Rosslyn", "Arlington County(?)", "Virginia", ""}, S::TrailingStyle, " County",
+       "Rosslyn, Arlington County(?) County, Virginia"},
+      // " Shire" is tested alone: a county word of the suffix stays before it.
+      {{"Leeds", "York County", "England", ""}, S::TrailingStyle, " County",
+       "Leeds, York County Shire, England"},
+      {{"Salem", "Essex County", "Massachusetts", ""}, S::BurialStyle, " County",
+       "Salem, Essex County, Massachusetts"},
+      {{"Salem", "Essex", "Bristol Co", "USA"}, S::BurialStyle, " Co", "Salem, Essex, Bristol Co, USA"},
+      {{"Leeds", "Yorkshire", "England", ""}, S::BurialStyle, " County",
+       "Leeds, Yorkshire County, England"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlacePhrase(c.levels, c.style, c.suffix), c.phrase)
+        << static_cast<int>(c.style) << ": " << c.levels[0] << "/" << c.levels[1] << "/"
+        << c.levels[2] << "/" << c.levels[3];
+  }
 }
 
 TEST(HasAnyLevelTest, AnyPresentLevelCounts) {
