@@ -108,7 +108,6 @@ void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string
   AppendIndexLine(index, entry);
   if (anchor.empty()) return;
   index.anchors.emplace(entry, anchor);
-  index.anchors.emplace(entry.substr(0, kMemorySortSlotWidth), anchor);
 }
 
 std::string IndexAnchor(const NameIndex& index, std::string_view line) {

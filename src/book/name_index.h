@@ -57,7 +57,7 @@ struct NameIndex {
   std::optional<TemporaryFile> indexFile, sortedFile;
   TextOutputFile appending;  // index.$$$ from OpenIndexFiles to the count
   // The link name of the paragraph each entry names, for the HTML form: the first one an entry
-  // was written with, under the entry whole and as the memory sort's slot keeps it.
+  // was written with, under the entry as it stands.
   std::unordered_map<std::string, std::string> anchors;
 };
 
