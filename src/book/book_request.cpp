@@ -8,6 +8,7 @@
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
 #include "paf/paf_reader.h"
+#include "paf/shared_phrases.h"
 #include "screens/finished_screen.h"
 #include "screens/generation_prompt.h"
 #include "screens/screen_helpers.h"
@@ -25,6 +26,12 @@ struct PafFilesOpen {
   PafDatabase& db;
 };
 
+// The end of the BOOK's output file, written or left empty.
+void CloseBookFile(SettingsCopy& config, TextOutputFile& out) {
+  out.Close();
+  config.outputFileReady = false;
+}
+
 }  // namespace
 
 void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutputFile& out,
@@ -38,13 +45,11 @@ void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutp
   BookState state(console, config, reader, out, queue, index ? &*index : nullptr, generationCount);
   BuildNameTexts(reader, ReadPerson(reader, baseRin));
   const CurrentPerson& base = reader.person;
-  state.out.BeginDocument("Descendants of " + base.given1Text + base.given2Text +
-                          base.given3Text + base.surnameText);
+  state.out.BeginDocument("Descendants of " + JoinedNameTexts(base));
   GenerationWalk(state, baseRin);
   state.out.EndDocument();
   queue.CloseAndDelete();
-  out.Close();
-  config.outputFileReady = false;
+  CloseBookFile(config, out);
   ShowFinished(console, config.settings.screenCharacterColor, {kFinishedToneHz, true});
 }
 
@@ -72,9 +77,9 @@ void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db) {
     // A marriage without husband: the BOOK starts from the wife, with all her marriages.
     const Rin base = found.husbandRin != 0 ? found.husbandRin : found.wifeRin;
     BookRun(console, config, reader, out, base, generationCount);
+  } else {
+    CloseBookFile(config, out);
   }
-  out.Close();
-  config.outputFileReady = false;
 }
 
 }  // namespace treeloom
