@@ -51,11 +51,6 @@ void WriteHeading(BookState& state, int generation) {
   out.LineEnd();
 }
 
-void ShowProgressName(TextScreen& screen, const std::string& name) {
-  ClearFrom(screen, kProgressRow, kProgressNameColumn);
-  screen.Write(name.substr(0, 80 - kProgressNameColumn + 1));
-}
-
 }  // namespace
 
 std::string GenerationHeading(int generation) {
@@ -130,15 +125,21 @@ std::optional<long> IndexNumber(const BookState& state) {
   return std::nullopt;
 }
 
-std::string BookName(BookState& state, bool indexed) {
-  std::string name = FormatName(state.reader, NameLine{state.childLine, state.spouseLine});
-  ShowProgressName(state.console.screen, name);
-  if (indexed && state.index != nullptr) {
-    if (const std::optional<long> number = IndexNumber(state)) {
-      AppendIndexEntry(*state.index, state.reader.person, std::to_string(*number));
-    }
+std::string BookName(BookState& state) {
+  return FormatName(state.reader, NameLine{state.childLine, state.spouseLine});
+}
+
+void ShowProgressName(BookState& state, const std::string& name) {
+  TextScreen& screen = state.console.screen;
+  ClearFrom(screen, kProgressRow, kProgressNameColumn);
+  screen.Write(name.substr(0, 80 - kProgressNameColumn + 1));
+}
+
+void EnterInIndex(BookState& state) {
+  if (state.index == nullptr) return;
+  if (const std::optional<long> number = IndexNumber(state)) {
+    AppendIndexEntry(*state.index, state.reader.person, std::to_string(*number));
   }
-  return name;
 }
 
 void GenerationWalk(BookState& state, Rin baseRin) {

@@ -44,9 +44,14 @@ std::string EntryAnchor(long number);
 // line.
 void WrapLine(BookState& state, bool numbered = true);
 
-// The name of the current person (FormatName, Book variant, with the line flags), shown on the
-// screen as progress and, when indexed, entered in the index as the state's rule says.
-std::string BookName(BookState& state, bool indexed = true);
+// The name of the current person as the BOOK writes it: FormatName, Book variant, with the line
+// flags of the part being written.
+std::string BookName(BookState& state);
+// Shows name on the progress row of the screen, after "Processing Individual:".
+void ShowProgressName(BookState& state, const std::string& name);
+// Enters the current person in the index, when the BOOK has one, under IndexNumber (nothing
+// when it gives none).
+void EnterInIndex(BookState& state);
 // The number of the index entry a name formatted now gets, or nothing: in a children list the
 // number just given; in a paragraph's marriages, and anywhere before the first child is
 // numbered, the paragraph's number.

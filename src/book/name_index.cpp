@@ -22,39 +22,26 @@ constexpr int kCountColumn = 29;
 constexpr int kCountValueColumn = 48;
 constexpr int kChartScanCountRow = 16;
 
-// Writes sorted.$$$ anew line by line, showing each line as it goes.
+// Writes sorted.$$$ anew line by line, reporting each line as it goes.
 class SortedWriter {
  public:
-  SortedWriter(const std::string& path, TextScreen& screen)
-      : file_(TextOutputFile::Create(path)), screen_(screen) {}
+  SortedWriter(const std::string& path, const SortProgress& progress)
+      : file_(TextOutputFile::Create(path)), progress_(progress) {}
   void Write(std::string_view line) {
     file_.WriteLine(line);
-    ClearFrom(screen_, kEntryRow, kEntryColumn);
-    screen_.Write(line);
+    progress_.line(line);
     ++written_;
   }
-  long Finish() {
+  void Finish() {
     file_.Close();
-    return written_;
+    progress_.end(written_);
   }
 
  private:
   TextOutputFile file_;
-  TextScreen& screen_;
+  const SortProgress& progress_;
   long written_ = 0;
 };
-
-void ShowIndexing(TextScreen& screen) {
-  WriteAt(screen, kIndexingRow, kIndexingColumn, "Indexing Individuals");
-  screen.LineEnd();
-}
-
-void ShowCount(TextScreen& screen, int row, long count) {
-  ClearFrom(screen, kIndexingRow, 1);
-  ClearFrom(screen, kEntryRow, 1);
-  WriteAt(screen, row, kCountColumn, "#Persons Indexed = ");
-  WriteAt(screen, row, kCountValueColumn, std::to_string(count));
-}
 
 // The scan's comparison key: the Book raises the second character, so that "Mc" followed by
 // capitals sorts among the "MC" surnames.
@@ -129,11 +116,30 @@ long CountIndexEntries(NameIndex& index) {
   return count;
 }
 
-void MemorySort(NameIndex& index, TextScreen& screen) {
+SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
+  SortProgress progress;
+  progress.begin = [&screen] {
+    WriteAt(screen, kIndexingRow, kIndexingColumn, "Indexing Individuals");
+    screen.LineEnd();
+  };
+  progress.line = [&screen](std::string_view line) {
+    ClearFrom(screen, kEntryRow, kEntryColumn);
+    screen.Write(line);
+  };
+  progress.end = [&screen, countRow](long written) {
+    ClearFrom(screen, kIndexingRow, 1);
+    ClearFrom(screen, kEntryRow, 1);
+    WriteAt(screen, countRow, kCountColumn, "#Persons Indexed = ");
+    WriteAt(screen, countRow, kCountValueColumn, std::to_string(written));
+  };
+  return progress;
+}
+
+void MemorySort(NameIndex& index, const SortProgress& progress) {
   EndAppending(index);
-  SortedWriter sorted(index.sortedPath, screen);
+  SortedWriter sorted(index.sortedPath, progress);
   TextInputFile reader = TextInputFile::Open(index.indexPath);
-  ShowIndexing(screen);
+  progress.begin();
 
   std::array<std::string, kMemorySortSlots> slots;
   int n = 0;
@@ -163,13 +169,13 @@ void MemorySort(NameIndex& index, TextScreen& screen) {
     sorted.Write(slots[i]);
     previous = slots[i];
   }
-  ShowCount(screen, kIndexingRow, sorted.Finish());
+  sorted.Finish();
 }
 
-void ScanSort(NameIndex& index, TextScreen& screen) {
+void ScanSort(NameIndex& index, const SortProgress& progress) {
   EndAppending(index);
-  SortedWriter sorted(index.sortedPath, screen);
-  ShowIndexing(screen);
+  SortedWriter sorted(index.sortedPath, progress);
+  progress.begin();
 
   // Each pass of the scan writes the smallest key above the last one written, taking the first
   // line that has it. Sorting the keys once, in file order among equal keys, gives the same.
@@ -197,17 +203,18 @@ void ScanSort(NameIndex& index, TextScreen& screen) {
   for (const Keyed& entry : entries) {
     if (entry.first) sorted.Write(entry.key);
   }
-  const long written = sorted.Finish();
-  ShowCount(screen, index.report == IndexReport::Book ? kIndexingRow : kChartScanCountRow, written);
+  sorted.Finish();
 }
 
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print) {
   if (CountIndexEntries(index) > kMemorySortSlots) {
     screen.ClearScreen();
     screen.WriteLine("NOT ENOUGH MEMORY FOR QUICK SORT");
-    ScanSort(index, screen);
+    ScanSort(index,
+             ScreenSortProgress(
+                 screen, index.report == IndexReport::Book ? kIndexingRow : kChartScanCountRow));
   } else {
-    MemorySort(index, screen);
+    MemorySort(index, ScreenSortProgress(screen, kIndexingRow));
   }
   {
     TextInputFile sorted = TextInputFile::Open(index.sortedPath);

@@ -82,18 +82,30 @@ void EndAppending(NameIndex& index);
 // The number of lines of index.$$$ that are index entries (IsIndexEntry), however many there are
 // (a 16-bit count would wrap and send a long index to the 800-slot table).
 long CountIndexEntries(NameIndex& index);
+// What a sort reports while it works: its start, each line as it is written to sorted.$$$ and,
+// at the end, the number of lines written. Each does nothing unless the caller sets it.
+struct SortProgress {
+  std::function<void()> begin = [] {};
+  std::function<void(std::string_view line)> line = [](std::string_view) {};
+  std::function<void(long written)> end = [](long) {};
+};
+// The progress on the screen: "Indexing Individuals" on row 20, each line on row 22, then
+// "#Persons Indexed = " and the count on countRow.
+SortProgress ScreenSortProgress(TextScreen& screen, int countRow);
+
 // Sorts the entries of index.$$$ into sorted.$$$ in byte order through the 800-slot table,
-// each kept whole, identical neighbours written once; progress on rows 20 and 22.
-void MemorySort(NameIndex& index, TextScreen& screen);
+// each kept whole, identical neighbours written once.
+void MemorySort(NameIndex& index, const SortProgress& progress);
 // The scan's result: each key strictly between "A" and "z" once, in byte order, with the
 // first line of index.$$$ that has it, written whole. The key is the line itself, for the
 // Book with its second character in capitals (so "McDONALD" goes among the "MC" names).
-void ScanSort(NameIndex& index, TextScreen& screen);
+void ScanSort(NameIndex& index, const SortProgress& progress);
 
 // The report's index layout, reading sorted.$$$.
 using IndexPrinter = std::function<void(TextInputFile& sorted)>;
-// Counts, sorts (ScanSort after "NOT ENOUGH MEMORY FOR QUICK SORT" above 800 entries), prints
-// through print, then deletes sorted.$$$ and index.$$$.
+// Counts, sorts (ScanSort after "NOT ENOUGH MEMORY FOR QUICK SORT" above 800 entries) with its
+// progress on the screen (the count on row 20, on row 16 for the chart's scan), prints through
+// print, then deletes sorted.$$$ and index.$$$.
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print);
 // Closes and deletes sorted.$$$, then index.$$$.
 void RemoveIndexFiles(NameIndex& index);

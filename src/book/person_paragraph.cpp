@@ -16,7 +16,16 @@ namespace {
 
 constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
 
-void SetWords(BookState& state, WordSet set) {
+// The current person's name as the BOOK writes it, shown as progress and entered in the index.
+std::string NameShownAndIndexed(BookState& state) {
+  const std::string name = BookName(state);
+  ShowProgressName(state, name);
+  EnterInIndex(state);
+  return name;
+}
+
+// The event words of the part and the reader's "about" word for the dates it loads next.
+void SetEventAndDateWords(BookState& state, WordSet set) {
   state.words = BookEventWords(set, state.config.derived.surnameFirstOn);
   state.reader.texts.aboutText = state.words.aboutText;
 }
@@ -50,7 +59,8 @@ std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin ri
 void WriteSeeEntry(BookState& state, Rin child, long number) {
   LoadPerson(state.reader, child);
   state.continuedMark = false;
-  std::string name = BookName(state, false);
+  std::string name = BookName(state);
+  ShowProgressName(state, name);
   RemoveTrailingBlank(name);
   state.lineBuffer =
       name + RinText(IncludeRin(state), child) + ", see " + std::to_string(number) + ".";
@@ -60,7 +70,7 @@ void WriteSeeEntry(BookState& state, Rin child, long number) {
 void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
   PafReader& reader = state.reader;
   state.childLine = true;
-  SetWords(state, WordSet::ChildrenList);
+  SetEventAndDateWords(state, WordSet::ChildrenList);
   const std::vector<Mrin> marriages = Marriages(state, person, rin);
   for (std::size_t i = 1; i <= marriages.size(); ++i) {
     const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
@@ -118,9 +128,9 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   state.out.Open(Block::Paragraph, ParagraphAnchor(state.paragraphNumber));
   state.paragraphPart = true;
   state.continuedMark = false;
-  SetWords(state, WordSet::Paragraph);
+  SetEventAndDateWords(state, WordSet::Paragraph);
   const PersonRecord person = LoadPerson(reader, rin);
-  const std::string name = BookName(state);
+  const std::string name = NameShownAndIndexed(state);
   state.paragraphName = name;
   state.paragraphGiven1 = current.given1Text;
   state.lineBuffer = "***** " + std::to_string(state.paragraphNumber) + " ***** " + name;
@@ -138,12 +148,12 @@ void WritePersonParagraph(BookState& state, Rin rin) {
     state.severalMarriages = count != 1;
     LoadMarriageTexts(reader, marriage);
     WriteMarriageSentence(state, static_cast<int>(i));
-    SetWords(state, WordSet::Spouse);  // "born " for the spouse and the other spouses
+    SetEventAndDateWords(state, WordSet::Spouse);  // "born " for the spouse and the other spouses
     const Rin spouse = SpouseIn(marriage, rin, person.sex);
     SpouseSlot* slot = i <= kSpouseSlotCount ? &state.slots[i - 1] : nullptr;
     if (spouse != 0) {
       const PersonRecord spouseRecord = LoadPerson(reader, spouse);
-      const std::string spouseName = BookName(state);
+      const std::string spouseName = NameShownAndIndexed(state);
       state.lineBuffer = spouseName;
       state.spouseGiven1 = current.given1Text;
       if (slot) *slot = {spouse, spouseName};
@@ -188,11 +198,11 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
       for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
       state.rinText = RinText(IncludeRin(state), rin);
       buffer += ", " + std::string(RelationWords(state.relationSex)) + " ";
-      buffer += BookName(state) + state.rinText;
+      buffer += NameShownAndIndexed(state) + state.rinText;
     } else {
       RemoveTrailingBlank(buffer);
       state.rinText = RinText(IncludeRin(state), rin);
-      buffer += " and " + BookName(state) + state.rinText;
+      buffer += " and " + NameShownAndIndexed(state) + state.rinText;
     }
     if (parent == Parent::Mother || mother == 0) {
       RemoveTrailingBlank(buffer);
@@ -233,7 +243,7 @@ void WritePersonLine(BookState& state, Rin rin) {
   if (state.spouseLine && !state.paragraphPart) {
     if (rin != 0) {
       state.rinText = RinText(IncludeRin(state), rin);
-      buffer += BookName(state) + state.rinText;
+      buffer += NameShownAndIndexed(state) + state.rinText;
     } else {
       buffer += " to *UNKNOWN*";
     }
@@ -252,7 +262,7 @@ void AppendLifeEvents(BookState& state, Rin rin) {
   std::string& buffer = state.lineBuffer;
   if (IncludeRin(state)) state.rinText = RinText(IncludeRin(state), rin);
   std::string name;
-  if (state.childLine || state.otherMarriagesPart) name = BookName(state);
+  if (state.childLine || state.otherMarriagesPart) name = NameShownAndIndexed(state);
   buffer += name + state.rinText;
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {

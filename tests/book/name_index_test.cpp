@@ -179,7 +179,7 @@ TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
       const Lines lines = RandomEntries(random, 1 + static_cast<int>(seed) * 15);
       NameIndex index = Index(report);
       Fill(index, lines);
-      ScanSort(index, f.screen);
+      ScanSort(index, {});
       ASSERT_EQ(Sorted(), LiteralScan(report, lines))
           << "seed " << seed << (report == IndexReport::Book ? " Book" : " Chart");
     }
@@ -199,7 +199,7 @@ TEST_F(NameIndexTest, ScanSortPlacesMcAmongMcOnlyForTheBook) {
   for (const Case& c : cases) {
     NameIndex index = Index(c.report);
     Fill(index, lines);
-    ScanSort(index, f.screen);
+    ScanSort(index, {});
     EXPECT_EQ(Sorted(), c.sorted);
   }
 }
@@ -210,7 +210,7 @@ TEST_F(NameIndexTest, MemorySortKeepsOneOfEachEntryWholeInByteOrder) {
     const Lines lines = RandomEntries(random, static_cast<int>(seed) * 80);
     NameIndex index = Index(IndexReport::Book);
     Fill(index, lines);
-    MemorySort(index, f.screen);
+    MemorySort(index, {});
 
     Lines expected;
     for (const std::string& line : lines) {
@@ -225,7 +225,7 @@ TEST_F(NameIndexTest, MemorySortKeepsOneOfEachEntryWholeInByteOrder) {
 TEST_F(NameIndexTest, MemorySortOrdersBytesNotLetters) {
   NameIndex index = Index(IndexReport::Book);
   Fill(index, {"Smith, b", "SMITH, a", "McDONALD, x", "MEYER, y", "SMITH", "SMITH, a", "_____, z"});
-  MemorySort(index, f.screen);
+  MemorySort(index, {});
   // Capitals before small letters, a prefix before its longer texts; with the memory sort a
   // "Mc" surname comes after every "M" surname whose second letter is a capital.
   EXPECT_EQ(Sorted(), (Lines{"MEYER, y", "McDONALD, x", "SMITH", "SMITH, a", "Smith, b"}));
