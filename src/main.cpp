@@ -100,7 +100,12 @@ int main(int argc, char** argv) {
       std::printf("treeloom %s\n", TREELOOM_VERSION);
       return std::fflush(stdout) == 0 ? 0 : 1;
     case treeloom::CommandAction::Report:
-      return treeloom::RunBatchReport(line, std::cerr);
+      try {
+        return treeloom::RunBatchReport(line, std::cerr);
+      } catch (const treeloom::ProgramInterrupted& interruption) {
+        // A script sees the batch command end as the signal ends any program.
+        treeloom::ExitBySignal(interruption.signal);
+      }
     case treeloom::CommandAction::Run:
       break;
   }

@@ -66,6 +66,7 @@ ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPa
 }
 
 std::string OutputFileProblem(const SettingsCopy& copy) {
+  if (copy.standardOutput) return {};
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
   switch (OutputFileConflict(copy, path)) {
     case ProgramFile::PafData:
@@ -90,13 +91,15 @@ void TestOutputFile(Console& console, SettingsCopy& copy) {
 
 TextOutputFile OpenOutputFile(SettingsCopy& copy) {
   copy.outputFileReady = true;
+  // An HTML document is UTF-8 whatever the setting: its writer maps the code page itself.
+  const bool mapped = copy.utf8OutputFile && copy.outputForm == OutputForm::Text;
+  const ByteMapping mapping = mapped ? ByteMapping::Cp437ToUtf8 : ByteMapping::AsGiven;
+  if (copy.standardOutput) return TextOutputFile::StandardOutput(mapping);
   const std::string path = ToOsPath(copy.settings.outputFileLocation);
   if (OutputFileConflict(copy, path) != ProgramFile::None) {
     throw RunTimeError(io_error::kAccessDenied, "creating", path);
   }
-  // An HTML document is UTF-8 whatever the setting: its writer maps the code page itself.
-  const bool mapped = copy.utf8OutputFile && copy.outputForm == OutputForm::Text;
-  return TextOutputFile::Create(path, mapped ? ByteMapping::Cp437ToUtf8 : ByteMapping::AsGiven);
+  return TextOutputFile::Create(path, mapping);
 }
 
 }  // namespace treeloom

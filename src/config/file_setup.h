@@ -40,7 +40,8 @@ ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPa
 
 // Creates the file at OutputFileLocation anew, empty, and closes it. Returns what kept it from
 // being made, as one line naming the file (one of the program's files, or the system's reason
-// it cannot be created), or "" when it was made.
+// it cannot be created), or "" when it was made. Standard output (copy.standardOutput) needs no
+// making: "", and nothing is created.
 std::string OutputFileProblem(const SettingsCopy& copy);
 // Sets copy.outputFileReady (OutputFileProblem finds nothing); the "Output" alert when the file
 // could not be made.
@@ -48,7 +49,8 @@ void TestOutputFile(Console& console, SettingsCopy& copy);
 
 // Sets copy.outputFileReady and creates the output file anew, open for writing, in UTF-8 when
 // copy.utf8OutputFile says so (an HTML document maps its own text to UTF-8). A failure, or a
-// path that is one of the program's files, is the fatal RunTimeError naming the file.
+// path that is one of the program's files, is the fatal RunTimeError naming the file. With
+// copy.standardOutput, standard output itself (TextOutputFile::StandardOutput).
 TextOutputFile OpenOutputFile(SettingsCopy& copy);
 
 }  // namespace treeloom

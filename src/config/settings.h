@@ -63,6 +63,7 @@ struct SettingsCopy {
   std::string programDirectory;  // ends in "\" or "/"; TREELOOM.INI and the temporary files live here
   std::string configFile;        // an operating-system path; empty: TREELOOM.INI in programDirectory
   bool utf8OutputFile = false;   // the output file in UTF-8 instead of code page 437
+  bool standardOutput = false;   // the report goes to standard output, not OutputFileLocation
   OutputForm outputForm = OutputForm::Text;  // the output file as text or as an HTML document
   bool pafFilesFound = false;
   bool outputFileReady = false;

@@ -10,6 +10,7 @@ void LoadSettings(SettingsCopy& copy, const SettingsSource& source) {
   copy.programDirectory = source.programDirectory;
   copy.configFile = source.configFile;
   copy.utf8OutputFile = source.utf8OutputFile;
+  copy.standardOutput = source.standardOutput;
   copy.outputForm = source.outputForm;
   if (ConfigFileExists(copy)) {
     ReadConfigFile(copy);

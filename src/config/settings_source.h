@@ -27,6 +27,7 @@ struct SettingsSource {
   std::string configFile;        // an operating-system path; empty: TREELOOM.INI there
   std::vector<SettingOverride> overrides;
   bool utf8OutputFile = false;  // the output file in UTF-8 instead of code page 437
+  bool standardOutput = false;  // the report to standard output as it is written ("--out -")
   OutputForm outputForm = OutputForm::Text;  // --format: the output file as text or HTML
   // A missing settings file gives the defaults without being written; anything else that stands
   // in its place (a directory, a FIFO, a device) is the RunTimeError naming it.

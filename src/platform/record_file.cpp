@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/interrupt.h"
 #include "platform/run_time_error.h"
 
 namespace treeloom {
@@ -69,6 +70,7 @@ std::int64_t RecordFile::RecordCount() const {
 
 bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
   ThrowIfNotOpen();
+  CheckInterrupt();  // every walk over the database reads records: a signal ends it here
   if (n < 0 || n >= recordCount_ || out.size() < recordSize_) return false;
   const std::size_t offset = static_cast<std::size_t>(n) * recordSize_;
   if (readOnly_) {

@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/interrupt.h"
 
@@ -43,17 +42,33 @@ int TerminalKeyboard::ReadKey() {
     } else {
       codes = translator_.Translate(event);
     }
-    for (int code : codes) {
-      if (code == kCtrlC) {
-        RecordInterrupt(SIGINT);
-        break;
-      }
-      if (code == kCtrlZ) {
-        view_.Suspend();
-        continue;
-      }
-      pending_.push_back(code);
+    Take(codes);
+  }
+}
+
+void TerminalKeyboard::PollForInterrupt() {
+  if (!view_.Active()) return;
+  timeout(0);
+  for (int event = getch(); event != ERR; event = getch()) {
+    if (event == KEY_RESIZE) {
+      view_.Invalidate();
+      continue;
     }
+    Take(translator_.Translate(event));
+  }
+}
+
+void TerminalKeyboard::Take(const std::vector<int>& codes) {
+  for (int code : codes) {
+    if (code == kCtrlC) {
+      RecordInterrupt(SIGINT);
+      return;
+    }
+    if (code == kCtrlZ) {
+      view_.Suspend();
+      continue;
+    }
+    pending_.push_back(code);
   }
 }
 

@@ -53,6 +53,10 @@ TerminalSession::TerminalSession(TextScreen& screen)
   // terminal description does not list is still read whole.
   keypad(stdscr, FALSE);
   view_.Start();
+  // Ctrl-C typed while a report works arrives as a key that nobody reads: the work asks for it.
+  SetInterruptPoll(
+      [](void* keyboard) { static_cast<TerminalKeyboard*>(keyboard)->PollForInterrupt(); },
+      &keyboard_);
   screen_.SetChangeObserver([this] { view_.RenderWhileWorking(clock_.Milliseconds()); });
 }
 
@@ -62,6 +66,7 @@ void TerminalSession::Render() { view_.Render(); }
 
 void TerminalSession::Close() {
   if (terminal_ == nullptr) return;
+  SetInterruptPoll(nullptr, nullptr);
   screen_.SetChangeObserver({});
   view_.Stop();
   endwin();

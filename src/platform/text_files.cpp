@@ -3,13 +3,18 @@
 #include "platform/cp437.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
+#include <exception>
 
+#include "platform/fd_writer.h"
 #include "platform/interrupt.h"
 #include "platform/run_time_error.h"
 
@@ -42,6 +47,31 @@ bool WriteAll(int fd, std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// A file whose writes may wait for its reader: a pipe, a FIFO, a terminal, a device.
+bool MayKeepWriterWaiting(int fd) {
+  struct stat st;
+  return ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode);
+}
+
+// WriteAll for a file that may keep the writer waiting: waits for room in short steps, looking
+// for an interruption between them (Ctrl-C typed reaches no signal), and writes no more than
+// the piece a pipe takes whole, so that no single write waits long.
+bool WriteWatchingInterrupts(int fd, std::string_view bytes) {
+  constexpr int kWaitStepMs = 10;
+  while (!bytes.empty()) {
+    pollfd room{fd, POLLOUT, 0};
+    const int ready = ::poll(&room, 1, kWaitStepMs);
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) {
+      CheckInterruptWhileWaiting();
+      continue;
+    }
+    if (!WriteAll(fd, bytes.substr(0, PIPE_BUF))) return false;
+    bytes.remove_prefix(std::min<std::size_t>(bytes.size(), PIPE_BUF));
   }
   return true;
 }
@@ -88,6 +118,8 @@ TextOutputFile& TextOutputFile::operator=(TextOutputFile&& other) noexcept {
     CloseQuietly();
     osPath_ = std::move(other.osPath_);
     mapping_ = other.mapping_;
+    closedPipeEndsRun_ = other.closedPipeEndsRun_;
+    mayWait_ = other.mayWait_;
     fd_ = std::move(other.fd_);
     buffer_ = std::move(other.buffer_);
     other.buffer_.clear();
@@ -100,7 +132,8 @@ TextOutputFile::~TextOutputFile() { CloseQuietly(); }
 void TextOutputFile::CloseQuietly() noexcept {
   if (!fd_.IsOpen()) return;
   // Unwinding from another error, or the owner did not close: keep what was written, quietly.
-  WriteAll(fd_.get(), buffer_);
+  // A pipe or a FIFO, while the run unwinds, is left at once: its reader may not be reading.
+  if (!(mayWait_ && std::uncaught_exceptions() > 0)) WriteAll(fd_.get(), buffer_);
   buffer_.clear();
   fd_.Close();
 }
@@ -120,10 +153,25 @@ std::optional<TextOutputFile> TextOutputFile::TryCreate(const std::string& osPat
   file.mapping_ = mapping;
   file.fd_ = std::move(fd);
   file.buffer_.reserve(kPieceSize);
+  file.mayWait_ = MayKeepWriterWaiting(file.fd_.get());
+  return file;
+}
+
+TextOutputFile TextOutputFile::StandardOutput(ByteMapping mapping) {
+  IgnoreBrokenPipes();  // a reader that goes away gives EPIPE, taken as the quiet end below
+  TextOutputFile file;
+  file.osPath_ = "standard output";
+  file.mapping_ = mapping;
+  file.fd_ = FileDescriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
+  if (!file.fd_.IsOpen()) throw FileError(errno, FileAction::Writing, file.osPath_);
+  file.buffer_.reserve(kPieceSize);
+  file.mayWait_ = MayKeepWriterWaiting(file.fd_.get());
+  file.closedPipeEndsRun_ = true;
   return file;
 }
 
 void TextOutputFile::Write(std::string_view bytes) {
+  CheckInterrupt();
   if (!fd_.IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "writing", osPath_);
   switch (mapping_) {
     case ByteMapping::AsGiven:
@@ -142,10 +190,11 @@ void TextOutputFile::WriteLine(std::string_view text) {
 }
 
 void TextOutputFile::Flush() {
-  if (!WriteAll(fd_.get(), buffer_)) {
+  if (!(mayWait_ ? WriteWatchingInterrupts(fd_.get(), buffer_) : WriteAll(fd_.get(), buffer_))) {
     const int error = errno;
     buffer_.clear();
     fd_.Close();
+    if (error == EPIPE && closedPipeEndsRun_) RecordInterrupt(SIGPIPE);
     ThrowIfInterrupted();
     throw FileError(error, FileAction::Writing, osPath_);
   }

@@ -35,12 +35,17 @@ class TextOutputFile {
   // The same, but nothing when the file cannot be created, for callers that show an alert.
   static std::optional<TextOutputFile> TryCreate(const std::string& osPath,
                                                  ByteMapping mapping = ByteMapping::AsGiven);
+  // The program's standard output, written through the descriptor it was given, so that a file
+  // it appends to keeps what it held; closing it leaves standard output open. When its reader
+  // has gone (a closed pipe), the run ends quietly as the signal SIGPIPE would end it: the
+  // ProgramInterrupted of SIGPIPE, and no message.
+  static TextOutputFile StandardOutput(ByteMapping mapping = ByteMapping::AsGiven);
 
   bool IsOpen() const { return fd_.IsOpen(); }
   const std::string& osPath() const { return osPath_; }
 
   // Appends bytes (mapped as the file's ByteMapping says). Failure: "writing", 101 for a full
-  // disk; a closed file: 103.
+  // disk; a closed file: 103. A signal that ends the program ends the writing here.
   void Write(std::string_view bytes);
   // Appends text and a line end of CR LF.
   void WriteLine(std::string_view text);
@@ -56,6 +61,8 @@ class TextOutputFile {
   ByteMapping mapping_ = ByteMapping::AsGiven;
   FileDescriptor fd_;
   std::string buffer_;
+  bool closedPipeEndsRun_ = false;  // standard output: a reader gone is SIGPIPE's quiet end
+  bool mayWait_ = false;            // a pipe, FIFO or device: writes may wait for the reader
 };
 
 // What a file opened to read may be. RegularOnly: a FIFO, a device or a directory is refused at

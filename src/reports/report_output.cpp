@@ -441,8 +441,8 @@ void FinishPage(ReportOutput& out) {
 }
 
 void CreateOutputFile(ReportOutput& out, SettingsCopy& copy) {
-  out.filePath = ToOsPath(copy.settings.outputFileLocation);
   out.file = OpenOutputFile(copy);
+  out.filePath = out.file.osPath();
   out.markup = MarkupSink(out.file, copy.outputForm);
 }
 

@@ -1,11 +1,7 @@
 #include "shell/batch_report.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -17,11 +13,11 @@
 #include "paf/chains.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/interrupt.h"
 #include "platform/os_files.h"
 #include "platform/printer_port.h"
 #include "platform/run_time_error.h"
 #include "platform/scripted_keyboard.h"
-#include "platform/temporary_file.h"
 #include "platform/text_files.h"
 #include "platform/text_screen.h"
 #include "platform/virtual_clock.h"
@@ -66,6 +62,7 @@ std::string PersonName(PafReader& reader, Rin rin) {
 SettingsSource BatchSource(const CommandLine& line, const std::string& out) {
   SettingsSource source = line.source;
   source.neverWrite = true;
+  source.standardOutput = line.report.out == "-";
   if (source.programDirectory.empty())
     source.programDirectory = FindProgramDirectory(ProgramDirectoryVariant::Shell);
   source.overrides.push_back({"Printing Option", "F"});
@@ -199,37 +196,12 @@ std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
   return keys;
 }
 
-namespace {
-
-// The report for standard output is written to a work file first and copied out afterwards, so
-// that a file standard output appends to (">>") is never emptied by opening it anew.
-TemporaryFile StandardOutputWorkFile() {
-  std::error_code error;
-  std::string pattern =
-      (std::filesystem::temp_directory_path(error) / "treeloom-report-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw RunFailure{"cannot create a work file for standard output in " + pattern};
-  ::close(fd);
-  return TemporaryFile(pattern);
-}
-
-void CopyToStandardOutput(const std::string& osPath) {
-  const std::string bytes = ReadWholeFile(osPath);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-      std::fflush(stdout) != 0) {
-    throw RunFailure{std::string("writing standard output: ") + std::strerror(errno)};
-  }
-}
-
-}  // namespace
-
 int RunBatchReport(const CommandLine& line, std::ostream& errors) {
   const ReportRequest& request = line.report;
+  InstallInterruptHandlers();
   try {
-    std::optional<TemporaryFile> workFile;
-    if (request.out == "-") workFile.emplace(StandardOutputWorkFile());
-    const SettingsSource source =
-        BatchSource(line, workFile ? workFile->osPath() : request.out.value_or(""));
+    const bool standardOutput = request.out == "-";
+    const SettingsSource source = BatchSource(line, standardOutput ? "" : request.out.value_or(""));
     SettingsCopy copy;
     LoadSettings(copy, source);
     TextScreen screen;
@@ -255,10 +227,6 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
       keys = GenerationKeys(request.generations) + keys + "<Enter>";
     }
     RunReport(line, source, keys);
-    if (workFile) {
-      CopyToStandardOutput(workFile->osPath());
-      workFile->Remove();
-    }
     return 0;
   } catch (const BadRequest& bad) {
     for (const std::string& text : bad.lines) Complain(errors, text);
@@ -267,6 +235,8 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
     Complain(errors, failure.line);
     return 1;
   } catch (const RunTimeError& error) {
+    // A system call cut short by the signal is the signal's way out, not a file error.
+    if (int signal = PendingInterrupt(); signal != 0) throw ProgramInterrupted{signal};
     Complain(errors, error.Report());
     return 1;
   }

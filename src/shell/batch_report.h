@@ -14,7 +14,10 @@ namespace treeloom {
 
 // The exit code: 0 when the report was written, 1 on a run-time error (the file named), 2 when
 // the arguments name no person or marriage of the database. Messages go to errors, one line
-// each; nothing else is written but the report.
+// each; nothing else is written but the report. "--out -" writes the report to standard output
+// as it goes. SIGINT, SIGTERM and SIGHUP (and a closed pipe on standard output, as SIGPIPE) end
+// the run at the next record read or piece of output: ProgramInterrupted leaves once the run has
+// unwound and its work files are gone, for main to end by the signal.
 int RunBatchReport(const CommandLine& line, std::ostream& errors);
 
 // The keys a user types at the generation prompt of the chart and the BOOK.

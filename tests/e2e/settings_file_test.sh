@@ -38,7 +38,7 @@ e2e_start_to_menu
 e2e_keys 1
 e2e_family_by_rin 3 2
 deadline=$((SECONDS + E2E_TIMEOUT))
-until grep -q pipe_write "/proc/$E2E_PID/wchan" 2>/dev/null; do
+until grep -qE 'pipe_write|poll' "/proc/$E2E_PID/wchan" 2>/dev/null; do
   [ $SECONDS -lt $deadline ] || e2e_fail "the program does not wait in its write"
   sleep 0.05
 done

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <regex>
@@ -16,6 +17,7 @@
 #include "gedcom/converter.h"
 #include "pafwriter/paf_writer.h"
 #include "platform/cp437.h"
+#include "platform/interrupt.h"
 #include "platform/text_files.h"
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
@@ -391,6 +393,57 @@ TEST_F(BatchReportTest, HtmlBookLinksEveryNumberToWhatItNames) {
   EXPECT_EQ(count(index, "<h3>"), count(text.substr(text.find("INDEX")), "\r\n[^ *\r][^\r]*\r"));
   EXPECT_EQ(count(index, "<div class=\"entry\">"), count(index, "<a href=\"#[pc]\\d+\">\\d+</a>"));
   ExpectLinksFindTheirTargets(html);
+}
+
+bool Shows(const TextScreen& screen, const std::string& text) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (screen.RowText(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(BatchReportTest, AnInterruptionEndsTheBookWhereverItIs) {
+  // The BOOK of the menus, all generations: its walk shows each person, its index sort each
+  // line sorted. A signal recorded at any of these changes of the screen, from the first
+  // person to the count of the index, ends the run within a few changes, and no work file is
+  // left.
+  const std::string keys = "<Enter>4" + GenerationKeys(99) + SearchKeys(1, 0, 1) + "<Enter>0";
+  WriteConfig();
+  long changes = 0, walkStart = 0, sortEnd = 0;
+  {
+    ConsoleFixture f;
+    f.keys.Add(keys);
+    f.screen.SetChangeObserver([&] {
+      ++changes;
+      if (walkStart == 0 && Shows(f.screen, "Processing Individual:")) walkStart = changes;
+      if (sortEnd == 0 && Shows(f.screen, "#Persons Indexed")) sortEnd = changes;
+    });
+    RunProgramIn(f.console, dir.path());
+  }
+  ASSERT_GT(walkStart, 0);
+  ASSERT_GT(sortEnd - walkStart, 100);
+  for (double at : {0.0, 0.25, 0.5, 0.75, 0.95}) {
+    SCOPED_TRACE(at);
+    ConsoleFixture f;
+    f.keys.Add(keys);
+    long seen = 0;
+    const long signalled =
+        walkStart + static_cast<long>(at * static_cast<double>(sortEnd - walkStart));
+    f.screen.SetChangeObserver([&] {
+      if (++seen == signalled) RecordInterrupt(SIGTERM);
+    });
+    try {
+      RunProgramIn(f.console, dir.path());
+      ADD_FAILURE() << "the BOOK ran to its end";
+      RecordInterrupt(0);
+    } catch (const ProgramInterrupted& interruption) {
+      EXPECT_EQ(interruption.signal, SIGTERM);
+    }
+    EXPECT_LT(seen - signalled, 5);
+    for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
+      EXPECT_FALSE(dir.Exists(name)) << name;
+    }
+  }
 }
 
 TEST_F(BatchReportTest, TheOutputFileIsNeverOneOfTheProgramsOwnFiles) {
