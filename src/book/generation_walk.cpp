@@ -104,14 +104,20 @@ std::string NumberMargin(const BookState& state) {
   return margin;
 }
 
-void WrapLine(BookState& state, bool numbered) {
+void WrapLine(BookState& state, bool numbered, std::string_view linkWords,
+              std::string_view linkTarget) {
   state.firstLineFlag = numbered;
   if (state.lineBuffer.empty()) return;  // no entry, no line
   MarkupSink& out = state.out;
-  out.Open(Block::ListEntry, EntryAnchor(state.personNumber));
-  for (const std::string& line : BreakLines(state.lineBuffer, kEntryWidth, kEntryWidth)) {
+  out.Open(Block::ListEntry, numbered ? EntryAnchor(state.personNumber) : std::string());
+  const std::vector<std::string> lines = BreakLines(state.lineBuffer, kEntryWidth, kEntryWidth);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     WriteNumberMargin(out, state);
-    out.Words(line);
+    if (i + 1 == lines.size()) {
+      out.WordsLinking(lines[i], linkWords, linkTarget);
+    } else {
+      out.Words(lines[i]);
+    }
     out.LineEnd();
     state.firstLineFlag = false;
   }

@@ -41,8 +41,10 @@ std::string ParagraphAnchor(long number);
 std::string EntryAnchor(long number);
 // Writes LineBuffer as lines of at most 57 characters (BreakLines), each after NumberMargin,
 // and empties it; an empty LineBuffer writes nothing. Not numbered: seven blanks before every
-// line.
-void WrapLine(BookState& state, bool numbered = true);
+// line. In the HTML form a numbered entry is named by its number, and the last of linkWords in
+// it leads to linkTarget.
+void WrapLine(BookState& state, bool numbered = true, std::string_view linkWords = {},
+              std::string_view linkTarget = {});
 
 // The name of the current person as the BOOK writes it: FormatName, Book variant, with the line
 // flags of the part being written.

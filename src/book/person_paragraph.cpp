@@ -64,7 +64,10 @@ void WriteSeeEntry(BookState& state, Rin child, long number) {
   RemoveTrailingBlank(name);
   state.lineBuffer =
       name + RinText(IncludeRin(state), child) + ", see " + std::to_string(number) + ".";
-  WrapLine(state, false);
+  // The number leads to that person's paragraph, or to the entry of a person who has none.
+  const bool paragraph = state.queue.Read(number).continueFlag == 'Y';
+  WrapLine(state, false, std::to_string(number),
+           paragraph ? ParagraphAnchor(number) : EntryAnchor(number));
 }
 
 void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {

@@ -280,4 +280,16 @@ void MarkupSink::Link(std::string_view target, std::string_view words) {
   CloseLink();
 }
 
+void MarkupSink::WordsLinking(std::string_view text, std::string_view words,
+                              std::string_view target) {
+  const std::size_t at = words.empty() ? std::string_view::npos : text.rfind(words);
+  if (!IsHtml() || target.empty() || at == std::string_view::npos) {
+    Words(text);
+    return;
+  }
+  Words(text.substr(0, at));
+  Link(target, words);
+  Words(text.substr(at + words.size()));
+}
+
 }  // namespace treeloom

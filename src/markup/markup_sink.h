@@ -70,6 +70,9 @@ class MarkupSink {
   void OpenLink(std::string_view target);
   void CloseLink();
   void Link(std::string_view target, std::string_view words);
+  // text with the last occurrence of words in it a link to target (the number of a "see"
+  // reference); text alone when words are not in it or target is empty.
+  void WordsLinking(std::string_view text, std::string_view words, std::string_view target);
   // The lines outside any block become rows of a table (the labelled lines of a sheet), or
   // lines again.
   void UseRowsForLines(bool rows) { rowsForLines_ = rows; }

@@ -137,12 +137,13 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   const PersonRecord person = LoadPerson(paf, rin);
   out.generation = generation;
   chart.chartRin = rin;
-  if (const std::optional<int> page = PageOfEarlierPrint(chart, rin, generation)) {
-    ChartSeePageLine(chart, *page);
+  if (const std::optional<ChartState::WholePrint> earlier = EarlierPrint(chart, rin, generation)) {
+    ChartSeePageLine(chart, *earlier);
     return;
   }
-  chart.printed[rin].push_back({generation, out.pageNumber});
+  chart.printed[rin].push_back({generation, out.pageNumber, {}});
   ChartPersonLine(chart, generation > 1);
+  chart.printed[rin].back().anchor = chart.anchor;
   if (generation == 1 &&
       ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
     WrapParagraph(out);
@@ -167,16 +168,17 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   }
 }
 
-std::optional<int> PageOfEarlierPrint(const ChartState& chart, Rin rin, int generation) {
+std::optional<ChartState::WholePrint> EarlierPrint(const ChartState& chart, Rin rin,
+                                                   int generation) {
   const auto found = chart.printed.find(rin);
   if (found == chart.printed.end()) return std::nullopt;
   for (const ChartState::WholePrint& print : found->second) {
-    if (print.generation <= generation) return print.page;
+    if (print.generation <= generation) return print;
   }
   return std::nullopt;
 }
 
-void ChartSeePageLine(ChartState& chart, int page) {
+void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) {
   ReportOutput& out = chart.out;
   std::string& buffer = out.paragraphBuffer;
   out.extraDot = false;
@@ -184,7 +186,9 @@ void ChartSeePageLine(ChartState& chart, int page) {
   RemoveTrailingBlank(name);
   buffer = std::to_string(out.generation) + " " + name +
            RinText(chart.config.derived.includeRinOn, chart.chartRin) + ", see page " +
-           std::to_string(page) + ".";
+           std::to_string(earlier.page) + ".";
+  out.linkWords = std::to_string(earlier.page);
+  out.linkTarget = earlier.anchor;
   WrapParagraph(out);
 }
 

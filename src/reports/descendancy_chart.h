@@ -39,6 +39,7 @@ struct ChartState {
   struct WholePrint {
     int generation = 0;
     int page = 0;
+    std::string anchor;  // its link name in the HTML form
   };
   std::unordered_map<Rin, std::vector<WholePrint>> printed;
   // The HTML form: the paragraphs counted, and the link name of the person's paragraph being
@@ -63,13 +64,14 @@ void ChartBody(ChartState& chart, Rin baseRin);
 // the limit.
 void Descend(ChartState& chart, Rin rin, int generation);
 
-// The page of the first whole paragraph of rin printed at generation or a shallower one, or
-// nothing.
-std::optional<int> PageOfEarlierPrint(const ChartState& chart, Rin rin, int generation);
+// The first whole paragraph of rin printed at generation or a shallower one, or nothing.
+std::optional<ChartState::WholePrint> EarlierPrint(const ChartState& chart, Rin rin,
+                                                   int generation);
 
 // The paragraph of a descendant met again, in CurrentPerson: the generation number, the name
-// (a child's), the RIN annotation and ", see page <page>."; no index entry.
-void ChartSeePageLine(ChartState& chart, int page);
+// (a child's), the RIN annotation and ", see page <page>." (in the HTML form the page a link to
+// that paragraph); no index entry.
+void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier);
 
 // The numbered paragraph of the person in ChartRin ("+" for a spouse), written at once for a
 // descendant and kept open for a spouse's parents and marriage unless it is long; then the

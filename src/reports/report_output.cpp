@@ -410,7 +410,11 @@ void WrapParagraph(ReportOutput& out) {
       if (out.extraDot) WriteAlignment(out, 1, '.');
     }
     first = false;
-    Emit(out, piece.line);
+    if (piece.last && HtmlFile(out)) {
+      FileMarkup(out).WordsLinking(piece.line, out.linkWords, out.linkTarget);
+    } else {
+      Emit(out, piece.line);
+    }
     if (!OnScreen(out) || piece.last) {
       WriteLine(out);
     } else {
@@ -420,6 +424,8 @@ void WrapParagraph(ReportOutput& out) {
     start = piece.next;
   }
   if (block) CloseBlock(out);
+  out.linkWords.clear();
+  out.linkTarget.clear();
   out.paragraphBuffer.clear();
 }
 

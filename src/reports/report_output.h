@@ -79,8 +79,10 @@ struct ReportOutput {
   // How the words reach the output file: as text, or as an HTML document (which keeps counting
   // lines and pages as the text would, so that the chart's index names the same pages).
   MarkupSink markup{file, OutputForm::Text};
-  // The link name of the next paragraph WrapParagraph writes in the HTML form; then emptied.
+  // The link name of the next paragraph WrapParagraph writes in the HTML form, and the words of
+  // its last line that lead to the block named linkTarget; then emptied.
   std::string nextAnchor;
+  std::string linkWords, linkTarget;
 };
 
 // Sets PrintSize ("N", "E", "C", "F"; any other code keeps the previous lines and characters
