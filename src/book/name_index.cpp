@@ -91,10 +91,10 @@ void OpenIndexFiles(NameIndex& index, Console& console) {
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                       std::string_view anchor) {
   if (!person.given1Text.empty() && person.given1Text.front() == '[') return;
-  const std::string entry = IndexEntry(index.report, person, number);
+  std::string entry = IndexEntry(index.report, person, number);
   AppendIndexLine(index, entry);
   if (anchor.empty()) return;
-  index.anchors.emplace(entry, anchor);
+  index.anchors.emplace(std::move(entry), anchor);
 }
 
 std::string IndexAnchor(const NameIndex& index, std::string_view line) {

@@ -1,7 +1,7 @@
 // The whole BOOK of a converted reference database (the workload generator's 30,000 persons,
 // named by the environment variable TREELOOM_REFERENCE_PAF; skipped when that is unset): the
 // family of RIN 1 to all generations, with the index and without it, so that the difference is
-// the index's own time.
+// the index's own time; as text and as an HTML page, whose time is held against the text's.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,6 +34,7 @@ void BM_BookOfTheReferenceDatabase(benchmark::State& state) {
   config.settings.notesOneLine = "Y";
   config.settings.notesIndent = "Y";
   config.programDirectory = dir.path();
+  config.outputForm = state.range(1) != 0 ? OutputForm::Html : OutputForm::Text;
   DeriveSettings(f.screen, config);
   PafDatabase db;
   AssignPafFiles(config.settings, db);
@@ -48,7 +49,10 @@ void BM_BookOfTheReferenceDatabase(benchmark::State& state) {
   }
   ClosePafFiles(db);
 }
-BENCHMARK(BM_BookOfTheReferenceDatabase)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookOfTheReferenceDatabase)
+    ->ArgNames({"index", "html"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace treeloom

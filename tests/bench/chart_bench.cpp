@@ -1,6 +1,7 @@
 // The Descendency Chart of the family of RIN 1 over a converted reference database (the workload
 // generator's 30,000 persons, 15,743 descendants), all generations, notes on, to the output file,
-// as whole runs: with the index and without it (their difference is the index's time). The
+// as whole runs: with the index and without it (their difference is the index's time), as text
+// and as an HTML page (whose time is held against the text's). The
 // database is named by the environment variable TREELOOM_REFERENCE_PAF; skipped when unset.
 #include <benchmark/benchmark.h>
 
@@ -36,16 +37,17 @@ void BM_ChartOfReferenceFamily(benchmark::State& state) {
   const FamilyChooser family = [](Console&, const SettingsCopy&, PafReader&) {
     return SearchResult{true, 1, 1, 1, 2};
   };
+  SettingsSource source(dir.path());
+  source.outputForm = state.range(1) != 0 ? OutputForm::Html : OutputForm::Text;
   for (auto _ : state) {
     f.keys.Add(index ? "30<Enter><Enter>" : "30<Enter>");
-    RunChart(f.console, dir.path(), family);
+    RunChart(f.console, source, family);
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dir.File("out.txt")));
 }
 BENCHMARK(BM_ChartOfReferenceFamily)
-    ->ArgName("index")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"index", "html"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
