@@ -23,6 +23,7 @@
 #include "platform/text_screen.h"
 #include "shell/batch_report.h"
 #include "shell/command_line.h"
+#include "shell/gedcom_data.h"
 #include "shell/program.h"
 
 namespace {
@@ -91,7 +92,11 @@ int main(int argc, char** argv) {
     std::fputs(treeloom::UsageText().c_str(), stderr);
     return 2;
   }
-  const treeloom::CommandLine& line = parsed.line;
+  for (const std::string& notice : parsed.notices) Complain(notice);
+  treeloom::CommandLine line = parsed.line;
+  const bool runs = line.action == treeloom::CommandAction::Report ||
+                    line.action == treeloom::CommandAction::Run;
+  if (runs && line.gedcom && !treeloom::UseGedcomFile(line, std::cerr)) return 1;
   switch (line.action) {
     case treeloom::CommandAction::Help:
       std::fputs(treeloom::UsageText().c_str(), stdout);

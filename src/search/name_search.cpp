@@ -155,16 +155,20 @@ void ReportNameNotFound(SearchRun& run, const std::string& text) {
   ReadMenuKey(run.console.keys);
 }
 
+bool PersonMatches(PafReader& reader, Rin rin, const PersonKey& key) {
+  const PersonRecord person = ReadPerson(reader, rin);
+  if (key.surname && person.surnameRef != *key.surname) return false;
+  if (key.given1 && person.given1Ref != *key.given1) return false;
+  return BirthYearMatches(BirthYear(reader.person.birthYearText), key.birth);
+}
+
 void ScanPersons(SearchRun& run, const PersonKey& key) {
   TextScreen& screen = run.console.screen;
   const Rin count = run.reader.db.PersonCount();
   for (Rin rin = 1; rin < count; ++rin) {
     screen.SetTextColor(kSearchMessageColor);
     WriteAt(screen, 19, 30, "SEARCHING FOR PERSON");
-    const PersonRecord person = ReadPerson(run.reader, rin);
-    if (key.surname && person.surnameRef != *key.surname) continue;
-    if (key.given1 && person.given1Ref != *key.given1) continue;
-    if (!BirthYearMatches(BirthYear(run.reader.person.birthYearText), key.birth)) continue;
+    if (!PersonMatches(run.reader, rin, key)) continue;
     RestoreTextColor(run);
     ClearFrom(screen, 17, 30);
     if (!ConfirmPerson(run, rin)) return;

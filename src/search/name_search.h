@@ -31,6 +31,10 @@ struct PersonKey {
   BirthDateKey birth;
 };
 
+// Whether the person of record rin matches key (the surname's and the given name's records, the
+// birth year's window). Reads the record into the reader's current person.
+bool PersonMatches(PafReader& reader, Rin rin, const PersonKey& key);
+
 // Offers every person matching key, in record order, until one is accepted or refused with Esc
 // (or has no marriage); after the last record "Person not found" for 2500 ms.
 void ScanPersons(SearchRun& run, const PersonKey& key);

@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/interrupt.h"
+#include "platform/latin_letters.h"
 #include "platform/os_files.h"
 #include "platform/printer_port.h"
 #include "platform/run_time_error.h"
@@ -24,6 +25,8 @@
 #include "reports/descendancy_chart.h"
 #include "reports/family_sheet_walk.h"
 #include "screens/screen_helpers.h"
+#include "search/birth_date_key.h"
+#include "search/name_search.h"
 
 namespace treeloom {
 
@@ -76,9 +79,59 @@ SettingsSource BatchSource(const CommandLine& line, const std::string& out) {
   return source;
 }
 
-// The number of the person's marriage the report is about, 0 when there is only one; a person,
-// marriage or list that the arguments do not settle is a BadRequest.
-long SettleRequest(const SettingsCopy& copy, const ReportRequest& request,
+// A name typed on the command line (UTF-8) in the code page of the PAF files, as the keyboard
+// turns typed letters into it.
+std::string TypedName(const std::string& utf8) {
+  std::string text;
+  Utf8Decoder decoder;
+  for (const char byte : utf8) {
+    if (const std::optional<char32_t> c = decoder.Feed(static_cast<std::uint8_t>(byte)))
+      text += TransliterateToCp437(*c);
+  }
+  return text;
+}
+
+// The person the name search finds for --name, --given and --born: the one match, or a
+// BadRequest saying that none or several match (the several listed).
+Rin PersonByName(PafReader& reader, const ReportRequest& request, long highest) {
+  PersonKey key;
+  std::string asked;
+  const auto name = [&](const std::optional<std::string>& typed, const char* option,
+                        std::optional<NameRef>& ref) {
+    if (!typed) return;
+    asked += std::string(asked.empty() ? "" : " ") + option + " " + *typed;
+    ref = FindNameRecord(reader, TypedName(*typed));
+    if (!ref) {
+      throw BadRequest{{"no name of the database is \"" + *typed + "\" (" + option +
+                        "; names are matched exactly as stored, capitals included)"}};
+    }
+  };
+  name(request.surname, "--name", key.surname);
+  name(request.given, "--given", key.given1);
+  if (request.born) {
+    asked += std::string(asked.empty() ? "" : " ") + "--born " + *request.born;
+    key.birth = ParseBirthDate(*request.born).value_or(BirthDateKey{});
+  }
+  std::vector<Rin> matches;
+  for (Rin rin = 1; rin <= highest; ++rin) {
+    if (PersonMatches(reader, rin, key)) matches.push_back(rin);
+  }
+  if (matches.size() == 1) return matches.front();
+  if (matches.empty()) throw BadRequest{{"no person matches " + asked}};
+  BadRequest list{{std::to_string(matches.size()) + " persons match " + asked +
+                   "; choose one with --rin N:"}};
+  for (const Rin rin : matches) {
+    PersonMatches(reader, rin, key);
+    const long born = BirthYear(reader.person.birthYearText);
+    list.lines.push_back("  RIN " + std::to_string(rin) + ": " + PersonName(reader, rin) +
+                         (born == 0 ? "" : ", born " + std::to_string(born)));
+  }
+  throw list;
+}
+
+// The person (rin) and the number of the person's marriage the report is about, 0 when there is
+// only one; a person, marriage or list that the arguments do not settle is a BadRequest.
+long SettleRequest(const SettingsCopy& copy, const ReportRequest& request, long& found,
                    std::size_t& marriageCount) {
   PafDatabase db;
   AssignPafFiles(copy.settings, db);
@@ -92,12 +145,13 @@ long SettleRequest(const SettingsCopy& copy, const ReportRequest& request,
     throw RunFailure{"the person file " + ToOsPath(DataDirectory(copy.settings)) +
                      std::string(PafFileName(PafFile::Indiv)) + " holds no persons"};
   }
-  const std::string rinText = "RIN " + std::to_string(request.rin);
-  if (request.rin > highest) {
+  found = request.rin != 0 ? request.rin : PersonByName(reader, request, highest);
+  const std::string rinText = "RIN " + std::to_string(found);
+  if (found > highest) {
     throw BadRequest{{rinText + " does not exist: RIN must be only 1 to " +
                       std::to_string(highest)}};
   }
-  const Rin rin = static_cast<Rin>(request.rin);
+  const Rin rin = static_cast<Rin>(found);
   const PersonRecord record = ReadPerson(reader, rin);
   const std::vector<Mrin> chain =
       record.firstMarriageMrin == 0
@@ -213,8 +267,9 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
     std::string keys;
     if (!request.all) {
       std::size_t marriageCount = 0;
-      const long marriage = SettleRequest(copy, request, marriageCount);
-      keys = SearchKeys(request.rin, marriage, marriageCount);
+      long rin = 0;
+      const long marriage = SettleRequest(copy, request, rin, marriageCount);
+      keys = SearchKeys(rin, marriage, marriageCount);
     }
     // An output file that is one of the program's files, or that cannot be made: checked last,
     // once nothing else can stop the report, so that a refused request leaves an existing file

@@ -1,10 +1,13 @@
 #include "shell/command_line.h"
 
 #include <cctype>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "config/config_file.h"
+#include "config/setting_checks.h"
+#include "search/birth_date_key.h"
 #include "search/whole_number.h"
 
 namespace treeloom {
@@ -61,11 +64,18 @@ class ArgumentReader {
   std::optional<std::string> inlineValue_;
 };
 
+// The options that --set and the flags aside take one value: given twice, which one was meant is
+// not clear.
+bool IsSingleValueOption(const std::string& option) {
+  return option != "--set";
+}
+
 struct Parser {
   ParsedCommandLine result;
   ArgumentReader reader;
   bool sawReport = false;
   bool sawRin = false, sawGenerations = false, sawNotes = false;
+  std::set<std::string> given;  // the value options seen so far
 
   explicit Parser(const std::vector<std::string>& args) : reader(args) {}
 
@@ -75,9 +85,50 @@ struct Parser {
   }
 
   std::optional<std::string> Value(const std::string& option) {
+    if (IsSingleValueOption(option) && !given.insert(option).second) {
+      Fail(option + " is given twice");
+      return std::nullopt;
+    }
     std::optional<std::string> value = reader.Value();
     if (!value) Fail(option + " needs a value");
     return value;
+  }
+
+  // --set KEY=VALUE: a key of TREELOOM.INI as the file spells it, with a value its menu would
+  // take; a key no report reads is taken with a notice that it does nothing.
+  bool Set(const std::string& option) {
+    const std::optional<std::string> setting = Value(option);
+    if (!setting) return false;
+    const std::size_t eq = setting->find('=');
+    if (eq == std::string::npos) return Fail("--set needs KEY=VALUE, not \"" + *setting + "\"");
+    const std::string key = setting->substr(0, eq);
+    const SettingCheck check = CheckSetting(key, setting->substr(eq + 1));
+    switch (check.verdict) {
+      case SettingCheck::Verdict::Unknown:
+        return Fail("--set: \"" + key + "\" is not a setting of " + kConfigFileName);
+      case SettingCheck::Verdict::Refused:
+        return Fail("--set: " + check.message);
+      case SettingCheck::Verdict::NoEffect:
+        result.notices.push_back("--set: " + check.message);
+        return true;
+      case SettingCheck::Verdict::Stored:
+        result.line.source.overrides.push_back({key, check.value});
+        return true;
+    }
+    return true;
+  }
+
+  // --name, --given, --born: the person by the name search's form.
+  bool SearchField(const std::string& option, std::optional<std::string>& field) {
+    const std::optional<std::string> text = Value(option);
+    if (!text) return false;
+    if (text->empty()) return Fail(option + " needs a value");
+    if (option == "--born" && !ParseBirthDate(*text)) {
+      return Fail("--born needs a year, or \"About\", \"Before\" or \"After\" and a year, not \"" +
+                  *text + "\"");
+    }
+    field = *text;
+    return true;
   }
 
   std::optional<long> Number(const std::string& option, long lowest, long highest) {
@@ -132,14 +183,18 @@ struct Parser {
       if (dir->empty()) return Fail("--data needs a directory");
       line.source.overrides.push_back({"DataFileLocation", *dir});
     } else if (word == "--set") {
-      const std::optional<std::string> setting = Value(word);
-      if (!setting) return false;
-      const std::size_t eq = setting->find('=');
-      if (eq == std::string::npos) return Fail("--set needs KEY=VALUE, not \"" + *setting + "\"");
-      const std::string key = setting->substr(0, eq);
-      if (!SettingText(Settings{}, key))
-        return Fail("--set: \"" + key + "\" is not a setting of " + kConfigFileName);
-      line.source.overrides.push_back({key, setting->substr(eq + 1)});
+      return Set(word);
+    } else if (word == "--gedcom") {
+      const std::optional<std::string> file = Value(word);
+      if (!file) return false;
+      if (file->empty()) return Fail("--gedcom needs a GEDCOM file");
+      line.gedcom = *file;
+    } else if (sawReport && word == "--name") {
+      return SearchField(word, report.surname);
+    } else if (sawReport && word == "--given") {
+      return SearchField(word, report.given);
+    } else if (sawReport && word == "--born") {
+      return SearchField(word, report.born);
     } else if (sawReport && word == "--rin") {
       const std::optional<long> rin = Number(word, 1, 65535);
       if (!rin) return false;
@@ -161,6 +216,7 @@ struct Parser {
       report.out = *out;
     } else if (sawReport && word == "--all") {
       if (reader.HasInlineValue()) return Fail("--all takes no value");
+      if (report.all) return Fail("--all is given twice");
       report.all = true;
     } else if (sawReport && word == "--notes-blank-line") {
       return YesNo(word, report.notesBlankLine);
@@ -193,9 +249,12 @@ struct Parser {
     const ReportRequest& report = result.line.report;
     const bool sheet = report.kind == "text" || report.kind == "regular";
     if (report.all && !sheet) return Fail("--all is for the sheets (text, regular) only");
-    if (report.all && (sawRin || report.marriage != 0))
-      return Fail("--all prints every family: give no --rin or --marriage with it");
-    if (!report.all && !sawRin) return Fail("report " + report.kind + " needs --rin N");
+    const bool byName = report.surname || report.given || report.born;
+    if (report.all && (sawRin || byName || report.marriage != 0))
+      return Fail("--all prints every family: give no --rin, --name or --marriage with it");
+    if (sawRin && byName) return Fail("give the person by --rin or by --name, not both");
+    if (!report.all && !sawRin && !byName)
+      return Fail("report " + report.kind + " needs --rin N or --name SURNAME");
     if (sheet && sawGenerations) return Fail("--generations is for the chart and the book only");
     if (!sheet && !sawGenerations) return Fail("report " + report.kind + " needs --generations G");
     if (report.kind == "chart" && report.generations > 30)
@@ -218,6 +277,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const c
         word.rfind("-", 0) == 0 && word != "-" ? parser.Option(word) : parser.Word(word);
     if (!ok) return parser.result;
   }
+  if (parser.result.line.gedcom && parser.given.count("--data") != 0) {
+    parser.Fail("give --data DIR or --gedcom FILE, not both");
+    return parser.result;
+  }
   // Help and version answer whatever else was given.
   const CommandAction action = parser.result.line.action;
   if (action == CommandAction::Report) parser.CheckReport();
@@ -225,7 +288,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const c
 }
 
 std::string UsageText() {
-  return "usage: treeloom [--config FILE] [--data DIR] [--utf8] [--format text|html]\n"
+  return "usage: treeloom [--config FILE] [--data DIR | --gedcom FILE] [--utf8]\n"
+         "                [--format text|html]\n"
          "       treeloom report KIND [options]   KIND: text, regular, chart or book\n"
          "       treeloom --help | --version\n"
          "\n"
@@ -234,9 +298,14 @@ std::string UsageText() {
          "                          save the configuration)\n"
          "  --utf8                  write the output file in UTF-8 (also TREELOOM_CHARSET=UTF-8)\n"
          "  --format text|html      the output file as text (the default) or as a web page\n"
+         "  --gedcom FILE           convert the GEDCOM file (kept in ~/.cache/treeloom/) and\n"
+         "                          use it as the data directory of this run\n"
          "\n"
          "report options:\n"
          "  --rin N                 the person, as typed at \"Which RIN?\"\n"
+         "  --name SURNAME          or the person found by name, exactly as stored, with\n"
+         "  [--given NAME]          the first given name and the birth year (\"1850\",\n"
+         "  [--born YEAR]           \"About 1850\", \"Before 1850\", \"After 1850\")\n"
          "  --marriage K            the K-th marriage of the person's list (default 1 when\n"
          "                          there is only one)\n"
          "  --all                   text, regular: every family, in MRIN order, into one file\n"

@@ -15,7 +15,10 @@ enum class CommandAction { Run, Help, Version, Report };
 // What "treeloom report KIND ..." asks for, checked against the kind.
 struct ReportRequest {
   std::string kind;  // "text", "regular", "chart" or "book"
-  long rin = 0;      // 0 with all
+  long rin = 0;      // 0 with all or with a search by name
+  // The person found by the name search: surname, first given name and birth date as typed in
+  // the search form ("1850", "About 1850", "Before 1850", "After 1850"); each may be missing.
+  std::optional<std::string> surname, given, born;
   long marriage = 0;  // 0: not given
   long generations = 0;
   std::optional<std::string> out;  // "-" is standard output
@@ -30,11 +33,15 @@ struct CommandLine {
   // The settings file, the overrides of --data and --set, and the output file's character set.
   SettingsSource source;
   ReportRequest report;
+  // A GEDCOM file to convert and use as the data directory of this run (--gedcom FILE).
+  std::optional<std::string> gedcom;
 };
 
 struct ParsedCommandLine {
   CommandLine line;
   std::string error;  // empty when the arguments were good
+  // Lines for standard error about arguments that were taken but do nothing ("--set LeftMargin").
+  std::vector<std::string> notices;
 };
 
 // Parses the arguments after the program name. charset is TREELOOM_CHARSET of the environment

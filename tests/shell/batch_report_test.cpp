@@ -222,6 +222,13 @@ TEST_F(BatchReportTest, ArgumentsTheDatabaseCannotSettleExitTwo) {
        "treeloom: RIN 3 (John Henry ASHWORTH) has 3 marriages; choose one with --marriage K:\n"},
       {{"text", "--rin", "1", "--marriage", "2"},
        "treeloom: RIN 1 (Thomas ASHWORTH) has 1 marriage, not 2\n"},
+      {{"text", "--name", "Ashworth", "--given", "Thomas"},
+       "treeloom: 2 persons match --name Ashworth --given Thomas; choose one with --rin N:\n"},
+      {{"text", "--name", "Ashworth", "--born", "Before 1700"},
+       "treeloom: no person matches --name Ashworth --born Before 1700\n"},
+      {{"text", "--name", "ASHWORTH"},
+       "treeloom: no name of the database is \"ASHWORTH\" (--name; names are matched exactly as "
+       "stored, capitals included)\n"},
   };
   dir.Write("keep.txt", "precious");
   for (const auto& c : cases) {
@@ -236,6 +243,23 @@ TEST_F(BatchReportTest, ArgumentsTheDatabaseCannotSettleExitTwo) {
   }
   Batch({"text", "--rin", "3"});
   EXPECT_NE(errors.str().find("treeloom:   2: MRIN 3, spouse RIN 8 (Am\xC3\xA9lie DUBOIS)\n"),
+            std::string::npos)
+      << errors.str();
+}
+
+TEST_F(BatchReportTest, ThePersonFoundByNameIsThePersonOfThatRin) {
+  WriteConfig();
+  ASSERT_EQ(Batch({"text", "--rin", "13", "--out", dir.File("rin.txt")}), 0) << errors.str();
+  // Thomas born 1783 is within "About 1790"; Thomas born 1731 is not.
+  ASSERT_EQ(Batch({"text", "--name", "Ashworth", "--given", "Thomas", "--born", "About 1790",
+                   "--out", dir.File("name.txt")}),
+            0)
+      << errors.str();
+  EXPECT_EQ(dir.Read("name.txt"), dir.Read("rin.txt"));
+  EXPECT_EQ(Batch({"text", "--name", "Ashworth", "--given", "Thomas", "--out", dir.File("x.txt")}),
+            2);
+  EXPECT_NE(errors.str().find("treeloom:   RIN 1: Thomas ASHWORTH, born 1731\n"
+                              "treeloom:   RIN 13: Thomas ASHWORTH, born 1783\n"),
             std::string::npos)
       << errors.str();
 }

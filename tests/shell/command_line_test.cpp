@@ -29,8 +29,6 @@ TEST(CommandLineTest, ActionsAndSources) {
   EXPECT_EQ(Parse({"report", "book", "--rin", "1", "--generations", "2", "--format=html"})
                 .line.source.outputForm,
             OutputForm::Html);
-  EXPECT_EQ(Parse({"--format", "html", "--format", "text"}).line.source.outputForm,
-            OutputForm::Text);
   EXPECT_EQ(Parse({"--format", "pdf"}).error, "--format needs text or html, not \"pdf\"");
   EXPECT_EQ(Parse({"--format"}).error, "--format needs a value");
 
@@ -64,7 +62,7 @@ TEST(CommandLineTest, ReportOptionsInAnyOrder) {
 TEST(CommandLineTest, BadArgumentsNameTheirFault) {
   const struct {
     std::vector<std::string> args;
-    const char* error;
+    std::string error;
   } cases[] = {
       {{"--bogus"}, "unknown option --bogus"},
       {{"extra"}, "unexpected argument \"extra\""},
@@ -72,11 +70,37 @@ TEST(CommandLineTest, BadArgumentsNameTheirFault) {
       {{"--rin", "3"}, "unknown option --rin"},  // report options only after "report"
       {{"report"}, "report needs a kind: text, regular, chart or book"},
       {{"report", "tree"}, "unknown report kind \"tree\" (text, regular, chart or book)"},
-      {{"report", "text"}, "report text needs --rin N"},
+      {{"report", "text"}, "report text needs --rin N or --name SURNAME"},
       {{"report", "text", "--rin", "0"}, "--rin needs a whole number from 1 to 65535, not \"0\""},
       {{"report", "text", "--rin", "x"}, "--rin needs a whole number from 1 to 65535, not \"x\""},
       {{"report", "text", "--all", "--rin", "3"},
-       "--all prints every family: give no --rin or --marriage with it"},
+       "--all prints every family: give no --rin, --name or --marriage with it"},
+      {{"report", "text", "--all", "--name", "LEE"},
+       "--all prints every family: give no --rin, --name or --marriage with it"},
+      {{"report", "text", "--rin", "3", "--name", "LEE"},
+       "give the person by --rin or by --name, not both"},
+      {{"report", "text", "--name", "LEE", "--born", "about 1850"},
+       "--born needs a year, or \"About\", \"Before\" or \"After\" and a year, not \"about 1850\""},
+      {{"report", "text", "--name", ""}, "--name needs a value"},
+      {{"report", "text", "--rin", "3", "--rin", "4"}, "--rin is given twice"},
+      {{"report", "text", "--rin", "3", "--out", "a", "--out=b"}, "--out is given twice"},
+      {{"--format", "html", "--format", "text"}, "--format is given twice"},
+      {{"--data", "a", "--data", "b"}, "--data is given twice"},
+      {{"report", "text", "--all", "--all"}, "--all is given twice"},
+      {{"--gedcom", "a.ged", "--data", "b"}, "give --data DIR or --gedcom FILE, not both"},
+      {{"report", "text", "--rin", "3", "--set", "Include RIN=Q"},
+       "--set: Include RIN takes Y or N, not \"Q\""},
+      {{"report", "text", "--rin", "3", "--set", "Print County=Yes"},
+       "--set: Print County takes C, A or N, not \"Yes\""},
+      {{"report", "text", "--rin", "3", "--set", "BackGroundColor=blue"},
+       "--set: BackGroundColor takes a whole number (a colour), not \"blue\""},
+      {{"report", "text", "--rin", "3", "--set", "ScreenCharacterColor=14 "},
+       "--set: ScreenCharacterColor takes a whole number (a colour), not \"14 \""},
+      {{"report", "text", "--rin", "3", "--set", "Footnote1=" + std::string(66, 'x')},
+       "--set: Footnote1 takes a text of at most 65 characters, not \"" + std::string(66, 'x') +
+           "\""},
+      {{"report", "text", "--rin", "3", "--set", "include RIN=Y"},
+       "--set: \"include RIN\" is not a setting of TREELOOM.INI"},
       {{"report", "chart", "--all"}, "--all is for the sheets (text, regular) only"},
       {{"report", "chart", "--rin", "3"}, "report chart needs --generations G"},
       {{"report", "chart", "--rin", "3", "--generations", "31"},
@@ -101,6 +125,29 @@ TEST(CommandLineTest, BadArgumentsNameTheirFault) {
     SCOPED_TRACE(joined);
     EXPECT_EQ(Parse(c.args).error, c.error);
   }
+}
+
+TEST(CommandLineTest, SetTakesEveryKeyOfTheFileAsItIsSpelled) {
+  const ParsedCommandLine p =
+      Parse({"report", "text", "--name", "De Witt", "--given", "Cornelius", "--born", "After 1750",
+             "--set", "Include RIN=y", "--set", "LeftMargin=5", "--set", "BackGroundColor=$1F",
+             "--set", "Title_Name=" + std::string(65, 't'), "--set", "Print Size=C",
+             "--set", "Preposition Before Places=a"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.line.report.surname, "De Witt");
+  EXPECT_EQ(p.line.report.given, "Cornelius");
+  EXPECT_EQ(p.line.report.born, "After 1750");
+  std::vector<std::string> stored;
+  for (const SettingOverride& o : p.line.source.overrides) stored.push_back(o.key + "=" + o.value);
+  // One-letter answers in capitals, as the menus store them; the unread lines store nothing.
+  EXPECT_EQ(stored, (std::vector<std::string>{"Include RIN=Y", "BackGroundColor=$1F",
+                                              "Title_Name=" + std::string(65, 't'),
+                                              "Preposition Before Places=A"}));
+  EXPECT_EQ(p.notices, (std::vector<std::string>{
+                           "--set: LeftMargin is a line of the settings file that no report "
+                           "uses; it has no effect",
+                           "--set: Print Size is always E for the reports; the value has no "
+                           "effect"}));
 }
 
 }  // namespace
