@@ -89,4 +89,30 @@ e2e_wait_exit
 sed -i "s|^DataFileLocation=.*|DataFileLocation=$data/"$'\r|' "$E2E_DIR/my.ini"
 run "$tl" report regular --config "$E2E_DIR/my.ini" --rin 1 --out -
 [ "$code" = 0 ] && grep -q "HUSBAND: Thomas ASHWORTH" "$out" || e2e_fail "--config: $(cat "$err")"
+
+# --gedcom: the GEDCOM file converted into the user's cache at the first run, with its summary,
+# found there at the next, silently; the same sheet as from the converted PAF files.
+cache="$E2E_DIR/cache"
+run env XDG_CACHE_HOME="$cache" "$tl" report text --gedcom "$E2E_REPO/sample/sample.ged" \
+  --rin 3 --marriage 2 --out "$E2E_DIR/gedcom.txt"
+[ "$code" = 0 ] && cmp -s "$E2E_DIR/gedcom.txt" "$E2E_DIR/sheet.txt" || e2e_fail "--gedcom: $(cat "$err")"
+grep -q "^treeloom: .*sample.ged: 50 persons, 19 families, 4 notes; RINs from the cross-references; no warnings$" "$err" ||
+  e2e_fail "--gedcom summary: $(cat "$err")"
+run env XDG_CACHE_HOME="$cache" "$tl" report text --gedcom "$E2E_REPO/sample/sample.ged" \
+  --rin 3 --marriage 2 --out "$E2E_DIR/gedcom.txt"
+[ "$code" = 0 ] && [ ! -s "$err" ] || e2e_fail "--gedcom from the cache: $code $(cat "$err")"
+run env XDG_CACHE_HOME="$cache" "$tl" report text --gedcom "$E2E_DIR/none.ged" --rin 1 --out -
+[ "$code" = 1 ] && [ "$(wc -l <"$err")" = 1 ] && grep -q "none.ged" "$err" ||
+  e2e_fail "--gedcom of a missing file: $code $(cat "$err")"
+# Interactively the converted file is the data directory; the settings file keeps its own.
+e2e_start_to_menu XDG_CACHE_HOME="$cache" -- --gedcom "$E2E_REPO/sample/sample.ged"
+! grep -q "Not found" <<<"$(e2e_screen)" || e2e_fail "--gedcom was not used"
+e2e_keys 1
+e2e_wait_for "SEARCH FOR FAMILY"
+e2e_keys Escape
+e2e_wait_for "MAIN MENU"
+e2e_keys Escape
+e2e_wait_exit
+grep -qxF 'DataFileLocation=C:\PAF\DATA\'$'\r' "$E2E_APP/TREELOOM.INI" ||
+  e2e_fail "--gedcom reached the file: $(grep DataFileLocation "$E2E_APP/TREELOOM.INI")"
 echo "PASS"
