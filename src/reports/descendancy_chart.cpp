@@ -37,8 +37,10 @@ bool ChartParents(ChartState& chart, const PersonRecord& person, const char* wor
   chart.out.paragraphBuffer += words;
   ParentsLookup(chart.paf, person, [&](Parent parent, Rin father, Rin mother) {
     EnterName(chart, std::to_string(chart.out.pageNumber));
-    ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn, parent, father,
-                  mother);
+    if (ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn, parent, father,
+                      mother)) {
+      chart.indentation.extraDot = true;
+    }
   });
   return true;
 }
@@ -64,7 +66,7 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
   ReportOutput& out = chart.out;
   chart.marriageListMode = true;
   const PersonRecord record = LoadPerson(chart.paf, spouse);
-  out.generation = generation;
+  chart.indentation.generation = generation;
   chart.chartRin = spouse;
   ChartPersonLine(chart, false);
   ChartParents(chart, record, spouseIsWife ? " Daughter of " : " Son of ");
@@ -75,11 +77,16 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
 
 }  // namespace
 
+PageStyle ChartPageStyle(const Indentation& indentation) {
+  return {
+      .titlePrefix = "Descendants of ", .condensedOnPrinter = true, .indentation = &indentation};
+}
+
 void RunChart(Console& console, const SettingsSource& source, const FamilyChooser& chooseFamily) {
   ReportRun run(console, source);
-  RunReportFrame(run, ReportKind::Chart, [&] {
+  ChartState chart(run);
+  RunReportFrame(run, ChartPageStyle(chart.indentation), [&] {
     console.screen.ClearScreen();
-    ChartState chart(run);
     chart.generationLimit =
         AskGenerations(console, run.copy.settings.screenCharacterColor, kMaxChartGenerations);
     OpenPafFiles(run.db);
@@ -135,7 +142,7 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   ReadPerson(paf, rin);
   if (generation > chart.generationLimit) return;
   const PersonRecord person = LoadPerson(paf, rin);
-  out.generation = generation;
+  chart.indentation.generation = generation;
   chart.chartRin = rin;
   if (const std::optional<ChartState::WholePrint> earlier = EarlierPrint(chart, rin, generation)) {
     ChartSeePageLine(chart, *earlier);
@@ -181,10 +188,10 @@ std::optional<ChartState::WholePrint> EarlierPrint(const ChartState& chart, Rin 
 void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) {
   ReportOutput& out = chart.out;
   std::string& buffer = out.paragraphBuffer;
-  out.extraDot = false;
+  chart.indentation.extraDot = false;
   std::string name = FormatName(chart.paf, NameLine{true, false});
   RemoveTrailingBlank(name);
-  buffer = std::to_string(out.generation) + " " + name +
+  buffer = std::to_string(chart.indentation.generation) + " " + name +
            RinText(chart.config.derived.includeRinOn, chart.chartRin) + ", see page " +
            std::to_string(earlier.page) + ".";
   out.linkWords = std::to_string(earlier.page);
@@ -195,12 +202,12 @@ void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) 
 void ChartPersonLine(ChartState& chart, bool childLine) {
   ReportOutput& out = chart.out;
   std::string& buffer = out.paragraphBuffer;
-  out.extraDot = false;
+  chart.indentation.extraDot = false;
   if (WritesHtml(out)) {
     chart.anchor = "c" + std::to_string(++chart.paragraphs);
     out.nextAnchor = chart.anchor;
   }
-  buffer = chart.marriageListMode ? std::string("+") : std::to_string(out.generation);
+  buffer = chart.marriageListMode ? std::string("+") : std::to_string(chart.indentation.generation);
   buffer += " ";
   PersonSentence(buffer, chart.paf, chart.config.derived, chart.chartRin, childLine);
   RemoveTrailingBlank(buffer);
@@ -210,7 +217,7 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
   const std::string page = std::to_string(out.pageNumber);
   if (!chart.marriageListMode || buffer.size() > kParagraphWriteLength) {
     WrapParagraph(out);
-    out.extraDot = true;
+    chart.indentation.extraDot = true;
   }
   EnterName(chart, page);
 }

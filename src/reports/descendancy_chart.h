@@ -30,6 +30,7 @@ struct ChartState {
   PafReader& paf;
 
   int generationLimit = 1;
+  Indentation indentation;        // of the paragraph being written, handed to the engine
   Rin chartRin = 0;               // the person or spouse being printed
   bool marriageListMode = false;  // a spouse is being printed
   NameIndex* index = nullptr;     // names are entered here (Print Index, not on the screen)
@@ -47,6 +48,10 @@ struct ChartState {
   int paragraphs = 0;
   std::string anchor;
 };
+
+// The chart's pages: "Descendants of" the base person, condensed on the printer, paragraphs and
+// notes indented as indentation says.
+PageStyle ChartPageStyle(const Indentation& indentation);
 
 // Main menu choice 3: the report frame, the number of generations, the family search, the chart
 // and its closing steps. source gives the settings.

@@ -43,7 +43,7 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
   }
 }
 
-void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
+bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    Parent parent, Rin fatherRin, Rin motherRin) {
   std::string& buffer = out.paragraphBuffer;
   const std::string name = FormatName(paf);
@@ -57,13 +57,12 @@ void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
     buffer += " and ";
   }
   buffer += name + RinText(includeRin, parent == Parent::Father ? fatherRin : motherRin);
-  if (!closes) return;
+  if (!closes) return false;
   RemoveTrailingBlank(buffer);
   buffer += ".";
-  if (buffer.size() > kParagraphWriteLength) {
-    WrapParagraph(out);
-    out.extraDot = true;
-  }
+  if (buffer.size() <= kParagraphWriteLength) return false;
+  WrapParagraph(out);
+  return true;
 }
 
 }  // namespace treeloom

@@ -27,9 +27,9 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
 // Appends the parent whose name texts were just built to out's ParagraphBuffer. The first parent
 // named opens the phrase with childWord (three blanks first when the paragraph was already
 // written); the mother after the father joins it with " and ". The last parent closes it with
-// "."; a paragraph then longer than kParagraphWriteLength is written and ExtraDot set. includeRin:
-// the parent's name carries its RIN.
-void ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
+// "."; a paragraph then longer than kParagraphWriteLength is written, and true returned (what
+// follows goes on from a written paragraph). includeRin: the parent's name carries its RIN.
+bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    Parent parent, Rin fatherRin, Rin motherRin);
 
 }  // namespace treeloom

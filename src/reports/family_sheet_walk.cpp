@@ -113,9 +113,7 @@ void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle s
 void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
                      const FamiliesChooser& chooseFamilies) {
   ReportRun run(console, source);
-  const ReportKind kind =
-      style == SheetStyle::Text ? ReportKind::TextSheet : ReportKind::RegularSheet;
-  RunReportFrame(run, kind, [&] {
+  RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
     OpenPafFiles(run.db);
     for (const SearchResult& family : chooseFamilies(console, run.copy, run.reader)) {

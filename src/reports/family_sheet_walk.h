@@ -15,6 +15,15 @@ namespace treeloom {
 
 enum class SheetStyle { Text, Regular };
 
+// The pages of the sheets: the text style's with an empty line after the title's rule, the
+// regular style's condensed on the printer, without the rule on page 1 and its labelled lines
+// the rows of a table in the HTML form; both with notes headings.
+inline constexpr PageStyle kTextSheetPage{.lineAfterRule = true, .notesHeadings = true};
+inline constexpr PageStyle kRegularSheetPage{.ruleOnFirstPage = false,
+                                             .condensedOnPrinter = true,
+                                             .notesHeadings = true,
+                                             .linesAsTableRows = true};
+
 // The state of one sheet while it is printed.
 struct SheetState {
   SheetState(ReportRun& run, SheetStyle style)

@@ -8,7 +8,6 @@ namespace treeloom {
 namespace {
 
 bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
-bool OnSheet(const ReportOutput& out) { return out.textSheet || out.regularSheet; }
 
 void HusbandSeparator(ReportOutput& out) {
   WriteLine(out);
@@ -44,7 +43,9 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
       const unsigned char before = i == 0 ? 0 : static_cast<unsigned char>(record[i - 1]);
       if (before <= 1 && (!continuation || i >= 2)) {
         WriteMargin(out);
-        if (out.chart) WriteAlignment(out, (out.generation - 1) * kChartIndentStep + 2);
+        if (out.style.indentation != nullptr) {
+          WriteAlignment(out, IndentSteps(out) * kChartIndentStep + 2);
+        }
         if (before != 1) WriteText(out, " ");
       }
       WriteText(out, std::string(1, static_cast<char>(c)));
@@ -58,15 +59,15 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
 
 void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusband) {
   out.savedSize = out.printSize;
-  if (OnSheet(out) && sheetHusband) HusbandSeparator(out);
+  if (out.style.notesHeadings && sheetHusband) HusbandSeparator(out);
   if (notes.hasNotes) {
-    if (OnSheet(out)) NotesHeading(out, notes);
-    if (out.chart || out.regularSheet || (out.textSheet && OnPrinter(out))) {
+    if (out.style.notesHeadings) NotesHeading(out, notes);
+    if (out.style.condensedOnPrinter || OnPrinter(out)) {
       SetPrintSize(out, "C");
       SendPrinterControl(out, kToCondensed);
     }
     out.notesInProgress = true;
-    OpenBlock(out, Block::Notes, {}, out.chart ? out.generation : 0);
+    OpenBlock(out, Block::Notes, {}, out.style.indentation == nullptr ? 0 : IndentSteps(out) + 1);
     NoteText(out, notes.records);
     CloseBlock(out);
   }

@@ -97,13 +97,14 @@ std::string PageTitle(const ReportOutput& out) {
   if (out.config.derived.printTitleOn) {
     return out.config.settings.titleName.substr(0, kTitleNameWidth);
   }
-  return (out.chart ? "Descendants of " : "Family of ") + out.baseName;
+  return std::string(out.style.titlePrefix) + out.baseName;
 }
 
-// The text width of a paragraph's lines: the chart gives up its indentation, down to a minimum.
+// The text width of a paragraph's lines: an indented paragraph gives up its indentation, down
+// to a minimum.
 int ParagraphWidth(const ReportOutput& out) {
-  if (!out.chart) return out.wrapWidth > 0 ? out.wrapWidth : 1;
-  const int width = out.wrapWidth - (out.generation - 1) * kChartIndentStep;
+  if (out.style.indentation == nullptr) return out.wrapWidth > 0 ? out.wrapWidth : 1;
+  const int width = out.wrapWidth - IndentSteps(out) * kChartIndentStep;
   return width < kMinimumChartTextWidth ? kMinimumChartTextWidth : width;
 }
 
@@ -146,7 +147,7 @@ void PageLabel(ReportOutput& out) {
 // The end of a page on the file or the printer: the footer (at pica on a condensed printer
 // report), the page label and the form feed.
 void PageBreak(ReportOutput& out) {
-  if (OnPrinter(out) && (out.regularSheet || out.chart)) {
+  if (OnPrinter(out) && out.style.condensedOnPrinter) {
     out.savedSize = "C";
     SetPrintSize(out, "E");
     SendPrinterControl(out, kToPica);
@@ -319,17 +320,17 @@ void PageHeader(ReportOutput& out) {
   EmitFurniture(out, title);
   FurnitureLineEnd(out);
   if (OnScreen(out)) {
-    if (!out.regularSheet) {
+    if (out.style.ruleOnFirstPage) {
       EmitRepeated(out, out.lineWidth, '_');
       FurnitureLineEnd(out);
     }
   } else {
-    if (!(out.regularSheet && out.pageNumber == 1)) {
+    if (out.style.ruleOnFirstPage || out.pageNumber != 1) {
       WriteMargin(out);
       FurnitureRepeated(out, out.lineWidth, '_');
       FurnitureLineEnd(out);
     }
-    if (out.textSheet) {
+    if (out.style.lineAfterRule) {
       FurnitureLineEnd(out);
       ++out.lineCount;
     }
@@ -348,7 +349,7 @@ void PageHeader(ReportOutput& out) {
     out.lineCount += 3;
   }
 
-  if (OnPrinter(out) && (out.regularSheet || out.chart || out.notesInProgress)) {
+  if (OnPrinter(out) && (out.style.condensedOnPrinter || out.notesInProgress)) {
     SetPrintSize(out, "C");
     SendPrinterControl(out, kToCondensed);
   }
@@ -387,7 +388,11 @@ void DoubleRule(ReportOutput& out) { Rule(out, '='); }
 void SingleRule(ReportOutput& out) { Rule(out, '-'); }
 
 void GenerationDots(ReportOutput& out, bool firstLine) {
-  WriteAlignment(out, (out.generation - 1) * kChartIndentStep + (firstLine ? 0 : 2), '.');
+  WriteAlignment(out, IndentSteps(out) * kChartIndentStep + (firstLine ? 0 : 2), '.');
+}
+
+int IndentSteps(const ReportOutput& out) {
+  return out.style.indentation == nullptr ? 0 : out.style.indentation->generation - 1;
 }
 
 // Each line's width is taken when it is written: a page break within the paragraph may change
@@ -399,15 +404,14 @@ void WrapParagraph(ReportOutput& out) {
   // An empty paragraph is an empty line of the text form only.
   const bool block = !text.empty();
   if (block) {
-    OpenBlock(out, Block::Paragraph, std::exchange(out.nextAnchor, {}),
-              out.chart ? out.generation - 1 : 0);
+    OpenBlock(out, Block::Paragraph, std::exchange(out.nextAnchor, {}), IndentSteps(out));
   }
   while (true) {
     const LineBreak piece = BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out)));
     WriteMargin(out);
-    if (out.chart) {
+    if (out.style.indentation != nullptr) {
       GenerationDots(out, first);
-      if (out.extraDot) WriteAlignment(out, 1, '.');
+      if (out.style.indentation->extraDot) WriteAlignment(out, 1, '.');
     }
     first = false;
     if (piece.last && HtmlFile(out)) {

@@ -33,6 +33,36 @@ inline constexpr int kChartIndentStep = 3;
 // less the indentation would leave no room for a word.
 inline constexpr int kMinimumChartTextWidth = 10;
 
+// The chart's indentation of the paragraph being written, which the chart keeps as it
+// descends: (generation - 1) x kChartIndentStep dots, 2 more on continuation lines, and one
+// more dot (extraDot) for a paragraph that goes on from one already written.
+struct Indentation {
+  int generation = 1;  // of the person being printed; 1 is the base person
+  bool extraDot = false;
+};
+
+// How the pages of a report look: each report hands the engine its own, and the engine asks
+// nothing else of the report it serves. The defaults are a plain page.
+struct PageStyle {
+  // Before the base person's name in the title, unless Print Title gives the title.
+  std::string_view titlePrefix = "Family of ";
+  // The rule under the title on page 1; without it the screen shows none, the file and the
+  // printer one from page 2 on.
+  bool ruleOnFirstPage = true;
+  // An empty line after the title and its rule, on the file and the printer.
+  bool lineAfterRule = false;
+  // On the printer the body is condensed, the titles and footers at pica between.
+  bool condensedOnPrinter = false;
+  // A notes block has its "NOTES FOR" heading, and the husband's the separator rule before it.
+  bool notesHeadings = false;
+  // The labelled lines are the rows of a table in the HTML form of the file.
+  bool linesAsTableRows = false;
+  // Paragraphs and notes indented by generation, as this says; none when null.
+  const Indentation* indentation = nullptr;
+
+  bool operator==(const PageStyle&) const = default;
+};
+
 struct ReportOutput {
   // config: the reports' copy of the settings, read for the title and the footnote of each page.
   ReportOutput(Console& console, const SettingsCopy& config) : console(console), config(config) {}
@@ -42,10 +72,8 @@ struct ReportOutput {
 
   Destination destination = Destination::Screen;
 
-  // Report kind and state flags.
-  bool textSheet = false;
-  bool regularSheet = false;
-  bool chart = false;
+  // The report's page style (set by the report frame for its run) and the state flags.
+  PageStyle style;
   bool notesInProgress = false;
   bool indexHeading = false;
   bool finalPage = false;
@@ -67,9 +95,6 @@ struct ReportOutput {
 
   // The paragraph being collected; WrapParagraph writes it whole, whatever its length.
   std::string paragraphBuffer;
-  // Chart state: generation of the person being printed (1 = base person) and the extra dot.
-  int generation = 1;
-  bool extraDot = false;
   // Given names and surname of the base person, run together, for the page title.
   std::string baseName;
 
@@ -127,9 +152,11 @@ void PageHeader(ReportOutput& out);
 void PageFooter(ReportOutput& out);
 void DoubleRule(ReportOutput& out);
 void SingleRule(ReportOutput& out);
-// The chart's indentation dots: (Generation - 1) x 3, and 2 more on continuation lines.
+// The indentation dots of the style: (generation - 1) x 3, and 2 more on continuation lines.
 void GenerationDots(ReportOutput& out, bool firstLine);
-// Writes ParagraphBuffer as lines of WrapWidth (less the chart indentation), broken by
+// The number of generation steps the style indents by: generation - 1, or 0 without indentation.
+int IndentSteps(const ReportOutput& out);
+// Writes ParagraphBuffer as lines of WrapWidth (less the style's indentation), broken by
 // BreakLine, and empties it.
 void WrapParagraph(ReportOutput& out);
 // Fills the last page of a file or printer report and writes its footer, label and form feed.

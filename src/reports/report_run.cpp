@@ -10,20 +10,9 @@ namespace treeloom {
 
 namespace {
 
-void SetReportKind(ReportOutput& out, ReportKind kind, bool on) {
-  switch (kind) {
-    case ReportKind::TextSheet:
-      out.textSheet = on;
-      break;
-    case ReportKind::RegularSheet:
-      out.regularSheet = on;
-      // The labelled lines of the sheet are the rows of a table in the HTML form.
-      out.markup.UseRowsForLines(on);
-      break;
-    case ReportKind::Chart:
-      out.chart = on;
-      break;
-  }
+void UsePageStyle(ReportOutput& out, const PageStyle& style) {
+  out.style = style;
+  out.markup.UseRowsForLines(style.linesAsTableRows);
 }
 
 void PrinterNotRespondingAlert(ReportRun& run) {
@@ -87,7 +76,7 @@ void InitialisePrinter(ReportRun& run) {
   }
 }
 
-void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>& body) {
+void RunReportFrame(ReportRun& run, const PageStyle& style, const std::function<void()>& body) {
   ReportOutput& out = run.out;
   PrepareReportRun(run);
   InitialisePrinter(run);
@@ -96,18 +85,18 @@ void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>
     if (!run.copy.outputFileReady) return;
     CreateOutputFile(out, run.copy);
   }
-  SetReportKind(out, kind, true);
+  UsePageStyle(out, style);
   out.lineCount = 0;
   try {
     body();
   } catch (...) {
-    SetReportKind(out, kind, false);
+    UsePageStyle(out, {});
     out.file = TextOutputFile();  // closed quietly: an error is already on its way
     if (out.destination == Destination::Printer) run.console.printer.EndJob();
     ClosePafFiles(run.db);
     throw;
   }
-  SetReportKind(out, kind, false);
+  UsePageStyle(out, {});
   // Each report is one print job: a printer command gets the end of its input now, so the
   // report prints when it is finished, not when the program ends.
   if (out.destination == Destination::Printer && !run.console.printer.EndJob()) {

@@ -16,8 +16,6 @@
 
 namespace treeloom {
 
-enum class ReportKind { TextSheet, RegularSheet, Chart };
-
 struct ReportRun {
   // source: where the settings are read; an empty program directory means the directory of the
   // program file (FindProgramDirectory in its report variant). The shell passes its own source.
@@ -51,11 +49,12 @@ void InitialisePrinter(ReportRun& run);
 
 // The frame of reports 1 to 3. It prepares the run and selects the destination; the report ends
 // there when the printer failed its test or the output file could not be made ready. On the file
-// it creates the output file anew for this report. Then it sets the report kind, LineCount 0, and
-// runs body (the report's sizes, OpenPafFiles, the search, the start screen, the report,
-// FinishPage and the closing message). Afterwards the kind is off, the output file closed
-// (OutputFileReady cleared) and the PAF files closed, whichever way the body ended.
-void RunReportFrame(ReportRun& run, ReportKind kind, const std::function<void()>& body);
+// it creates the output file anew for this report. Then it hands the engine the report's page
+// style, sets LineCount 0, and runs body (the report's sizes, OpenPafFiles, the search, the start
+// screen, the report, FinishPage and the closing message). Afterwards the engine has a plain page
+// style again, the output file is closed (OutputFileReady cleared) and the PAF files closed,
+// whichever way the body ended.
+void RunReportFrame(ReportRun& run, const PageStyle& style, const std::function<void()>& body);
 
 // The start screen: "PRINTING TO PRINTER" or "PRINTING TO FILE", or a cleared screen; then
 // PageNumber 1 and ScrollMode off.

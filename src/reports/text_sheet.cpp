@@ -39,7 +39,6 @@ void PersonParagraph(SheetState& sheet) {
     return;
   }
 
-  out.extraDot = false;
   if (sheet.role == 1) {
     NextLine(out);
     buffer = "HUSBAND: ";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/descendancy_chart.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -20,7 +21,8 @@ TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
   TempDir dir;
   SettingsCopy copy;
   ReportOutput out{f.console, copy};
-  out.chart = true;
+  const Indentation indentation;
+  out.style = ChartPageStyle(indentation);
   out.baseName = "JOHN SMITH";
   out.destination = Destination::File;
   copy.settings.outputFileLocation = dir.File("chart.txt");
@@ -65,7 +67,8 @@ TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
     TempDir dir;
     SettingsCopy copy;
     ReportOutput out{f.console, copy};
-    out.chart = true;
+    const Indentation indentation;
+    out.style = ChartPageStyle(indentation);
     out.destination = Destination::File;
     copy.settings.outputFileLocation = dir.File("chart.txt");
     CreateOutputFile(out, copy);

@@ -84,13 +84,14 @@ TEST(ParentsPhraseWriteTest, AParagraphIsWrittenOnlyPast150Characters) {
     SettingsCopy config;
     ReportOutput out(f.console, config);
     out.paragraphBuffer = std::string(length - phrase.size(), 'x');
+    bool writtenByPhrase = false;
     ParentsLookup(reader, ReadPerson(reader, 3), [&](Parent parent, Rin father, Rin mother) {
-      ParentsPhrase(out, reader, "", false, parent, father, mother);
+      writtenByPhrase = ParentsPhrase(out, reader, "", false, parent, father, mother);
     });
     const bool written = length > 150;
     EXPECT_EQ(out.paragraphBuffer,
               written ? "" : std::string(length - phrase.size(), 'x') + phrase);
-    EXPECT_EQ(out.extraDot, written);
+    EXPECT_EQ(writtenByPhrase, written);
   }
 }
 

@@ -8,6 +8,8 @@
 #include "paf/paf_database.h"
 #include "paf/paf_reader.h"
 #include "pafwriter/paf_writer.h"
+#include "reports/descendancy_chart.h"
+#include "reports/family_sheet_walk.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -49,12 +51,13 @@ class NotesBlockTest : public ::testing::Test {
   SettingsCopy copy;
   Settings& settings = copy.settings;
   ReportOutput out{f.console, copy};
+  Indentation indentation;
   TempDir dir;
   PersonNotes john;
 };
 
 TEST_F(NotesBlockTest, ZeroRunsEndALineOnceAndOneJoinsWithoutTheBlank) {
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   ToFile("F");
   john.records = {Record(std::string("First\0\0\0Second\1Third\0\0Last", 27))};
   WriteNotesBlock(out, john, false);
@@ -65,8 +68,8 @@ TEST_F(NotesBlockTest, ZeroRunsEndALineOnceAndOneJoinsWithoutTheBlank) {
 }
 
 TEST_F(NotesBlockTest, ChartIndentsByGenerationAndContinuationRecordsGoOnTheOpenLine) {
-  out.chart = true;
-  out.generation = 2;
+  out.style = ChartPageStyle(indentation);
+  indentation.generation = 2;
   ToFile("C");
   // The first record is full. The second one's 0 byte ends that line, and a line begins only
   // from its third position on: "ab" gets no indentation, "cd" does.
@@ -78,7 +81,7 @@ TEST_F(NotesBlockTest, ChartIndentsByGenerationAndContinuationRecordsGoOnTheOpen
 }
 
 TEST_F(NotesBlockTest, NoteWithoutLineEndLeavesItsLastLineOpen) {
-  out.chart = true;
+  out.style = ChartPageStyle(indentation);
   ToFile("C");
   john.records = {std::string(254, 'x')};
   WriteNotesBlock(out, john, false);
@@ -86,7 +89,7 @@ TEST_F(NotesBlockTest, NoteWithoutLineEndLeavesItsLastLineOpen) {
 }
 
 TEST_F(NotesBlockTest, TextSheetOnThePrinterSwitchesToCondensedForTheNotesAndBack) {
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   out.destination = Destination::Printer;
   SetPrintSize(out, "E");
   john.surname.clear();
@@ -103,16 +106,15 @@ TEST_F(NotesBlockTest, TextSheetOnThePrinterSwitchesToCondensedForTheNotesAndBac
 
 TEST_F(NotesBlockTest, ChartAndRegularSheetOnThePrinterStayCondensed) {
   out.destination = Destination::Printer;
-  out.chart = true;
-  out.generation = 3;
+  out.style = ChartPageStyle(indentation);
+  indentation.generation = 3;
   SetPrintSize(out, "C");
   john.records = {Record("Hi")};
   WriteNotesBlock(out, john, true);  // the chart has no separator and no heading
   EXPECT_EQ(f.printer.received, "\x1B\x31\x12\x1B\x30\x0F" + Blanks(17 + 8 + 1) + "Hi\r\n");
 
   f.printer.received.clear();
-  out.chart = false;
-  out.regularSheet = true;
+  out.style = kRegularSheetPage;
   john.hasNotes = false;
   john.records.clear();
   WriteNotesBlock(out, john, true);  // the husband's separator even without notes
@@ -122,7 +124,7 @@ TEST_F(NotesBlockTest, ChartAndRegularSheetOnThePrinterStayCondensed) {
 
 TEST_F(NotesBlockTest, ChartPageBreakInsideANoteOnThePrinterSwitchesPitchAroundFooterAndHeader) {
   out.destination = Destination::Printer;
-  out.chart = true;
+  out.style = ChartPageStyle(indentation);
   out.baseName = "JOHN SMITH";
   SetPrintSize(out, "C");
   out.lineCount = 0;
@@ -148,7 +150,7 @@ TEST_F(NotesBlockTest, ChartPageBreakInsideANoteOnThePrinterSwitchesPitchAroundF
 }
 
 TEST_F(NotesBlockTest, ScreenSeparatorFillsTheRowWithoutCountingIt) {
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   SetPrintSize(out, "E");
   john.hasNotes = false;
   WriteNotesBlock(out, john, true);
@@ -181,7 +183,7 @@ TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
   CurrentMarriage marriage;
   PafReader reader{db, ReaderTextsOf(copy.derived), Variant::Reports, person, marriage};
 
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   ToFile("F");
   NotesBlock(out, reader, 0, 1);
   NotesBlock(out, reader, 1, 1);

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "platform/run_time_error.h"
+#include "reports/descendancy_chart.h"
+#include "reports/family_sheet_walk.h"
 #include "screens/screen_helpers.h"
 #include "support/console_fixture.h"
 #include "support/expected_file.h"
@@ -51,6 +53,7 @@ class ReportOutputTest : public ::testing::Test {
   SettingsCopy copy;
   Settings& settings = copy.settings;
   ReportOutput out{f.console, copy};
+  Indentation indentation;
   TempDir dir;
 };
 
@@ -59,21 +62,23 @@ class ReportOutputTest : public ::testing::Test {
 // is empty), the page label, the printer's top margin and pitch switches. The body is 80 lines,
 // which passes one page break at every size.
 TEST_F(ReportOutputTest, PagesOfEachReportOnEachDestinationAndSize) {
-  enum class Report { TextSheet, RegularSheet, Chart };
+  const Indentation indentation;
   const struct {
-    Report report;
+    PageStyle style;
     Destination destination;
     const char* size;
     const char* footnote;
     const char* file;
   } cases[] = {
-      {Report::TextSheet, Destination::File, "F", "", "text_file_f.txt"},
-      {Report::TextSheet, Destination::File, "N", "Smith family research", "text_file_n.txt"},
-      {Report::TextSheet, Destination::Printer, "E", "Notes", "text_printer_e.txt"},
-      {Report::RegularSheet, Destination::File, "C", "", "regular_file_c.txt"},
-      {Report::RegularSheet, Destination::Printer, "C", "Notes", "regular_printer_c.txt"},
-      {Report::Chart, Destination::File, "C", "Smith family research", "chart_file_c.txt"},
-      {Report::Chart, Destination::Printer, "C", "Smith family research", "chart_printer_c.txt"},
+      {kTextSheetPage, Destination::File, "F", "", "text_file_f.txt"},
+      {kTextSheetPage, Destination::File, "N", "Smith family research", "text_file_n.txt"},
+      {kTextSheetPage, Destination::Printer, "E", "Notes", "text_printer_e.txt"},
+      {kRegularSheetPage, Destination::File, "C", "", "regular_file_c.txt"},
+      {kRegularSheetPage, Destination::Printer, "C", "Notes", "regular_printer_c.txt"},
+      {ChartPageStyle(indentation), Destination::File, "C", "Smith family research",
+       "chart_file_c.txt"},
+      {ChartPageStyle(indentation), Destination::Printer, "C", "Smith family research",
+       "chart_printer_c.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -82,9 +87,7 @@ TEST_F(ReportOutputTest, PagesOfEachReportOnEachDestinationAndSize) {
     config.derived.printFootnoteOn = true;
     config.settings.footnote1 = c.footnote;
     ReportOutput page{console.console, config};
-    page.textSheet = c.report == Report::TextSheet;
-    page.regularSheet = c.report == Report::RegularSheet;
-    page.chart = c.report == Report::Chart;
+    page.style = c.style;
     page.baseName = "JOHN SMITH";
     page.destination = c.destination;
     if (c.destination == Destination::File) {
@@ -107,7 +110,7 @@ TEST_F(ReportOutputTest, PagesOfEachReportOnEachDestinationAndSize) {
 }
 
 TEST_F(ReportOutputTest, IndexPagesCarryTheIndexHeading) {
-  out.chart = true;
+  out.style = ChartPageStyle(indentation);
   out.indexHeading = true;
   out.baseName = "ANN";
   ToFile("C");
@@ -123,7 +126,7 @@ TEST_F(ReportOutputTest, TitleAndPageLabelKeepTheirWidths) {
   // column 1. The page label keeps every digit of the page number.
   copy.derived.printTitleOn = true;
   settings.titleName = std::string(60, 'T') + "123456789";
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   out.pageNumber = 1000;
   ToFile("E");
   out.lineCount = 76;
@@ -179,7 +182,7 @@ class ScreenPagingTest : public ::testing::Test {
  protected:
   // A text sheet on the screen with its header and lines up to the 23rd counted line.
   void FillFirstScreen(ReportOutput& out) {
-    out.textSheet = true;
+    out.style = kTextSheetPage;
     out.baseName = "JOHN SMITH";
     SetPrintSize(out, "E");
     NextLine(out);
@@ -238,7 +241,7 @@ TEST_F(ScreenPagingTest, FullScreenPausesBeforeItsLastLinesGoUnderThePrompt) {
     rowsAtRead.push_back(f.screen.TextAt(1, 31, 20));
     for (int row : {22, 23, 24, 25}) rowsAtRead.push_back(f.screen.TextAt(row, 1, 4));
   };
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   out.baseName = "JOHN SMITH";
   SetPrintSize(out, "E");
   NextLine(out);
@@ -257,7 +260,7 @@ TEST_F(ScreenPagingTest, FullScreenCountsAsLine23ForTheOtherExtendedKeys) {
   ConsoleFixture g;
   g.keys.Add("<Up>");
   ReportOutput out{g.console, config};
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   SetPrintSize(out, "E");
   NextLine(out);
   WriteLine(out, std::string(81, 'w'));
@@ -278,7 +281,7 @@ TEST_F(ScreenPagingTest, TextOnRow24AtThePauseMovesUpOutOfThePromptsWay) {
   keys.onRead = [&] {
     for (int row : {22, 23, 24, 25}) rowsAtRead.push_back(f.screen.TextAt(row, 1, 4));
   };
-  out.textSheet = true;
+  out.style = kTextSheetPage;
   SetPrintSize(out, "E");
   NextLine(out);
   for (int i = 1; i <= 19; ++i) WriteLine(out, "L" + std::to_string(i));
@@ -361,15 +364,15 @@ TEST_F(WrapParagraphTest, LongParagraphIsWrittenWhole) {
 }
 
 TEST_F(WrapParagraphTest, ChartLinesCarryDotsAndKeepAMinimumWidthAtDeepGenerations) {
-  out.chart = true;
-  out.extraDot = true;
-  out.generation = 2;
+  out.style = ChartPageStyle(indentation);
+  indentation.extraDot = true;
+  indentation.generation = 2;
   ToFile("C");
   // Text width 13 - 3 = 10; continuation lines have 2 more dots, every line the extra dot.
   EXPECT_EQ(Wrap("abcd fghij klmnopqrst", 13), "....abcd fghij\r\n......klmnopqrst\r\n");
 
-  out.extraDot = false;
-  out.generation = 5;
+  indentation.extraDot = false;
+  indentation.generation = 5;
   ToFile("C");
   // 20 - 12 would leave 8; the width stays at 10.
   EXPECT_EQ(Wrap("abcdefghijkl", 20), "............abcdefghij\r\n..............kl\r\n");
@@ -391,7 +394,8 @@ TEST_F(ReportOutputTest, RulesAndDotsFollowTheLineWidthAndGeneration) {
   out.lineCount = 10;
   DoubleRule(out);
   SingleRule(out);
-  out.generation = 3;
+  out.style = ChartPageStyle(indentation);
+  indentation.generation = 3;
   GenerationDots(out, true);
   GenerationDots(out, false);
   EXPECT_EQ(FileText(), Rule(110, '=') + Rule(110, '-') + std::string(6 + 8, '.'));

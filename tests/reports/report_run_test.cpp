@@ -14,6 +14,9 @@
 namespace treeloom {
 namespace {
 
+// A report's page style, which the frame hands the engine for the body alone.
+constexpr PageStyle kReportPage{.titlePrefix = "Pages of ", .lineAfterRule = true};
+
 using testing::ConsoleFixture;
 using testing::TempDir;
 
@@ -99,10 +102,10 @@ TEST_F(ReportRunTest, PrinterThatRefusesShowsTheAlertAndTheReportEnds) {
   f.printer.accepting = false;
   f.keys.Add("x");
   bool bodyRan = false;
-  RunReportFrame(run, ReportKind::TextSheet, [&] { bodyRan = true; });
+  RunReportFrame(run, kReportPage, [&] { bodyRan = true; });
   EXPECT_FALSE(bodyRan);
   EXPECT_FALSE(run.printerReady);
-  EXPECT_FALSE(run.out.textSheet);
+  EXPECT_EQ(run.out.style, PageStyle{});
   EXPECT_TRUE(f.keys.Empty());
   EXPECT_EQ(f.screen.TextAt(12, 38, 5), "ALERT");
   EXPECT_TRUE(f.screen.At(12, 38).blink);
@@ -117,22 +120,22 @@ TEST_F(ReportRunTest, PrinterThatRefusesShowsTheAlertAndTheReportEnds) {
 
 TEST_F(ReportRunTest, APrintJobThatFailsAtItsEndIsTheFatalError) {
   WriteConfig([](Settings& s) { s.printingOption = "P"; });
-  EXPECT_THROW(RunReportFrame(run, ReportKind::RegularSheet, [&] { f.printer.accepting = false; }),
+  EXPECT_THROW(RunReportFrame(run, kReportPage, [&] { f.printer.accepting = false; }),
                RunTimeError);
-  EXPECT_FALSE(run.out.regularSheet);
+  EXPECT_EQ(run.out.style, PageStyle{});
 }
 
-TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
+TEST_F(ReportRunTest, FrameRunsTheBodyWithItsPageStyleAndClearsItAfterwards) {
   WriteConfig([](Settings& s) { s.printingOption = "P"; });
   bool sawKind = false;
-  RunReportFrame(run, ReportKind::Chart, [&] {
-    sawKind = run.out.chart && run.out.lineCount == 0;
+  RunReportFrame(run, kReportPage, [&] {
+    sawKind = run.out.style == kReportPage && run.out.lineCount == 0;
     ShowStartScreen(run);
     EXPECT_EQ(f.screen.TextAt(12, 31, 19), "PRINTING TO PRINTER");
     ShowFinished(run.console, run.copy.settings.screenCharacterColor, {500});
   });
   EXPECT_TRUE(sawKind);
-  EXPECT_FALSE(run.out.chart);
+  EXPECT_EQ(run.out.style, PageStyle{});
   EXPECT_EQ(f.printer.jobsEnded, 1);  // the report printed as one job
   EXPECT_EQ(f.screen.TextAt(14, 36, 8), "FINISHED");
   EXPECT_EQ(f.screen.At(14, 36).fg, 8);
@@ -146,19 +149,19 @@ TEST_F(ReportRunTest, FrameRunsTheBodyWithItsKindAndClearsItAfterwards) {
 TEST_F(ReportRunTest, EveryRunEmptiesTheOutputFileAndTheFileDestinationWritesItAnew) {
   dir.Write("report.txt", "an earlier report");
   WriteConfig([](Settings& s) { s.printingOption = "S"; });
-  RunReportFrame(run, ReportKind::TextSheet, [&] { WriteText(run.out, "on the screen"); });
+  RunReportFrame(run, kReportPage, [&] { WriteText(run.out, "on the screen"); });
   EXPECT_EQ(dir.Read("report.txt"), "");
   EXPECT_TRUE(run.copy.outputFileReady);
 
   WriteConfig([](Settings& s) { s.printingOption = "F"; });
-  RunReportFrame(run, ReportKind::RegularSheet, [&] {
-    EXPECT_TRUE(run.out.regularSheet);
+  RunReportFrame(run, kReportPage, [&] {
+    EXPECT_EQ(run.out.style, kReportPage);
     ShowStartScreen(run);
     WriteText(run.out, "in the file");
   });
   EXPECT_EQ(dir.Read("report.txt"), "in the file");
   EXPECT_FALSE(run.copy.outputFileReady);
-  EXPECT_FALSE(run.out.regularSheet);
+  EXPECT_EQ(run.out.style, PageStyle{});
   EXPECT_EQ(f.screen.TextAt(12, 32, 16), "PRINTING TO FILE");
 }
 
@@ -170,7 +173,7 @@ TEST_F(ReportRunTest, OutputFileThatCannotBeMadeShowsTheAlertAndAFileReportEnds)
       s.outputFileLocation = dir.File("missing\\report.txt");
     });
     bool bodyRan = false;
-    RunReportFrame(run, ReportKind::TextSheet, [&] { bodyRan = true; });
+    RunReportFrame(run, kReportPage, [&] { bodyRan = true; });
     EXPECT_EQ(bodyRan, std::string(option) == "S");
     EXPECT_FALSE(run.copy.outputFileReady);
   }
