@@ -1,11 +1,14 @@
 #pragma once
-// The real GEDCOM files of the shared data folder, found through TREELOOM_SHARED_DATA_DIR. A test
+// The real GEDCOM files of the shared data folder: the folder TREELOOM_GEDCOM_DIR names when it
+// is set, else the shared data folder beside the repository (TREELOOM_SHARED_DATA_DIR). A test
 // that needs one skips with a one-line reason when it is absent.
 
 #include <string>
 
 namespace treeloom::testing {
 
+// The folder the files are looked for in.
+std::string SharedDataFolder();
 // The path of a file in the shared data folder.
 std::string SharedDataPath(const std::string& name);
 // Whether that file is there.
