@@ -2,7 +2,8 @@
 // A work file of one report (the index's and the BOOK's "$$$" files): the name it is owned by,
 // removed when the report is done. The normal path calls Remove(), whose failure is the fatal
 // error naming the file; when a fatal error unwinds the report instead, the destructor removes
-// the file and, another error being under way, says nothing of a failure.
+// the file and, another error being under way, says nothing of a failure. A link, a FIFO or a
+// device under the name is not the program's: it is never removed.
 //
 //   TemporaryFile work(programDirectory + "index.$$$");
 //   TextOutputFile lines = TextOutputFile::Create(work.osPath());
@@ -23,8 +24,9 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   const std::string& osPath() const { return osPath_; }
-  // Removes the file now; a file that is not there is already removed. Any other failure is the
-  // fatal error "removing" the file. Once removed, the destructor does nothing.
+  // Removes the file now; a file that is not there is already removed, and a link, a FIFO or a
+  // device is left where it is. Any other failure is the fatal error "removing" the file.
+  // Once removed, the destructor does nothing.
   void Remove();
 
  private:

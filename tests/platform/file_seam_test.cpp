@@ -196,6 +196,19 @@ TEST(TemporaryFileTest, RemovedAtTheEndAndWhenAnErrorUnwinds) {
       },
       RunTimeError);
   EXPECT_FALSE(dir.Exists("perslist.$$$"));
+  // What the program did not make under a work file's name stays: a link (and what it names)
+  // and a FIFO.
+  dir.Write("target.txt", "kept");
+  std::filesystem::create_symlink(dir.File("target.txt"), dir.File("index.$$$"));
+  ASSERT_EQ(::mkfifo(dir.File("sorted.$$$").c_str(), 0600), 0);
+  {
+    TemporaryFile link(dir.File("index.$$$"));
+    link.Remove();
+    TemporaryFile fifo(dir.File("sorted.$$$"));  // left to the destructor
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("index.$$$")));
+  EXPECT_EQ(dir.Read("target.txt"), "kept");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("sorted.$$$")));
   dir.Write("plain", "");
   TemporaryFile misplaced(dir.File("plain/index.$$$"));  // its directory is a file
   EXPECT_EQ(ErrorOf([&] { misplaced.Remove(); }).Report(),
