@@ -1,11 +1,14 @@
-// The GEDCOM converter over generated files of growing size: the time per person stays flat.
+// The GEDCOM converter over generated files of growing size: the time per person stays flat;
+// and a GEDCOM file opened again from the cache, which costs no conversion and no reading.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "gedcom/converter.h"
+#include "gedcom/gedcom_cache.h"
 #include "pafwriter/paf_writer.h"
+#include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
@@ -40,6 +43,17 @@ void BM_ConvertGedcom(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ConvertGedcom)->RangeMultiplier(4)->Range(1 << 10, 1 << 15)->Complexity();
+
+void BM_OpenCachedGedcom(benchmark::State& state) {
+  testing::TempDir dir;
+  dir.Write("family.ged", GeneratedGedcom(static_cast<int>(state.range(0))));
+  const std::string cache = dir.File("cache/");
+  gedcom::ConvertIntoCache(dir.File("family.ged"), cache);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gedcom::ConvertIntoCache(dir.File("family.ged"), cache));
+  }
+}
+BENCHMARK(BM_OpenCachedGedcom)->Arg(1 << 15);
 
 }  // namespace
 }  // namespace treeloom

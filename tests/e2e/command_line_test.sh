@@ -69,18 +69,25 @@ grep -q "^treeloom: RIN 3 (John Henry ASHWORTH) has 3 marriages" "$err" || e2e_f
 run "$tl" report text --data "$E2E_DIR/none" --rin 1 --out -
 [ "$code" = 1 ] && [ "$(wc -l <"$err")" = 1 ] || e2e_fail "missing data: $code $(cat "$err")"
 
-# --data serves one interactive run and is not written to TREELOOM.INI at the way out.
-e2e_start_to_menu -- --data "$data/"
-! grep -q "Not found" <<<"$(e2e_screen)" || e2e_fail "--data was not used"
-e2e_keys 1
-e2e_wait_for "SEARCH FOR FAMILY"
-e2e_keys Escape
-e2e_wait_for "MAIN MENU"
-e2e_keys Escape
-e2e_wait_exit
-[ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "exit code $E2E_EXIT_CODE"
-grep -qxF 'DataFileLocation=C:\PAF\DATA\'$'\r' "$E2E_APP/TREELOOM.INI" ||
-  e2e_fail "--data reached the file: $(grep DataFileLocation "$E2E_APP/TREELOOM.INI")"
+# data_for_one_run WHAT [ENV=VALUE...] -- ARG...: an interactive run with those arguments finds
+# the PAF files, and TREELOOM.INI keeps its own data directory at the way out.
+data_for_one_run() {
+  local what=$1
+  shift
+  e2e_start_to_menu "$@"
+  ! grep -q "Not found" <<<"$(e2e_screen)" || e2e_fail "$what was not used"
+  e2e_keys 1
+  e2e_wait_for "SEARCH FOR FAMILY"
+  e2e_keys Escape
+  e2e_wait_for "MAIN MENU"
+  e2e_keys Escape
+  e2e_wait_exit
+  [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "$what: exit code $E2E_EXIT_CODE"
+  grep -qxF 'DataFileLocation=C:\PAF\DATA\'$'\r' "$E2E_APP/TREELOOM.INI" ||
+    e2e_fail "$what reached the file: $(grep DataFileLocation "$E2E_APP/TREELOOM.INI")"
+}
+
+data_for_one_run --data -- --data "$data/"
 # --config names the settings file: created with the defaults, used by the batch command too.
 e2e_start_to_menu -- --config "$E2E_DIR/my.ini" --data "$data/"
 e2e_keys Escape
@@ -105,14 +112,5 @@ run env XDG_CACHE_HOME="$cache" "$tl" report text --gedcom "$E2E_DIR/none.ged" -
 [ "$code" = 1 ] && [ "$(wc -l <"$err")" = 1 ] && grep -q "none.ged" "$err" ||
   e2e_fail "--gedcom of a missing file: $code $(cat "$err")"
 # Interactively the converted file is the data directory; the settings file keeps its own.
-e2e_start_to_menu XDG_CACHE_HOME="$cache" -- --gedcom "$E2E_REPO/sample/sample.ged"
-! grep -q "Not found" <<<"$(e2e_screen)" || e2e_fail "--gedcom was not used"
-e2e_keys 1
-e2e_wait_for "SEARCH FOR FAMILY"
-e2e_keys Escape
-e2e_wait_for "MAIN MENU"
-e2e_keys Escape
-e2e_wait_exit
-grep -qxF 'DataFileLocation=C:\PAF\DATA\'$'\r' "$E2E_APP/TREELOOM.INI" ||
-  e2e_fail "--gedcom reached the file: $(grep DataFileLocation "$E2E_APP/TREELOOM.INI")"
+data_for_one_run --gedcom XDG_CACHE_HOME="$cache" -- --gedcom "$E2E_REPO/sample/sample.ged"
 echo "PASS"
