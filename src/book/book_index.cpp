@@ -24,7 +24,7 @@ BookIndexParts SplitBookEntry(std::string_view line) {
   return parts;
 }
 
-void PrintBookIndex(TextInputFile& sorted, MarkupSink& out, const IndexTarget& target) {
+void PrintBookIndex(const SortedIndex& sorted, MarkupSink& out, const IndexTarget& target) {
   out.Furniture(kBanner);
   out.Furniture("\r\n");
   out.Open(Block::Heading, "index");
@@ -34,8 +34,8 @@ void PrintBookIndex(TextInputFile& sorted, MarkupSink& out, const IndexTarget& t
   out.Furniture(kBanner);
   out.Furniture("\r\n");
 
-  std::string previousSurname;
-  for (std::string line; sorted.ReadLine(line);) {
+  std::string_view previousSurname;
+  for (const std::string_view line : sorted) {
     BookIndexParts parts = SplitBookEntry(line);
     if (parts.given.size() > kLongestGiven) parts.given = parts.given.substr(0, kCutGiven);
     const long dots = kDottedWidth - static_cast<long>(parts.given.size() + parts.number.size());

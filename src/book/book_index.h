@@ -11,7 +11,7 @@
 
 namespace treeloom {
 
-// One entry of sorted.$$$ taken apart. given runs from the blank after the comma to the last
+// One sorted entry taken apart. given runs from the blank after the comma to the last
 // "(" (the whole rest when there is none); block is the 11 characters from that "(" and number
 // what follows the block and one blank.
 struct BookIndexParts {
@@ -22,6 +22,6 @@ BookIndexParts SplitBookEntry(std::string_view line);
 // Writes the index into the BOOK's output file. Nothing follows the last entry line. In the HTML
 // form "INDEX" is a heading, each surname a subheading and each number a link to the target
 // that target gives for its line (none when that is empty).
-void PrintBookIndex(TextInputFile& sorted, MarkupSink& out, const IndexTarget& target = {});
+void PrintBookIndex(const SortedIndex& sorted, MarkupSink& out, const IndexTarget& target = {});
 
 }  // namespace treeloom

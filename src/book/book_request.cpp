@@ -38,17 +38,15 @@ void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutp
              Rin baseRin, int generationCount) {
   std::optional<NameIndex> index;
   if (config.derived.printIndexOn) {
-    index.emplace(IndexReport::Book, config.derived);
-    OpenIndexFiles(*index, console);
+    index.emplace(IndexReport::Book);
   }
-  PersonQueue queue(config.derived.persListPath);
+  PersonQueue queue;
   BookState state(console, config, reader, out, queue, index ? &*index : nullptr, generationCount);
   BuildNameTexts(reader, ReadPerson(reader, baseRin));
   const CurrentPerson& base = reader.person;
   state.out.BeginDocument("Descendants of " + JoinedNameTexts(base));
   GenerationWalk(state, baseRin);
   state.out.EndDocument();
-  queue.CloseAndDelete();
   CloseBookFile(config, out);
   ShowFinished(console, config.settings.screenCharacterColor, {kFinishedToneHz, true});
 }

@@ -20,9 +20,9 @@ void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db);
 
 // The whole BOOK from baseRin into out (as text or as an HTML document titled "Descendants of"
 // and the base person's name), through reader (the Book variant on open PAF files):
-// index.$$$ and sorted.$$$ when Print Index is "Y", perslist.$$$, the walk with its index, the
-// output file closed, then "FINISHED" with a 520 Hz tone and a key wait. The temporary files
-// are gone afterwards, also when a fatal error ends the run.
+// the person queue and, when Print Index is "Y", the name index (both in memory, no file), the
+// walk with its index, the output file closed, then "FINISHED" with a 520 Hz tone and a key
+// wait.
 void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutputFile& out,
              Rin baseRin, int generationCount);
 

@@ -190,7 +190,7 @@ void GenerationWalk(BookState& state, Rin baseRin) {
   ClearFrom(screen, kProgressRow, 10);
   if (state.index != nullptr) {
     state.out.PageBreak();
-    BuildIndex(*state.index, screen, [&](TextInputFile& sorted) {
+    BuildIndex(*state.index, screen, [&](const SortedIndex& sorted) {
       PrintBookIndex(sorted, state.out, [&](std::string_view line) {
         const std::string_view number = SplitBookEntry(line).number;
         long n = 0;

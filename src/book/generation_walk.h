@@ -1,5 +1,5 @@
 #pragma once
-// The BOOK's body, generation by generation: the queue of persons in perslist.$$$, the
+// The BOOK's body, generation by generation: the queue of persons, the
 // generation headings, and the line writer of the children lists with its numbered margin.
 
 #include <optional>

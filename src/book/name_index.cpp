@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
+#include "platform/interrupt.h"
 #include "screens/screen_helpers.h"
 
 namespace treeloom {
 
 namespace {
 
-constexpr std::string_view kLowerBound = "A";
-constexpr std::string_view kUpperBound = "z";
 constexpr std::size_t kYearWidth = 4;
 
 // Progress rows of the sorts.
@@ -22,34 +23,51 @@ constexpr int kCountColumn = 29;
 constexpr int kCountValueColumn = 48;
 constexpr int kChartScanCountRow = 16;
 
-// Writes sorted.$$$ anew line by line, reporting each line as it goes.
-class SortedWriter {
+// Collects the sorted entries, reporting each one as it is taken; an interruption ends the
+// sort at any entry.
+class SortedCollector {
  public:
-  SortedWriter(const std::string& path, const SortProgress& progress)
-      : file_(TextOutputFile::Create(path)), progress_(progress) {}
-  void Write(std::string_view line) {
-    file_.WriteLine(line);
-    progress_.line(line);
-    ++written_;
+  explicit SortedCollector(const SortProgress& progress) : progress_(progress) {
+    progress_.begin();
   }
-  void Finish() {
-    file_.Close();
-    progress_.end(written_);
+  void Take(std::string_view line) {
+    CheckInterrupt();
+    sorted_.push_back(line);
+    progress_.line(line);
+  }
+  SortedIndex Finish() {
+    progress_.end(static_cast<long>(sorted_.size()));
+    return std::move(sorted_);
   }
 
  private:
-  TextOutputFile file_;
   const SortProgress& progress_;
-  long written_ = 0;
+  SortedIndex sorted_;
 };
 
-// The scan's comparison key: the Book raises the second character, so that "Mc" followed by
-// capitals sorts among the "MC" surnames.
-std::string ScanKey(IndexReport report, std::string line) {
-  if (report == IndexReport::Book && line.size() >= 2 && line[1] >= 'a' && line[1] <= 'z') {
-    line[1] = static_cast<char>(line[1] - 'a' + 'A');
+// The scan's comparison key of a line, one character at a time: the Book raises the second
+// character, so that "Mc" followed by capitals sorts among the "MC" surnames.
+unsigned char KeyChar(IndexReport report, std::string_view line, std::size_t i) {
+  const auto c = static_cast<unsigned char>(line[i]);
+  if (report == IndexReport::Book && i == 1 && c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  return c;
+}
+
+// The byte order of two lines' keys: below 0, 0 or above 0.
+int CompareKeys(IndexReport report, std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char x = KeyChar(report, a, i), y = KeyChar(report, b, i);
+    if (x != y) return x < y ? -1 : 1;
   }
-  return line;
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// The key lies strictly between "A" and "z"; its first character is the line's own.
+bool WithinScanBounds(std::string_view line) {
+  if (line.empty()) return false;
+  const auto first = static_cast<unsigned char>(line.front());
+  return (first > 'A' || (first == 'A' && line.size() > 1)) && first < 'z';
 }
 
 // The year right-aligned in its 4 columns.
@@ -76,23 +94,11 @@ std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::str
   return entry;
 }
 
-void OpenIndexFiles(NameIndex& index, Console& console) {
-  index.indexFile.emplace(index.indexPath);
-  index.appending = TextOutputFile::Create(index.indexPath);
-  index.sortedFile.emplace(index.sortedPath);
-  std::optional<TextOutputFile> sorted = TextOutputFile::TryCreate(index.sortedPath);
-  if (sorted) {
-    sorted->Close();
-  } else {
-    PathNotFoundAlert(console, "Index");
-  }
-}
-
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                       std::string_view anchor) {
   if (!person.given1Text.empty() && person.given1Text.front() == '[') return;
-  std::string entry = IndexEntry(index.report, person, number);
-  AppendIndexLine(index, entry);
+  std::string entry = IndexEntry(index.report(), person, number);
+  index.Append(entry);
   if (anchor.empty()) return;
   index.anchors.emplace(std::move(entry), anchor);
 }
@@ -102,16 +108,10 @@ std::string IndexAnchor(const NameIndex& index, std::string_view line) {
   return found == index.anchors.end() ? std::string() : found->second;
 }
 
-void AppendIndexLine(NameIndex& index, std::string_view line) { index.appending.WriteLine(line); }
-
-void EndAppending(NameIndex& index) { index.appending.Close(); }
-
-long CountIndexEntries(NameIndex& index) {
-  EndAppending(index);
-  TextInputFile reader = TextInputFile::Open(index.indexPath);
+long CountIndexEntries(const NameIndex& index) {
   long count = 0;
-  for (std::string line; reader.ReadLine(line);) {
-    if (IsIndexEntry(line)) ++count;
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    if (IsIndexEntry(index.Line(i))) ++count;
   }
   return count;
 }
@@ -135,15 +135,13 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
   return progress;
 }
 
-void MemorySort(NameIndex& index, const SortProgress& progress) {
-  EndAppending(index);
-  SortedWriter sorted(index.sortedPath, progress);
-  TextInputFile reader = TextInputFile::Open(index.indexPath);
-  progress.begin();
+SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress) {
+  SortedCollector sorted(progress);
 
-  std::array<std::string, kMemorySortSlots> slots;
+  std::array<std::string_view, kMemorySortSlots> slots;
   int n = 0;
-  for (std::string line; n < kMemorySortSlots && reader.ReadLine(line);) {
+  for (std::size_t i = 0; n < kMemorySortSlots && i < index.size(); ++i) {
+    const std::string_view line = index.Line(i);
     if (IsIndexEntry(line)) slots[n++] = line;
   }
 
@@ -166,69 +164,46 @@ void MemorySort(NameIndex& index, const SortProgress& progress) {
   std::string_view previous;
   for (int i = 0; i < n; ++i) {
     if (slots[i] == previous) continue;
-    sorted.Write(slots[i]);
+    sorted.Take(slots[i]);
     previous = slots[i];
   }
-  sorted.Finish();
+  return sorted.Finish();
 }
 
-void ScanSort(NameIndex& index, const SortProgress& progress) {
-  EndAppending(index);
-  SortedWriter sorted(index.sortedPath, progress);
-  progress.begin();
+SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress) {
+  SortedCollector sorted(progress);
 
-  // Each pass of the scan writes the smallest key above the last one written, taking the first
-  // line that has it. Sorting the keys once, in file order among equal keys, gives the same.
-  // A key differs from its line in the second character at most, which is kept beside it.
-  struct Keyed {
-    std::string key;
-    char second;
-    bool first = false;  // the first line of its key
-  };
-  std::vector<Keyed> entries;
-  TextInputFile reader = TextInputFile::Open(index.indexPath);
-  for (std::string line; reader.ReadLine(line);) {
-    if (!IsIndexEntry(line)) continue;
-    const char second = line.size() >= 2 ? line[1] : '\0';
-    std::string key = ScanKey(index.report, std::move(line));
-    if (key > kLowerBound && key < kUpperBound) entries.push_back({std::move(key), second});
+  // Each pass of the scan takes the smallest key above the last one taken, with the first line
+  // that has it. Sorting the lines once by key, in entry order among equal keys, gives the same.
+  std::vector<std::string_view> lines;
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    const std::string_view line = index.Line(i);
+    if (IsIndexEntry(line) && WithinScanBounds(line)) lines.push_back(line);
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-  // Back to front, so that each key is compared with its neighbour before either is restored.
-  for (std::size_t i = entries.size(); i-- > 0;) {
-    entries[i].first = i == 0 || entries[i].key != entries[i - 1].key;
-    if (entries[i].key.size() >= 2) entries[i].key[1] = entries[i].second;
+  const IndexReport report = index.report();
+  std::stable_sort(lines.begin(), lines.end(), [report](std::string_view a, std::string_view b) {
+    return CompareKeys(report, a, b) < 0;
+  });
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == 0 || CompareKeys(report, lines[i - 1], lines[i]) != 0) sorted.Take(lines[i]);
   }
-  for (const Keyed& entry : entries) {
-    if (entry.first) sorted.Write(entry.key);
-  }
-  sorted.Finish();
+  return sorted.Finish();
 }
 
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print) {
+  SortedIndex sorted;
   if (CountIndexEntries(index) > kMemorySortSlots) {
     screen.ClearScreen();
     screen.WriteLine("NOT ENOUGH MEMORY FOR QUICK SORT");
-    ScanSort(index,
-             ScreenSortProgress(
-                 screen, index.report == IndexReport::Book ? kIndexingRow : kChartScanCountRow));
+    sorted = ScanSort(index, ScreenSortProgress(screen, index.report() == IndexReport::Book
+                                                            ? kIndexingRow
+                                                            : kChartScanCountRow));
   } else {
-    MemorySort(index, ScreenSortProgress(screen, kIndexingRow));
+    sorted = MemorySort(index, ScreenSortProgress(screen, kIndexingRow));
   }
-  {
-    TextInputFile sorted = TextInputFile::Open(index.sortedPath);
-    print(sorted);
-  }
-  RemoveIndexFiles(index);
-}
-
-void RemoveIndexFiles(NameIndex& index) {
-  EndAppending(index);
-  if (index.sortedFile) index.sortedFile->Remove();
-  if (index.indexFile) index.indexFile->Remove();
-  index.sortedFile.reset();
-  index.indexFile.reset();
+  print(sorted);
+  index.Clear();
+  index.anchors.clear();
 }
 
 bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }

@@ -1,33 +1,27 @@
 #pragma once
 // The name index of the descendency chart and the BOOK. While a report runs, each name it
-// enters is appended as one line to index.$$$; at the end BuildIndex sorts the lines into
-// sorted.$$$ (in memory up to 800 entries, otherwise by the scan's rule), hands them to the
-// report's printer and deletes both files. Both files lie in the program directory.
+// enters is kept as one line in the report's own NameIndex; at the end BuildIndex sorts the
+// lines (in the 800-slot table up to 800 entries, otherwise by the scan's rule) and hands them
+// to the report's printer. The index lives in the memory of its run only: no file is made, so
+// two runs at once never meet, nothing can be planted in its place, the reports run where no
+// file may be written, and nothing is left behind at any ending.
 //
 // How a report uses it (only when Print Index is "Y"; the chart only off the screen):
-//   NameIndex index(IndexReport::Chart, copy.derived);  // for the whole run; creates nothing
-//   OpenIndexFiles(index, console);            // at the start: both files created empty
+//   NameIndex index(IndexReport::Chart);       // for the whole run, empty
 //   AppendIndexEntry(index, person, number);   // each name entered; the number is a text
-//   BuildIndex(index, console.screen,          // once after the body: sort, print, delete
-//              [&](TextInputFile& sorted) { PrintChartIndex(out, sorted); });
+//   BuildIndex(index, console.screen,          // once after the body: sort, print
+//              [&](const SortedIndex& sorted) { PrintChartIndex(out, sorted); });
 // The BOOK writes its form feed first and prints with PrintBookIndex(sorted, writeLine).
-// After BuildIndex neither file exists. A run that ends without BuildIndex (no family chosen,
-// a fatal error unwinding) loses both files when its NameIndex goes out of scope.
-// A failure to create, reopen, read, write or delete either file is the fatal RunTimeError,
-// except that sorted.$$$ failing at OpenIndexFiles shows the "Index" alert and the run goes on.
 
+#include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
+#include <vector>
 
-#include "config/settings.h"
 #include "format/current_texts.h"
-#include "platform/console.h"
-#include "platform/temporary_file.h"
-#include "platform/text_files.h"
+#include "platform/text_screen.h"
 
 namespace treeloom {
 
@@ -43,47 +37,57 @@ inline constexpr int kMemorySortSlots = 800;
 // A missing surname is "_____", a missing given name 1 "_____ ".
 std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number);
 
-// The run state of one report's index: which report, the two files and the appending.
-struct NameIndex {
-  NameIndex(IndexReport report, std::string indexPath, std::string sortedPath)
-      : report(report), indexPath(std::move(indexPath)), sortedPath(std::move(sortedPath)) {}
-  NameIndex(IndexReport report, const DerivedSettings& derived)
-      : NameIndex(report, derived.indexPath, derived.sortedPath) {}
+// The entries of one report's index in the order they were entered, held one after another in
+// one text (an index of tens of thousands of names costs little more than its characters).
+class NameIndex {
+ public:
+  explicit NameIndex(IndexReport report) : report_(report) {}
 
-  IndexReport report;
-  std::string indexPath;
-  std::string sortedPath;
-  // Owned from OpenIndexFiles until RemoveIndexFiles; removed with the index otherwise.
-  std::optional<TemporaryFile> indexFile, sortedFile;
-  TextOutputFile appending;  // index.$$$ from OpenIndexFiles to the count
+  IndexReport report() const { return report_; }
+  std::size_t size() const { return ends_.size(); }
+  std::string_view Line(std::size_t i) const {
+    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(start, ends_[i] - start);
+  }
+  void Append(std::string_view line) {
+    text_ += line;
+    ends_.push_back(text_.size());
+  }
+  // Forgets every entry (BuildIndex does it when the index is printed).
+  void Clear() {
+    text_ = {};
+    ends_ = {};
+  }
+
   // The link name of the paragraph each entry names, for the HTML form: the first one an entry
   // was written with, under the entry as it stands.
   std::unordered_map<std::string, std::string> anchors;
+
+ private:
+  IndexReport report_;
+  std::string text_;
+  std::vector<std::size_t> ends_;
 };
 
-// The link target of a line of sorted.$$$, or nothing ("").
+// The sorted entries as the printers read them; they point into the NameIndex they came from.
+using SortedIndex = std::vector<std::string_view>;
+
+// The link target of a sorted entry, or nothing ("").
 using IndexTarget = std::function<std::string(std::string_view line)>;
 
-// Creates index.$$$ (a failure is fatal) and sorted.$$$ (a failure shows the "Index" alert)
-// empty, truncating files left by an earlier run, and keeps index.$$$ open for appending.
-void OpenIndexFiles(NameIndex& index, Console& console);
-// Appends person's IndexEntry as the next line of index.$$$, unless given name 1 begins with
-// "[" (the "[Son] " and "[Daughter] " of an unnamed child).
-// anchor, when not empty, names the paragraph the entry leads to (IndexAnchor).
+// Appends person's IndexEntry as the next line, unless given name 1 begins with "[" (the
+// "[Son] " and "[Daughter] " of an unnamed child). anchor, when not empty, names the paragraph
+// the entry leads to (IndexAnchor).
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                       std::string_view anchor = {});
-// The anchor the line of sorted.$$$ was entered with, or "".
+// The anchor the sorted entry was entered with, or "".
 std::string IndexAnchor(const NameIndex& index, std::string_view line);
-// Appends one line as it stands.
-void AppendIndexLine(NameIndex& index, std::string_view line);
-// Ends the appending: index.$$$ is flushed and closed (CountIndexEntries does it first).
-void EndAppending(NameIndex& index);
 
-// The number of lines of index.$$$ that are index entries (IsIndexEntry), however many there are
-// (a 16-bit count would wrap and send a long index to the 800-slot table).
-long CountIndexEntries(NameIndex& index);
-// What a sort reports while it works: its start, each line as it is written to sorted.$$$ and,
-// at the end, the number of lines written. Each does nothing unless the caller sets it.
+// The number of lines that are index entries (IsIndexEntry), however many there are (a 16-bit
+// count would wrap and send a long index to the 800-slot table).
+long CountIndexEntries(const NameIndex& index);
+// What a sort reports while it works: its start, each line as it is taken and, at the end, the
+// number of lines taken. Each does nothing unless the caller sets it.
 struct SortProgress {
   std::function<void()> begin = [] {};
   std::function<void(std::string_view line)> line = [](std::string_view) {};
@@ -93,33 +97,31 @@ struct SortProgress {
 // "#Persons Indexed = " and the count on countRow.
 SortProgress ScreenSortProgress(TextScreen& screen, int countRow);
 
-// Sorts the entries of index.$$$ into sorted.$$$ in byte order through the 800-slot table,
-// each kept whole, identical neighbours written once.
-void MemorySort(NameIndex& index, const SortProgress& progress);
-// The scan's result: each key strictly between "A" and "z" once, in byte order, with the
-// first line of index.$$$ that has it, written whole. The key is the line itself, for the
-// Book with its second character in capitals (so "McDONALD" goes among the "MC" names).
-void ScanSort(NameIndex& index, const SortProgress& progress);
+// The entries in byte order through the 800-slot table, each kept whole, identical
+// neighbours kept once.
+SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress);
+// The scan's result: each key strictly between "A" and "z" once, in byte order, with the first
+// entry that has it, whole. The key is the entry itself, for the Book with its second character
+// in capitals (so "McDONALD" goes among the "MC" names).
+SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress);
 
-// The report's index layout, reading sorted.$$$.
-using IndexPrinter = std::function<void(TextInputFile& sorted)>;
+// The report's index layout, reading the sorted entries.
+using IndexPrinter = std::function<void(const SortedIndex& sorted)>;
 // Counts, sorts (ScanSort after "NOT ENOUGH MEMORY FOR QUICK SORT" above 800 entries) with its
 // progress on the screen (the count on row 20, on row 16 for the chart's scan), prints through
-// print, then deletes sorted.$$$ and index.$$$.
+// print, then forgets the entries.
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print);
-// Closes and deletes sorted.$$$, then index.$$$.
-void RemoveIndexFiles(NameIndex& index);
 
-// A line of sorted.$$$ split at its first ",": the surname before it and the rest after it
-// (starting with the blank that follows the comma). A line without a comma is all surname.
+// A sorted entry split at its first ",": the surname before it and the rest after it (starting
+// with the blank that follows the comma). A line without a comma is all surname.
 struct SurnameAndRest {
   std::string_view surname;
   std::string_view rest;
 };
 SurnameAndRest SplitAtComma(std::string_view line);
 
-// Whether a line of index.$$$ or sorted.$$$ is an index entry: a line that starts with "_" is
-// none, and is neither counted, sorted nor printed.
+// Whether a line is an index entry: a line that starts with "_" is none, and is neither
+// counted, sorted nor printed.
 bool IsIndexEntry(std::string_view line);
 
 }  // namespace treeloom

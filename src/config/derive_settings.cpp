@@ -1,17 +1,10 @@
 #include "config/derive_settings.h"
 
-#include "platform/os_files.h"
-
 namespace treeloom {
 
 void DeriveSettings(TextScreen& screen, SettingsCopy& copy) {
   Settings& s = copy.settings;
   DerivedSettings& d = copy.derived;
-
-  const std::string dir = ToOsPath(copy.programDirectory);
-  d.indexPath = dir + "index.$$$";
-  d.sortedPath = dir + "sorted.$$$";
-  d.persListPath = dir + "perslist.$$$";
 
   screen.SetTextColor(s.screenCharacterColor);
   screen.SetBackground(s.backGroundColor);

@@ -7,8 +7,7 @@
 
 namespace treeloom {
 
-// Computes copy.derived from copy.settings in the fixed order: temporary file paths, the screen
-// colours (applied to screen), Print Size forced to "E", the county suffix, the six flags, the
+// Computes copy.derived from copy.settings in the fixed order: the screen colours (applied to screen), Print Size forced to "E", the county suffix, the six flags, the
 // event texts and the place preposition. The reports compute their print metrics afterwards.
 void DeriveSettings(TextScreen& screen, SettingsCopy& copy);
 // The reader's texts of these settings: the about word of the event words, the surname capitals

@@ -52,15 +52,13 @@ struct DerivedSettings {
   bool printIndexOn = false;
   bool printTitleOn = false;
   bool printFootnoteOn = false;
-  // Temporary files of the index and the BOOK, as operating-system paths.
-  std::string indexPath, sortedPath, persListPath;
 };
 
 // One copy of the settings with the run state that goes with it.
 struct SettingsCopy {
   Settings settings;
   DerivedSettings derived;
-  std::string programDirectory;  // ends in "\" or "/"; TREELOOM.INI and the temporary files live here
+  std::string programDirectory;  // ends in "\" or "/"; TREELOOM.INI lives here
   std::string configFile;        // an operating-system path; empty: TREELOOM.INI in programDirectory
   bool utf8OutputFile = false;   // the output file in UTF-8 instead of code page 437
   bool standardOutput = false;   // the report goes to standard output, not OutputFileLocation

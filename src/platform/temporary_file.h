@@ -1,11 +1,11 @@
 #pragma once
-// A work file of one report (the index's and the BOOK's "$$$" files): the name it is owned by,
-// removed when the report is done. The normal path calls Remove(), whose failure is the fatal
-// error naming the file; when a fatal error unwinds the report instead, the destructor removes
-// the file and, another error being under way, says nothing of a failure. A link, a FIFO or a
-// device under the name is not the program's: it is never removed.
+// A work file of one run: the name it is owned by, removed when the run is done. The normal
+// path calls Remove(), whose failure is the fatal error naming the file; when a fatal error
+// unwinds the run instead, the destructor removes the file and, another error being under way,
+// says nothing of a failure. A link, a FIFO or a device under the name is not the program's: it
+// is never removed.
 //
-//   TemporaryFile work(programDirectory + "index.$$$");
+//   TemporaryFile work(pathMadeByMkstemp);
 //   TextOutputFile lines = TextOutputFile::Create(work.osPath());
 //   ... lines.Close(); ... work.Remove();
 

@@ -21,7 +21,7 @@ void WriteEntry(ReportOutput& out, std::string_view line, std::string_view rest,
 
 }  // namespace
 
-void PrintChartIndex(ReportOutput& out, TextInputFile& sorted, const IndexTarget& target) {
+void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTarget& target) {
   out.indexHeading = true;
   out.lineCount = 0;
   NextLine(out);
@@ -30,8 +30,8 @@ void PrintChartIndex(ReportOutput& out, TextInputFile& sorted, const IndexTarget
   CloseBlock(out);
 
   int column = 0;
-  std::string previousSurname;
-  for (std::string line; sorted.ReadLine(line);) {
+  std::string_view previousSurname;
+  for (const std::string_view line : sorted) {
     const SurnameAndRest parts = SplitAtComma(line);
     if (!IsIndexEntry(line)) continue;
     const int restLength = static_cast<int>(parts.rest.size());

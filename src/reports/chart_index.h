@@ -12,6 +12,6 @@ namespace treeloom {
 // IndexHeading on, and turns it off at the end. The last entry line is left open: the chart
 // ends it with its form feed. In the HTML form each surname is one block and each entry a link
 // to the target that target gives for its line (none when that is empty).
-void PrintChartIndex(ReportOutput& out, TextInputFile& sorted, const IndexTarget& target = {});
+void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTarget& target = {});
 
 }  // namespace treeloom

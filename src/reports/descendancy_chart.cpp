@@ -94,8 +94,7 @@ void RunChart(Console& console, const SettingsSource& source, const FamilyChoose
     SetChartSizes(run.out);
     std::optional<NameIndex> index;
     if (run.copy.derived.printIndexOn && !OnScreen(run.out)) {
-      index.emplace(IndexReport::Chart, run.copy.derived);
-      OpenIndexFiles(*index, console);
+      index.emplace(IndexReport::Chart);
       chart.index = &*index;
     }
     // Without a husband the chart starts from the wife of the chosen marriage.
@@ -122,7 +121,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
     return;
   }
   if (chart.index != nullptr) {
-    BuildIndex(*chart.index, screen, [&](TextInputFile& sorted) {
+    BuildIndex(*chart.index, screen, [&](const SortedIndex& sorted) {
       PrintChartIndex(out, sorted,
                       [&](std::string_view line) { return IndexAnchor(*chart.index, line); });
     });

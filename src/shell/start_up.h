@@ -10,7 +10,7 @@
 
 namespace treeloom {
 
-// source.programDirectory is where TREELOOM.INI and the temporary files live
+// source.programDirectory is where TREELOOM.INI lives
 // (FindProgramDirectory); the settings are loaded through source.
 void InitShell(Console& console, ShellState& state, const SettingsSource& source);
 

@@ -4,20 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_dir.h"
+#include "support/index_lines.h"
 
 namespace treeloom {
 namespace {
 
-using testing::TempDir;
+using testing::SortedLines;
 
 std::string Dots(int n) { return std::string(static_cast<std::size_t>(n), '.'); }
 
 TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
-  TempDir dir;
   const std::string given31 = " " + std::string(28, 'A') + "  ";  // cut to its first 29
   const std::string given30 = " " + std::string(27, 'B') + "  ";  // printed whole, no dots
-  dir.Write("sorted.$$$",
+  const std::string lines =
             "JONES, Mary  (1870-    ) 4\r\n"
             "_____, Jo  (1850-    ) 3\r\n"
             "SMITH, Ann  (   0-    ) 7\r\n"
@@ -30,8 +29,8 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
                 "(1851-    ) 12\r\n"
                 "SMITH, Johannes  (1850-19\r\n"  // an entry cut by the memory sort's slot
                 "TAYLOR, Jo\r\n"
-                "WILSON\r\n");
-  TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
+                "WILSON\r\n";
+  const SortedIndex sorted = SortedLines(lines);
   std::string text;
   MarkupSink out(text, OutputForm::Text);
   PrintBookIndex(sorted, out);

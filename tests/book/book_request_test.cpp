@@ -63,9 +63,8 @@ TEST(BookRequestTest, AWifeWithoutHusbandIsTheBaseAndTheRunEndsWithFinished) {
   EXPECT_EQ(r.f.clock.tones[0].hertz, 520);
   EXPECT_EQ(r.f.clock.tones[0].milliseconds, 400);
   EXPECT_FALSE(r.config.outputFileReady);
-  for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
-    EXPECT_FALSE(r.dir.Exists(name)) << name;
-  }
+  EXPECT_FALSE(r.dir.Exists("perslist.$$$"));
+  EXPECT_FALSE(r.dir.Exists("index.$$$"));
 }
 
 TEST(BookRequestTest, LeavingTheSearchLeavesTheOutputFileEmpty) {

@@ -243,12 +243,16 @@ TEST_F(BookRunTest, NumbersAreWrittenWhole) {
       << text;
 }
 
-TEST_F(BookRunTest, FailuresOfTheTemporaryAndTheOutputFileAreFatalAndLeaveNoFile) {
-  // perslist.$$$ cannot be created: the program directory is gone.
-  config.settings.printIndex = "N";
+TEST_F(BookRunTest, AProgramDirectoryThatCannotBeWrittenChangesNothingAndAFullDiskIsFatal) {
+  // The queue and the index need no file: a program directory that is gone (as good as one
+  // that may not be written) gives the same BOOK.
+  config.settings.printIndex = "Y";
   PafDescription d = BookFamilies();
-  config.programDirectory = dir.File("gone/");
-  EXPECT_THROW(WriteBook(d, kJohn, 3), RunTimeError);
+  const std::string written = WriteBook(d, kJohn, 3);
+  BookSetup gone;
+  gone.config.settings.printIndex = "Y";
+  gone.config.programDirectory = gone.dir.File("gone/");
+  EXPECT_EQ(gone.WriteBook(d, kJohn, 3), written);
   // The output file cannot take the text.
   BookSetup full;
   full.config.settings.outputFileLocation = "/dev/full";

@@ -48,7 +48,7 @@ struct LineWriterFixture {
   CurrentMarriage marriage;
   PafReader reader{db, {}, Variant::Book, person, marriage};
   TextOutputFile out = OpenOutputFile(config);
-  PersonQueue queue{dir.File("perslist.$$$")};
+  PersonQueue queue;
   BookState state{f.console, config, reader, out, queue, nullptr, 3};
 };
 

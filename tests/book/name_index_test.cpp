@@ -1,6 +1,5 @@
 // The name index: the entry forms, the two sorts (the scan's result checked against a literal
-// scan of the file), the choice between them at 800 entries, the screen messages, and the
-// temporary files' life and failures.
+// scan of the entries), the choice between them at 800 entries and the screen messages.
 #include "book/name_index.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +8,12 @@
 #include <filesystem>
 #include <random>
 
-#include "platform/run_time_error.h"
 #include "support/console_fixture.h"
-#include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
 
 using testing::ConsoleFixture;
-using testing::TempDir;
 using Lines = std::vector<std::string>;
 
 // The scan exactly as the BOOK's and the chart's index once ran it: one pass over the file
@@ -46,17 +42,6 @@ Lines LiteralScan(IndexReport report, const Lines& file) {
     best = "z";
   }
   return written;
-}
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
 }
 
 // Random entries with what trips a sort: duplicates, "Mc" and "Mac" surnames in both cases,
@@ -112,25 +97,26 @@ Lines RandomEntries(std::mt19937& random, int count) {
 
 class NameIndexTest : public ::testing::Test {
  protected:
-  NameIndex Index(IndexReport report) {
-    return NameIndex(report, dir.File("index.$$$"), dir.File("sorted.$$$"));
+  static NameIndex Filled(IndexReport report, const Lines& lines) {
+    NameIndex index(report);
+    for (const std::string& line : lines) index.Append(line);
+    return index;
   }
-  void Fill(NameIndex& index, const Lines& lines) {
-    OpenIndexFiles(index, f.console);
-    for (const std::string& line : lines) AppendIndexLine(index, line);
-  }
+  static Lines Copied(const SortedIndex& sorted) { return Lines(sorted.begin(), sorted.end()); }
   // BuildIndex, with the sorted lines as the printer receives them.
   Lines Build(NameIndex& index) {
     Lines printed;
-    BuildIndex(index, f.screen, [&](TextInputFile& sorted) {
-      for (std::string line; sorted.ReadLine(line);) printed.push_back(line);
-    });
+    BuildIndex(index, f.screen, [&](const SortedIndex& sorted) { printed = Copied(sorted); });
     return printed;
   }
-  Lines Sorted() { return SplitLines(dir.Read("sorted.$$$")); }
+  Lines Scan(IndexReport report, const Lines& lines) {
+    return Copied(ScanSort(Filled(report, lines), {}));
+  }
+  Lines InMemory(const Lines& lines) {
+    return Copied(MemorySort(Filled(IndexReport::Book, lines), {}));
+  }
 
   ConsoleFixture f;
-  TempDir dir;
 };
 
 TEST_F(NameIndexTest, EntryFormsOfTheBookAndTheChart) {
@@ -160,8 +146,7 @@ TEST_F(NameIndexTest, EntryFormsOfTheBookAndTheChart) {
 }
 
 TEST_F(NameIndexTest, AnUnnamedChildIsNeverEntered) {
-  NameIndex index = Index(IndexReport::Chart);
-  OpenIndexFiles(index, f.console);
+  NameIndex index(IndexReport::Chart);
   CurrentPerson person;
   person.surnameText = "SMITH";
   for (const char* given : {"[Son] ", "[Daughter] ", "John "}) {
@@ -169,7 +154,7 @@ TEST_F(NameIndexTest, AnUnnamedChildIsNeverEntered) {
     AppendIndexEntry(index, person, "1");
   }
   EXPECT_EQ(CountIndexEntries(index), 1);
-  EXPECT_EQ(dir.Read("index.$$$"), "SMITH, John 1\r\n");
+  EXPECT_EQ(index.Line(0), "SMITH, John 1");
 }
 
 TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
@@ -177,10 +162,7 @@ TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
       std::mt19937 random(seed);
       const Lines lines = RandomEntries(random, 1 + static_cast<int>(seed) * 15);
-      NameIndex index = Index(report);
-      Fill(index, lines);
-      ScanSort(index, {});
-      ASSERT_EQ(Sorted(), LiteralScan(report, lines))
+      ASSERT_EQ(Scan(report, lines), LiteralScan(report, lines))
           << "seed " << seed << (report == IndexReport::Book ? " Book" : " Chart");
     }
   }
@@ -197,10 +179,7 @@ TEST_F(NameIndexTest, ScanSortPlacesMcAmongMcOnlyForTheBook) {
       {IndexReport::Chart, {"MAYER, Jo 4", "MCDONALD, Ann 2", "MEYER, Jo 3", "McDONALD, Ann 1"}},
   };
   for (const Case& c : cases) {
-    NameIndex index = Index(c.report);
-    Fill(index, lines);
-    ScanSort(index, {});
-    EXPECT_EQ(Sorted(), c.sorted);
+    EXPECT_EQ(Scan(c.report, lines), c.sorted);
   }
 }
 
@@ -208,27 +187,22 @@ TEST_F(NameIndexTest, MemorySortKeepsOneOfEachEntryWholeInByteOrder) {
   for (unsigned seed = 1; seed <= 10; ++seed) {
     std::mt19937 random(seed);
     const Lines lines = RandomEntries(random, static_cast<int>(seed) * 80);
-    NameIndex index = Index(IndexReport::Book);
-    Fill(index, lines);
-    MemorySort(index, {});
-
     Lines expected;
     for (const std::string& line : lines) {
       if (!line.empty() && line[0] != '_') expected.push_back(line);
     }
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-    ASSERT_EQ(Sorted(), expected) << "seed " << seed;
+    ASSERT_EQ(InMemory(lines), expected) << "seed " << seed;
   }
 }
 
 TEST_F(NameIndexTest, MemorySortOrdersBytesNotLetters) {
-  NameIndex index = Index(IndexReport::Book);
-  Fill(index, {"Smith, b", "SMITH, a", "McDONALD, x", "MEYER, y", "SMITH", "SMITH, a", "_____, z"});
-  MemorySort(index, {});
+  const Lines sorted =
+      InMemory({"Smith, b", "SMITH, a", "McDONALD, x", "MEYER, y", "SMITH", "SMITH, a", "_____, z"});
   // Capitals before small letters, a prefix before its longer texts; with the memory sort a
   // "Mc" surname comes after every "M" surname whose second letter is a capital.
-  EXPECT_EQ(Sorted(), (Lines{"MEYER, y", "McDONALD, x", "SMITH", "SMITH, a", "Smith, b"}));
+  EXPECT_EQ(sorted, (Lines{"MEYER, y", "McDONALD, x", "SMITH", "SMITH, a", "Smith, b"}));
 }
 
 TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
@@ -247,15 +221,13 @@ TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
 
   for (IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
     f.screen.ClearScreen();
-    NameIndex memory = Index(report);
-    Fill(memory, entries);
+    NameIndex memory = Filled(report, entries);
     const Lines inMemory = Build(memory);
     EXPECT_EQ(f.screen.RowText(1).find("NOT ENOUGH MEMORY"), std::string::npos);
     EXPECT_EQ(f.screen.TextAt(20, 29, 22), "#Persons Indexed = 800");
 
     f.screen.ClearScreen();
-    NameIndex scan = Index(report);
-    Fill(scan, withDuplicate);
+    NameIndex scan = Filled(report, withDuplicate);
     const Lines scanned = Build(scan);
     EXPECT_EQ(f.screen.TextAt(1, 1, 33), "NOT ENOUGH MEMORY FOR QUICK SORT ");
     EXPECT_EQ(f.screen.TextAt(report == IndexReport::Book ? 20 : 16, 29, 22),
@@ -264,16 +236,14 @@ TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
     ASSERT_EQ(inMemory.size(), 800u);
     EXPECT_TRUE(std::is_sorted(inMemory.begin(), inMemory.end()));
     EXPECT_EQ(scanned, inMemory);
-    EXPECT_FALSE(dir.Exists("index.$$$"));
-    EXPECT_FALSE(dir.Exists("sorted.$$$"));
+    EXPECT_EQ(memory.size(), 0u);  // printed and forgotten
   }
 }
 
 TEST_F(NameIndexTest, MoreEntriesThanASixteenBitCountHoldGoToTheScan) {
   // 32,769 entries would count as a negative number in 16 bits and overrun the memory table.
-  NameIndex index = Index(IndexReport::Chart);
-  OpenIndexFiles(index, f.console);
-  for (int i = 0; i < 32769; ++i) AppendIndexLine(index, "SMITH, Jo " + std::to_string(i));
+  NameIndex index(IndexReport::Chart);
+  for (int i = 0; i < 32769; ++i) index.Append("SMITH, Jo " + std::to_string(i));
   EXPECT_EQ(CountIndexEntries(index), 32769);
   EXPECT_EQ(Build(index).size(), 32769u);
   EXPECT_EQ(f.screen.TextAt(1, 1, 32), "NOT ENOUGH MEMORY FOR QUICK SORT");
@@ -281,115 +251,17 @@ TEST_F(NameIndexTest, MoreEntriesThanASixteenBitCountHoldGoToTheScan) {
 }
 
 TEST_F(NameIndexTest, UnderscoreLinesAreNeitherCountedNorSorted) {
-  NameIndex index = Index(IndexReport::Book);
-  Fill(index, {"_____, John  (1850-    ) 1", "SMITH, John  (1850-    ) 2", "_x"});
+  NameIndex index =
+      Filled(IndexReport::Book, {"_____, John  (1850-    ) 1", "SMITH, John  (1850-    ) 2", "_x"});
   EXPECT_EQ(CountIndexEntries(index), 1);
   EXPECT_EQ(Build(index), Lines{"SMITH, John  (1850-    ) 2"});
 }
 
 TEST_F(NameIndexTest, AnEmptyIndexPrintsNothingAndCountsZero) {
-  NameIndex index = Index(IndexReport::Chart);
-  OpenIndexFiles(index, f.console);
+  NameIndex index(IndexReport::Chart);
   EXPECT_TRUE(Build(index).empty());
   EXPECT_EQ(f.screen.TextAt(20, 29, 20), "#Persons Indexed = 0");
   EXPECT_EQ(f.screen.RowText(22), std::string(80, ' '));
-}
-
-TEST_F(NameIndexTest, TheFilesLiveFromOpeningToTheBuildOrTheEndOfTheRun) {
-  dir.Write("sorted.$$$", "left by an earlier run\r\n");
-  {
-    NameIndex index = Index(IndexReport::Book);
-    Fill(index, {"SMITH, Jo  (1850-    ) 1"});
-    EXPECT_EQ(dir.Read("sorted.$$$"), "");
-    EXPECT_TRUE(dir.Exists("index.$$$"));
-  }
-  // A run that never reached its index (no family chosen, a fatal error) leaves nothing.
-  EXPECT_FALSE(dir.Exists("index.$$$"));
-  EXPECT_FALSE(dir.Exists("sorted.$$$"));
-}
-
-TEST_F(NameIndexTest, SortedFileThatCannotBeCreatedAtTheStartShowsTheIndexAlert) {
-  std::filesystem::create_directory(dir.File("sorted.$$$"));
-  NameIndex index = Index(IndexReport::Chart);
-  bool alertShown = false;
-  f.clock.onDelay = [&](int) {
-    alertShown = f.screen.TextAt(21, 29, 25) == "IndexFILE PATH Not found:";
-  };
-  Fill(index, {"SMITH, Jo 1"});
-  EXPECT_TRUE(alertShown);
-  // The report goes on; its index cannot be sorted.
-  try {
-    Build(index);
-    FAIL() << "no error";
-  } catch (const RunTimeError& error) {
-    EXPECT_NE(error.Report().find("creating " + dir.File("sorted.$$$")), std::string::npos);
-  }
-}
-
-TEST_F(NameIndexTest, FailuresOfTheTemporaryFilesAreTheFatalErrorNamingTheFile) {
-  struct Case {
-    const char* name;
-    std::function<void(TempDir&)> spoil;  // after the index files were opened
-    const char* action;
-    const char* file;
-  } cases[] = {
-      {"index file gone before the count",
-       [](TempDir& d) { std::filesystem::remove(d.File("index.$$$")); }, "reading", "index.$$$"},
-      {"index file unreadable",
-       [](TempDir& d) {
-         std::filesystem::remove(d.File("index.$$$"));
-         std::filesystem::create_directory(d.File("index.$$$"));
-       },
-       "reading", "index.$$$"},
-      {"sorted file cannot be made again",
-       [](TempDir& d) {
-         std::filesystem::remove(d.File("sorted.$$$"));
-         std::filesystem::create_directory(d.File("sorted.$$$"));
-       },
-       "creating", "sorted.$$$"},
-  };
-  for (const Case& c : cases) {
-    NameIndex index = Index(IndexReport::Book);
-    Fill(index, {"SMITH, Jo  (1850-    ) 1"});
-    c.spoil(dir);
-    try {
-      Build(index);
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const RunTimeError& error) {
-      EXPECT_NE(error.Report().find(std::string(c.action) + " " + dir.File(c.file)),
-                std::string::npos)
-          << c.name << ": " << error.Report();
-    }
-    std::filesystem::remove_all(dir.File("index.$$$"));
-    std::filesystem::remove_all(dir.File("sorted.$$$"));
-  }
-}
-
-TEST_F(NameIndexTest, IndexFileThatCannotBeCreatedIsFatal) {
-  NameIndex index(IndexReport::Chart, dir.File("missing/index.$$$"), dir.File("sorted.$$$"));
-  try {
-    OpenIndexFiles(index, f.console);
-    FAIL() << "no error";
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.number(), io_error::kPathNotFound);
-    EXPECT_NE(error.Report().find("creating " + dir.File("missing/index.$$$")), std::string::npos);
-  }
-}
-
-TEST_F(NameIndexTest, SortedFileThatCannotBeRemovedIsFatal) {
-  NameIndex index = Index(IndexReport::Book);
-  Fill(index, {"SMITH, Jo  (1850-    ) 1"});
-  try {
-    BuildIndex(index, f.screen, [&](TextInputFile&) {
-      std::filesystem::remove(dir.File("sorted.$$$"));
-      std::filesystem::create_directory(dir.File("sorted.$$$"));
-      dir.Write("sorted.$$$/x", "x");
-    });
-    FAIL() << "no error";
-  } catch (const RunTimeError& error) {
-    EXPECT_NE(error.Report().find("removing " + dir.File("sorted.$$$")), std::string::npos)
-        << error.Report();
-  }
 }
 
 }  // namespace

@@ -32,9 +32,6 @@ TEST(DeriveSettingsTest, DefaultsGiveTheLongEventTextsAndBlackOnCyan) {
   EXPECT_TRUE(d.printFootnoteOn);
   EXPECT_FALSE(d.printTitleOn);
   EXPECT_FALSE(d.includeRinOn);
-  EXPECT_EQ(d.indexPath, "/opt/tl/index.$$$");
-  EXPECT_EQ(d.sortedPath, "/opt/tl/sorted.$$$");
-  EXPECT_EQ(d.persListPath, "/opt/tl/perslist.$$$");
   EXPECT_EQ(screen.TextColor(), 0);
   EXPECT_EQ(screen.Background(), 11);
 }

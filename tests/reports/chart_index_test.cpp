@@ -6,12 +6,14 @@
 
 #include "reports/descendancy_chart.h"
 #include "support/console_fixture.h"
+#include "support/index_lines.h"
 #include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
 
 using testing::ConsoleFixture;
+using testing::SortedLines;
 using testing::TempDir;
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -34,10 +36,10 @@ TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
   std::string rest[4];
   for (int i = 0; i < 4; ++i)
     rest[i] = " " + std::string(23, static_cast<char>('A' + i)) + " 10" + std::to_string(i);
-  dir.Write("sorted.$$$", "FITZWILLIAMSONBERGER, Ann 1\r\nJONES, Mary 4\r\nSMITH," + rest[0] +
-                              "\r\nSMITH," + rest[1] + "\r\nSMITH," + rest[2] + "\r\nSMITH," +
-                              rest[3] + "\r\nWILSON\r\n_____, Jo 3\r\n");
-  TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
+  const std::string lines = "FITZWILLIAMSONBERGER, Ann 1\r\nJONES, Mary 4\r\nSMITH," + rest[0] +
+                            "\r\nSMITH," + rest[1] + "\r\nSMITH," + rest[2] + "\r\nSMITH," +
+                            rest[3] + "\r\nWILSON\r\n_____, Jo 3\r\n";
+  const SortedIndex sorted = SortedLines(lines);
   PrintChartIndex(out, sorted);
   EXPECT_FALSE(out.indexHeading);
   EXPECT_EQ(out.lineCount, 11);
@@ -77,9 +79,8 @@ TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
     const std::string first = " Ann 1234";
     const std::string second(static_cast<std::size_t>(out.lineWidth - 18 - 9 - 2 - c.shortOfWidth),
                              'B');
-    dir.Write("sorted.$$$", "SMITH," + first + "\r\nSMITH," + second + "\r\n");
-    TextInputFile sorted = TextInputFile::Open(dir.File("sorted.$$$"));
-    PrintChartIndex(out, sorted);
+    const std::string lines = "SMITH," + first + "\r\nSMITH," + second + "\r\n";
+    PrintChartIndex(out, SortedLines(lines));
     CloseOutputFile(out);
     const std::string text = dir.Read("chart.txt");
     const std::string joined = c.continued ? ", \r\n" + Blanks(18) + second : ", " + second;

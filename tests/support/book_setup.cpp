@@ -40,8 +40,9 @@ std::string BookSetup::WriteBook(const pafwriter::PafDescription& d, Rin base, i
 
 std::vector<std::string> BookSetup::TemporaryFilesLeft() const {
   std::vector<std::string> left;
-  for (const char* name : {"perslist.$$$", "index.$$$", "sorted.$$$"}) {
-    if (dir.Exists(name)) left.push_back(name);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != "data" && name != "book.txt") left.push_back(name);
   }
   return left;
 }

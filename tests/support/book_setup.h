@@ -19,7 +19,7 @@ struct BookSetup {
   // Writes the database, runs the BOOK from base and returns the output file.
   std::string WriteBook(const pafwriter::PafDescription& d, Rin base, int generations);
 
-  // The BOOK's work files left in the program directory; none after a run.
+  // Whatever the BOOK left in the program directory besides data/ and book.txt; nothing.
   std::vector<std::string> TemporaryFilesLeft() const;
 
   TempDir dir;
