@@ -51,7 +51,8 @@ void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutp
   ShowFinished(console, config.settings.screenCharacterColor, {kFinishedToneHz, true});
 }
 
-void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db) {
+void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db,
+                 const FamilyChooser& chooseFamily, std::optional<int> generations) {
   TextScreen& screen = console.screen;
   TestOutputFile(console, config);
   if (!config.outputFileReady) {
@@ -63,14 +64,16 @@ void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db) {
   }
   TextOutputFile out = OpenOutputFile(config);
   const int generationCount =
-      AskGenerations(console, config.settings.screenCharacterColor, kMaxGenerations);
+      generations.value_or(0) > 0
+          ? *generations
+          : AskGenerations(console, config.settings.screenCharacterColor, kMaxGenerations);
 
   AssignPafFiles(config.settings, db);
   PafFilesOpen open(db);
   CurrentPerson person;
   CurrentMarriage marriage;
   PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
-  const SearchResult found = SearchForFamily(console, config, reader);
+  const SearchResult found = chooseFamily(console, config, reader);
   if (found.personChosen) {
     // A marriage without husband: the BOOK starts from the wife, with all her marriages.
     const Rin base = found.husbandRin != 0 ? found.husbandRin : found.wifeRin;

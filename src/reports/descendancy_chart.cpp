@@ -82,13 +82,16 @@ PageStyle ChartPageStyle(const Indentation& indentation) {
       .titlePrefix = "Descendants of ", .condensedOnPrinter = true, .indentation = &indentation};
 }
 
-void RunChart(Console& console, const SettingsSource& source, const FamilyChooser& chooseFamily) {
+void RunChart(Console& console, const SettingsSource& source, const FamilyChooser& chooseFamily,
+              std::optional<int> generations) {
   ReportRun run(console, source);
   ChartState chart(run);
   RunReportFrame(run, ChartPageStyle(chart.indentation), [&] {
     console.screen.ClearScreen();
     chart.generationLimit =
-        AskGenerations(console, run.copy.settings.screenCharacterColor, kMaxChartGenerations);
+        generations.value_or(0) > 0
+            ? *generations
+            : AskGenerations(console, run.copy.settings.screenCharacterColor, kMaxChartGenerations);
     OpenPafFiles(run.db);
     const SearchResult family = chooseFamily(console, run.copy, run.reader);
     SetChartSizes(run.out);

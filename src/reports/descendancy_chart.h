@@ -53,10 +53,12 @@ struct ChartState {
 // notes indented as indentation says.
 PageStyle ChartPageStyle(const Indentation& indentation);
 
-// Main menu choice 3: the report frame, the number of generations, the family search, the chart
-// and its closing steps. source gives the settings.
+// Main menu choice 3: the report frame, the number of generations (asked at the prompt unless
+// generations gives them), the family chooseFamily gives (the family search unless given), the
+// chart and its closing steps. source gives the settings.
 void RunChart(Console& console, const SettingsSource& source,
-              const FamilyChooser& chooseFamily = SearchForFamily);
+              const FamilyChooser& chooseFamily = SearchForFamily,
+              std::optional<int> generations = std::nullopt);
 
 // The start screen, the walk from baseRin, the last page, the index and the closing messages.
 void ChartBody(ChartState& chart, Rin baseRin);

@@ -150,13 +150,20 @@ MarriageOutcome SettleMarriage(SearchRun& run, const PersonRecord& person, Rin c
     if (!picked) return MarriageOutcome::NoneChosen;
     chosen = *picked;
   }
-  result.chosenMrin = chosen.mrin;
-  const MarriageRecord marriage = ReadMarriage(run.reader, chosen.mrin);
+  const SearchResult family = FamilyOfMarriage(run.reader, person, confirmedRin, chosen.mrin);
+  result.chosenMrin = family.chosenMrin;
+  result.husbandRin = family.husbandRin;
+  result.wifeRin = family.wifeRin;
+  return MarriageOutcome::Settled;
+}
+
+SearchResult FamilyOfMarriage(PafReader& reader, const PersonRecord& person, Rin confirmedRin,
+                              Mrin mrin) {
+  const MarriageRecord marriage = ReadMarriage(reader, mrin);
   const Rin spouse = SpouseIn(marriage, confirmedRin, person.sex);
   const bool husband = IsHusbandIn(marriage, confirmedRin, person.sex);
-  result.husbandRin = husband ? confirmedRin : spouse;
-  result.wifeRin = husband ? spouse : confirmedRin;
-  return MarriageOutcome::Settled;
+  return {true, confirmedRin, mrin, husband ? confirmedRin : spouse,
+          husband ? spouse : confirmedRin};
 }
 
 }  // namespace treeloom

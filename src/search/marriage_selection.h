@@ -20,6 +20,11 @@ enum class MarriageOutcome {
 // husband and wife are taken from the chosen marriage record itself.
 MarriageOutcome SettleMarriage(SearchRun& run, const PersonRecord& person, Rin confirmedRin);
 
+// The family of marriage mrin of the confirmed person (record and rin), as the search hands it to
+// a report: the husband and wife by the rule of SettleMarriage.
+SearchResult FamilyOfMarriage(PafReader& reader, const PersonRecord& person, Rin confirmedRin,
+                              Mrin mrin);
+
 struct ChosenMarriage {
   Mrin mrin = 0;
   Rin spouseRin = 0;  // 0 when the marriage records no spouse

@@ -26,6 +26,7 @@
 #include "reports/family_sheet_walk.h"
 #include "screens/screen_helpers.h"
 #include "search/birth_date_key.h"
+#include "search/marriage_selection.h"
 #include "search/name_search.h"
 
 namespace treeloom {
@@ -129,10 +130,10 @@ Rin PersonByName(PafReader& reader, const ReportRequest& request, long highest) 
   throw list;
 }
 
-// The person (rin) and the number of the person's marriage the report is about, 0 when there is
-// only one; a person, marriage or list that the arguments do not settle is a BadRequest.
-long SettleRequest(const SettingsCopy& copy, const ReportRequest& request, long& found,
-                   std::size_t& marriageCount) {
+// The family the report is about, as the family search would hand it over: the person and the
+// marriage of the arguments. A person, marriage or list that the arguments do not settle is a
+// BadRequest.
+SearchResult SettleRequest(const SettingsCopy& copy, const ReportRequest& request) {
   PafDatabase db;
   AssignPafFiles(copy.settings, db);
   OpenPafFiles(db);
@@ -145,7 +146,7 @@ long SettleRequest(const SettingsCopy& copy, const ReportRequest& request, long&
     throw RunFailure{"the person file " + ToOsPath(DataDirectory(copy.settings)) +
                      std::string(PafFileName(PafFile::Indiv)) + " holds no persons"};
   }
-  found = request.rin != 0 ? request.rin : PersonByName(reader, request, highest);
+  const long found = request.rin != 0 ? request.rin : PersonByName(reader, request, highest);
   const std::string rinText = "RIN " + std::to_string(found);
   if (found > highest) {
     throw BadRequest{{rinText + " does not exist: RIN must be only 1 to " +
@@ -159,14 +160,15 @@ long SettleRequest(const SettingsCopy& copy, const ReportRequest& request, long&
           : PersonMarriageChain(db, rin, record.firstMarriageMrin, record.sex);
   const std::string who = rinText + " (" + PersonName(reader, rin) + ")";
   if (chain.empty()) throw BadRequest{{who + " is not married: the report has no family"}};
-  marriageCount = chain.size();
   if (request.marriage > static_cast<long>(chain.size())) {
     throw BadRequest{{who + " has " + std::to_string(chain.size()) + " marriage" +
                       (chain.size() == 1 ? "" : "s") + ", not " +
                       std::to_string(request.marriage)}};
   }
-  if (chain.size() == 1) return 0;
-  if (request.marriage != 0) return request.marriage;
+  if (chain.size() == 1 || request.marriage != 0) {
+    const std::size_t chosen = request.marriage == 0 ? 0 : request.marriage - 1;
+    return FamilyOfMarriage(reader, record, rin, chain[chosen]);
+  }
   BadRequest list{{who + " has " + std::to_string(chain.size()) +
                    " marriages; choose one with --marriage K:"}};
   for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -195,7 +197,8 @@ std::string ScreenText(const TextScreen& screen) {
 }
 
 // The BOOK works on the shell's copy of the settings, with its notes options from the request.
-void RunBook(Console& console, const SettingsSource& source, const ReportRequest& request) {
+void RunBook(Console& console, const SettingsSource& source, const ReportRequest& request,
+             const FamilyChooser& family) {
   SettingsCopy config;
   config.settings.notesBlankLine = request.notesBlankLine;
   config.settings.notesOneLine = request.notesOneLine;
@@ -205,50 +208,35 @@ void RunBook(Console& console, const SettingsSource& source, const ReportRequest
   // As the main menu does before its choices.
   CheckPafFiles(console, config);
   PafDatabase db;
-  BookRequest(console, config, db);
+  BookRequest(console, config, db, family, static_cast<int>(request.generations));
 }
 
-void RunReport(const CommandLine& line, const SettingsSource& source, const std::string& keys) {
-  TextScreen screen;
-  ScriptedKeyboard keyboard(keys);
-  VirtualClock clock;
-  MemoryPrinter printer;
-  printer.accepting = false;  // the destination is the file; nothing ever goes to a printer
-  Console console{screen, keyboard, clock, printer};
-  const ReportRequest& request = line.report;
+// The report of the request for the family settled (every family with --all), on the batch
+// run's console.
+void RunReport(Console& console, const SettingsSource& source, const ReportRequest& request,
+               const SearchResult& family) {
+  const FamilyChooser given = [&family](Console&, const SettingsCopy&, PafReader&) {
+    return family;
+  };
   try {
     if (request.kind == "chart") {
-      RunChart(console, source);
+      RunChart(console, source, given, static_cast<int>(request.generations));
     } else if (request.kind == "book") {
-      RunBook(console, source, request);
+      RunBook(console, source, request, given);
     } else {
       const SheetStyle style = request.kind == "text" ? SheetStyle::Text : SheetStyle::Regular;
       if (request.all) {
         RunFamilySheets(console, source, style, EveryFamily);
       } else {
-        RunFamilySheet(console, source, style);
+        RunFamilySheet(console, source, style, given);
       }
     }
   } catch (const KeyScriptExhausted&) {
-    throw RunFailure{"the report stopped at a question: " + ScreenText(screen)};
+    throw RunFailure{"the report stopped at a question: " + ScreenText(console.screen)};
   }
 }
 
 }  // namespace
-
-std::string GenerationKeys(long generations) {
-  // Two digits are followed by one more key, which the prompt reads and ignores.
-  return std::to_string(generations) + "<Enter>";
-}
-
-std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
-  std::string keys = "1" + std::to_string(rin) + "<Enter>Y";
-  if (marriage == 0) return keys;
-  keys += std::to_string(marriage);
-  // A number that a further digit could still extend waits for Enter.
-  if (static_cast<std::size_t>(marriage) * 10 <= marriageCount) keys += "<Enter>";
-  return keys;
-}
 
 int RunBatchReport(const CommandLine& line, std::ostream& errors) {
   const ReportRequest& request = line.report;
@@ -256,32 +244,30 @@ int RunBatchReport(const CommandLine& line, std::ostream& errors) {
   try {
     const bool standardOutput = request.out == "-";
     const SettingsSource source = BatchSource(line, standardOutput ? "" : request.out.value_or(""));
+    // The reports' screen, keys, clock and printer, without a terminal: the one key is for the
+    // closing waits (the chart's after its index, the BOOK's after "FINISHED"), and nothing ever
+    // goes to a printer, the destination being the file.
+    TextScreen screen;
+    ScriptedKeyboard keyboard("<Enter>");
+    VirtualClock clock;
+    MemoryPrinter printer;
+    printer.accepting = false;
+    Console console{screen, keyboard, clock, printer};
     SettingsCopy copy;
     LoadSettings(copy, source);
-    TextScreen screen;
     DeriveSettings(screen, copy);
     // What the screens would have refused: PAF files missing.
     if (const std::string problem = PafFilesProblem(copy); !problem.empty()) {
       throw RunFailure{problem};
     }
-    std::string keys;
-    if (!request.all) {
-      std::size_t marriageCount = 0;
-      long rin = 0;
-      const long marriage = SettleRequest(copy, request, rin, marriageCount);
-      keys = SearchKeys(rin, marriage, marriageCount);
-    }
+    const SearchResult family = request.all ? SearchResult{} : SettleRequest(copy, request);
     // An output file that is one of the program's files, or that cannot be made: checked last,
     // once nothing else can stop the report, so that a refused request leaves an existing file
     // as it was.
     if (const std::string problem = OutputFileProblem(copy); !problem.empty()) {
       throw RunFailure{problem};
     }
-    if (request.kind == "chart" || request.kind == "book") {
-      // The chart waits for a key after its index, the BOOK after its "FINISHED".
-      keys = GenerationKeys(request.generations) + keys + "<Enter>";
-    }
-    RunReport(line, source, keys);
+    RunReport(console, source, request, family);
     return 0;
   } catch (const BadRequest& bad) {
     for (const std::string& text : bad.lines) Complain(errors, text);

@@ -1,9 +1,9 @@
 #pragma once
 // "treeloom report KIND": one report written to a file or standard output without a terminal.
 // The arguments are checked against the database first (a RIN or marriage that does not exist is
-// reported with the reason); then the very report the menus run is driven by a keyboard that
-// answers the family search from the arguments, on an in-memory screen, with the File
-// destination.
+// reported with the reason); then the very report the menus run is handed the family they settle
+// and the number of generations, in place of the family search and the prompt, on an in-memory
+// screen, with the File destination.
 
 #include <iosfwd>
 #include <string>
@@ -19,12 +19,5 @@ namespace treeloom {
 // the run at the next record read or piece of output: ProgramInterrupted leaves once the run has
 // unwound and its work files are gone, for main to end by the signal.
 int RunBatchReport(const CommandLine& line, std::ostream& errors);
-
-// The keys a user types at the generation prompt of the chart and the BOOK.
-std::string GenerationKeys(long generations);
-
-// The keys a user types in the family search for person rin and marriage (0: the person has
-// only one, no question is asked) out of marriageCount marriages.
-std::string SearchKeys(long rin, long marriage, std::size_t marriageCount);
 
 }  // namespace treeloom

@@ -33,6 +33,21 @@ namespace {
 using testing::ConsoleFixture;
 using testing::TempDir;
 
+// The keys a user types at the generation prompt of the chart and the BOOK; two digits are
+// followed by one more key, which the prompt reads and ignores.
+std::string GenerationKeys(long generations) { return std::to_string(generations) + "<Enter>"; }
+
+// The keys a user types in the family search for person rin and marriage (0: the person has
+// only one, no question is asked) out of marriageCount marriages: a number that a further digit
+// could still extend waits for Enter.
+std::string SearchKeys(long rin, long marriage, std::size_t marriageCount) {
+  std::string keys = "1" + std::to_string(rin) + "<Enter>Y";
+  if (marriage == 0) return keys;
+  keys += std::to_string(marriage);
+  if (static_cast<std::size_t>(marriage) * 10 <= marriageCount) keys += "<Enter>";
+  return keys;
+}
+
 // The sample family converted into a data folder of a program directory whose TREELOOM.INI
 // sends reports to the file "interactive.txt".
 class BatchReportTest : public ::testing::Test {
