@@ -1,9 +1,10 @@
 #pragma once
 // "treeloom report KIND": one report written to a file or standard output without a terminal.
 // The arguments are checked against the database first (a RIN or marriage that does not exist is
-// reported with the reason); then the very report the menus run is handed the family they settle
-// and the number of generations, in place of the family search and the prompt, on an in-memory
-// screen, with the File destination.
+// reported with the reason; a person given by name is found by the rules of the name search,
+// and several matches are listed); then the very report the menus run is handed the family they
+// settle and the number of generations, in place of the family search and the prompt, on an
+// in-memory screen, with the File destination.
 
 #include <iosfwd>
 #include <string>
