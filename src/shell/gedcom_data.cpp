@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "config/settings.h"
 #include "gedcom/gedcom_cache.h"
 #include "platform/cp437.h"
 
@@ -17,6 +18,12 @@ bool UseGedcomFile(CommandLine& line, std::ostream& errors) {
         errors << "treeloom: " << file << ": warning: " << ControlBytesAsGlyphs(warning) << "\n";
       }
       errors << "treeloom: " << file << ": " << cached.summary << "\n";
+    }
+    if (cached.directory.size() > kTextWidth) {
+      errors << "treeloom: the cache directory " << ControlBytesAsGlyphs(cached.directory)
+             << " is longer than the " << kTextWidth
+             << " characters a data directory may have; set XDG_CACHE_HOME to a shorter path\n";
+      return false;
     }
     line.source.overrides.push_back({"DataFileLocation", cached.directory});
     return true;
