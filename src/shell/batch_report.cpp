@@ -13,6 +13,7 @@
 #include "paf/chains.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/fd_writer.h"
 #include "platform/interrupt.h"
 #include "platform/latin_letters.h"
 #include "platform/os_files.h"
@@ -241,6 +242,9 @@ void RunReport(Console& console, const SettingsSource& source, const ReportReque
 int RunBatchReport(const CommandLine& line, std::ostream& errors) {
   const ReportRequest& request = line.report;
   InstallInterruptHandlers();
+  // A FIFO as the output file whose reader goes away is a write error naming it; standard
+  // output's closed pipe is the quiet end (TextOutputFile::StandardOutput).
+  IgnoreBrokenPipes();
   try {
     const bool standardOutput = request.out == "-";
     const SettingsSource source = BatchSource(line, standardOutput ? "" : request.out.value_or(""));
