@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "config/config_file.h"
+
 namespace treeloom {
 namespace {
 
@@ -148,6 +152,22 @@ TEST(CommandLineTest, SetTakesEveryKeyOfTheFileAsItIsSpelled) {
                            "uses; it has no effect",
                            "--set: Print Size is always E for the reports; the value has no "
                            "effect"}));
+}
+
+TEST(CommandLineTest, SetTakesEveryLineOfADefaultSettingsFile) {
+  Settings defaults;
+  LoadDefaultSettings(defaults);
+  std::istringstream file(ConfigFileText(defaults));
+  int keys = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('=') == std::string::npos) continue;
+    ++keys;
+    const ParsedCommandLine p = Parse({"--set", line});
+    EXPECT_EQ(p.error, "") << line;
+    EXPECT_EQ(p.line.source.overrides.size() + p.notices.size(), 1u) << line;
+  }
+  EXPECT_EQ(keys, 27);
 }
 
 }  // namespace
