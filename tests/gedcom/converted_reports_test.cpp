@@ -11,6 +11,8 @@
 #include "gedcom/gedcom_reader.h"
 #include "reports/descendancy_chart.h"
 #include "reports/family_sheet_walk.h"
+#include "shell/batch_report.h"
+#include "shell/command_line.h"
 #include "support/console_fixture.h"
 #include "support/report_setup.h"
 #include "support/shared_data.h"
@@ -193,6 +195,39 @@ TEST(ConvertedReportsTest, EveryNoteLineStartsALineOfItsOwnInTheChartAndTheSheet
       if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GT(checked, 5) << name;
+  }
+}
+
+// The BOOK lays out notes by its three options; under each of them every line of the GEDCOM note
+// still begins a line of its own.
+TEST(ConvertedReportsTest, EveryNoteLineStartsALineOfItsOwnInTheBookUnderEachNotesOption) {
+  if (!HasSharedData("kennedy.ged")) GTEST_SKIP() << MissingSharedData("kennedy.ged");
+  const std::string bytes = ReadSharedData("kennedy.ged");
+  const auto notes = NoteLines(gedcom::ParseGedcom(bytes), gedcom::CharacterSet::Utf8);
+  ReportSetup setup;
+  setup.settings.printNotes = "Y";
+  setup.WriteDatabase(gedcom::ConvertGedcom(bytes).description);
+  setup.WriteConfig();
+  for (int options = 0; options < 8; ++options) {
+    const auto yesNo = [&](int bit) { return (options & bit) != 0 ? "Y" : "N"; };
+    ParsedCommandLine parsed = ParseCommandLine(
+        {"report", "book", "--rin", "104", "--generations", "1", "--notes-blank-line", yesNo(1),
+         "--notes-one-line", yesNo(2), "--notes-indent", yesNo(4)},
+        nullptr);
+    ASSERT_EQ(parsed.error, "");
+    parsed.line.source.programDirectory = setup.ProgramDirectory();
+    std::ostringstream errors;
+    ASSERT_EQ(RunBatchReport(parsed.line, errors), 0) << errors.str();
+    std::set<std::string> printed;
+    for (std::string line : Split(setup.OutputText(), '\n')) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      printed.insert(Trimmed(line));
+    }
+    for (const std::string& line : notes.at("@I104@")) {
+      if (Trimmed(line).empty()) continue;
+      EXPECT_EQ(printed.count(Trimmed(line)), 1u)
+          << "options " << options << ": \"" << line << "\" is not a line of its own";
+    }
   }
 }
 
