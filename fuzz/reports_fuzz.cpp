@@ -78,7 +78,7 @@ void CheckPages(const std::string& text, std::size_t lineWidth) {
 void RunBook(Console& console, const std::string& programDirectory) {
   ShellState state;
   InitShell(console, state, programDirectory);
-  if (state.config.pafFilesFound) BookRequest(console, state.config, state.pafFiles);
+  if (state.config.pafFilesFound) BookRequest(console, state.config);
 }
 
 void RunDescendencyChart(Console& console, const std::string& programDirectory) {

@@ -8,6 +8,7 @@
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
 #include "paf/paf_reader.h"
+#include "paf/paf_session.h"
 #include "paf/shared_phrases.h"
 #include "screens/finished_screen.h"
 #include "screens/generation_prompt.h"
@@ -18,13 +19,6 @@ namespace treeloom {
 namespace {
 
 constexpr int kFinishedToneHz = 520;
-
-// Closes the PAF files when the request ends, whichever way.
-struct PafFilesOpen {
-  explicit PafFilesOpen(PafDatabase& db) : db(db) { OpenPafFiles(db); }
-  ~PafFilesOpen() { ClosePafFiles(db); }
-  PafDatabase& db;
-};
 
 // The end of the BOOK's output file, written or left empty.
 void CloseBookFile(SettingsCopy& config, TextOutputFile& out) {
@@ -51,8 +45,8 @@ void BookRun(Console& console, SettingsCopy& config, PafReader& reader, TextOutp
   ShowFinished(console, config.settings.screenCharacterColor, {kFinishedToneHz, true});
 }
 
-void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db,
-                 const FamilyChooser& chooseFamily, std::optional<int> generations) {
+void BookRequest(Console& console, SettingsCopy& config, const FamilyChooser& chooseFamily,
+                 std::optional<int> generations) {
   TextScreen& screen = console.screen;
   TestOutputFile(console, config);
   if (!config.outputFileReady) {
@@ -68,16 +62,12 @@ void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db,
           ? *generations
           : AskGenerations(console, config.settings.screenCharacterColor, kMaxGenerations);
 
-  AssignPafFiles(config.settings, db);
-  PafFilesOpen open(db);
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
-  const SearchResult found = chooseFamily(console, config, reader);
+  PafSession paf(DataDirectory(config.settings), ReaderTextsOf(config.derived), Variant::Book);
+  const SearchResult found = chooseFamily(console, config, paf.reader);
   if (found.personChosen) {
     // A marriage without husband: the BOOK starts from the wife, with all her marriages.
     const Rin base = found.husbandRin != 0 ? found.husbandRin : found.wifeRin;
-    BookRun(console, config, reader, out, base, generationCount);
+    BookRun(console, config, paf.reader, out, base, generationCount);
   } else {
     CloseBookFile(config, out);
   }

@@ -16,11 +16,11 @@ namespace treeloom {
 // On the main menu screen (the PAF files already checked): tests the output file, showing
 // "OUTPUT FILE NOT YET CORRECTLY CONFIGURED" for 1500 ms and returning when it cannot be made;
 // creates it and keeps it open; asks for the number of generations (1 to 99) unless generations
-// gives them; opens the PAF files of db and takes the family chooseFamily gives (the family
-// search unless given); with a family chosen, BookRun from its husband, or from the wife when
-// the marriage records no husband. Left without a family, the output file stays empty. Uses the
-// shell's settings copy.
-void BookRequest(Console& console, SettingsCopy& config, PafDatabase& db,
+// gives them; opens the PAF files of the data directory (a PafSession, closed again at the end)
+// and takes the family chooseFamily gives (the family search unless given); with a family
+// chosen, BookRun from its husband, or from the wife when the marriage records no husband. Left
+// without a family, the output file stays empty. Uses the shell's settings copy.
+void BookRequest(Console& console, SettingsCopy& config,
                  const FamilyChooser& chooseFamily = SearchForFamily,
                  std::optional<int> generations = std::nullopt);
 

@@ -85,15 +85,15 @@ PageStyle ChartPageStyle(const Indentation& indentation) {
 void RunChart(Console& console, const SettingsSource& source, const FamilyChooser& chooseFamily,
               std::optional<int> generations) {
   ReportRun run(console, source);
-  ChartState chart(run);
-  RunReportFrame(run, ChartPageStyle(chart.indentation), [&] {
+  Indentation indentation;
+  RunReportFrame(run, ChartPageStyle(indentation), [&] {
+    ChartState chart(run, indentation);
     console.screen.ClearScreen();
     chart.generationLimit =
         generations.value_or(0) > 0
             ? *generations
             : AskGenerations(console, run.copy.settings.screenCharacterColor, kMaxChartGenerations);
-    OpenPafFiles(run.db);
-    const SearchResult family = chooseFamily(console, run.copy, run.reader);
+    const SearchResult family = chooseFamily(console, run.copy, chart.paf);
     SetChartSizes(run.out);
     std::optional<NameIndex> index;
     if (run.copy.derived.printIndexOn && !OnScreen(run.out)) {

@@ -22,7 +22,8 @@ inline constexpr int kMaxChartGenerations = 30;
 
 // The state of one chart while it is printed.
 struct ChartState {
-  explicit ChartState(ReportRun& run) : run(run), out(run.out), config(run.copy), paf(run.reader) {}
+  ChartState(ReportRun& run, Indentation& indentation)
+      : run(run), out(run.out), config(run.copy), paf(run.paf->reader), indentation(indentation) {}
 
   ReportRun& run;
   ReportOutput& out;
@@ -30,7 +31,7 @@ struct ChartState {
   PafReader& paf;
 
   int generationLimit = 1;
-  Indentation indentation;        // of the paragraph being written, handed to the engine
+  Indentation& indentation;       // of the paragraph being written, the engine's page style's
   Rin chartRin = 0;               // the person or spouse being printed
   bool marriageListMode = false;  // a spouse is being printed
   NameIndex* index = nullptr;     // names are entered here (Print Index, not on the screen)

@@ -115,8 +115,7 @@ void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle 
   ReportRun run(console, source);
   RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
-    OpenPafFiles(run.db);
-    for (const SearchResult& family : chooseFamilies(console, run.copy, run.reader)) {
+    for (const SearchResult& family : chooseFamilies(console, run.copy, run.paf->reader)) {
       // Each family starts as the first report of a run does.
       run.out.lineCount = 0;
       SheetState sheet(run, style);

@@ -27,7 +27,7 @@ inline constexpr PageStyle kRegularSheetPage{.ruleOnFirstPage = false,
 // The state of one sheet while it is printed.
 struct SheetState {
   SheetState(ReportRun& run, SheetStyle style)
-      : run(run), out(run.out), config(run.copy), paf(run.reader), style(style) {}
+      : run(run), out(run.out), config(run.copy), paf(run.paf->reader), style(style) {}
 
   ReportRun& run;
   ReportOutput& out;

@@ -36,10 +36,8 @@ void PrepareReportRun(ReportRun& run) {
     source.programDirectory = FindProgramDirectory(ProgramDirectoryVariant::Report);
   LoadSettings(run.copy, source);
   DeriveSettings(run.console.screen, run.copy);
-  run.reader.texts = ReaderTextsOf(run.copy.derived);
   SetPrintSize(run.out, run.copy.settings.printSize);
   CheckPafFiles(run.console, run.copy);
-  if (run.copy.pafFilesFound) AssignPafFiles(run.copy.settings, run.db);
   // Always, whatever the destination: every run of a report empties the output file.
   TestOutputFile(run.console, run.copy);
 }
@@ -88,12 +86,14 @@ void RunReportFrame(ReportRun& run, const PageStyle& style, const std::function<
   UsePageStyle(out, style);
   out.lineCount = 0;
   try {
+    run.paf.emplace(DataDirectory(run.copy.settings), ReaderTextsOf(run.copy.derived),
+                    Variant::Reports);
     body();
   } catch (...) {
     UsePageStyle(out, {});
     out.file = TextOutputFile();  // closed quietly: an error is already on its way
     if (out.destination == Destination::Printer) run.console.printer.EndJob();
-    ClosePafFiles(run.db);
+    run.paf.reset();
     throw;
   }
   UsePageStyle(out, {});
@@ -106,7 +106,7 @@ void RunReportFrame(ReportRun& run, const PageStyle& style, const std::function<
     CloseOutputFile(out);
     run.copy.outputFileReady = false;
   }
-  ClosePafFiles(run.db);
+  run.paf.reset();
 }
 
 void ShowStartScreen(ReportRun& run) {

@@ -11,6 +11,7 @@
 #include "config/file_setup.h"
 #include "format/names.h"
 #include "paf/chains.h"
+#include "paf/paf_session.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/fd_writer.h"
@@ -135,12 +136,9 @@ Rin PersonByName(PafReader& reader, const ReportRequest& request, long highest) 
 // marriage of the arguments. A person, marriage or list that the arguments do not settle is a
 // BadRequest.
 SearchResult SettleRequest(const SettingsCopy& copy, const ReportRequest& request) {
-  PafDatabase db;
-  AssignPafFiles(copy.settings, db);
-  OpenPafFiles(db);
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(copy.derived), Variant::Reports, person, marriage};
+  PafSession paf(DataDirectory(copy.settings), ReaderTextsOf(copy.derived), Variant::Reports);
+  PafReader& reader = paf.reader;
+  const PafDatabase& db = paf.db;
   const long highest = db.PersonCount() - 1;
   // Record 0 of the person file is no person: an empty or one-record file has none at all.
   if (highest < 1) {
@@ -208,8 +206,7 @@ void RunBook(Console& console, const SettingsSource& source, const ReportRequest
   DeriveSettings(console.screen, config);
   // As the main menu does before its choices.
   CheckPafFiles(console, config);
-  PafDatabase db;
-  BookRequest(console, config, db, family, static_cast<int>(request.generations));
+  BookRequest(console, config, family, static_cast<int>(request.generations));
 }
 
 // The report of the request for the family settled (every family with --all), on the batch

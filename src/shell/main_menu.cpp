@@ -33,7 +33,7 @@ void RunChoice(Console& console, ShellState& state, int choice) {
   if (choice == 1) RunTextSheet(console, state.source);
   if (choice == 2) RunRegularSheet(console, state.source);
   if (choice == 3) RunChart(console, state.source);
-  if (choice == 4) BookRequest(console, state.config, state.pafFiles);
+  if (choice == 4) BookRequest(console, state.config);
 }
 
 void ConfigureProgram(Console& console, ShellState& state) {

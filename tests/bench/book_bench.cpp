@@ -11,6 +11,7 @@
 #include "config/config_file.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
+#include "paf/paf_session.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -36,18 +37,12 @@ void BM_BookOfTheReferenceDatabase(benchmark::State& state) {
   config.programDirectory = dir.path();
   config.outputForm = state.range(1) != 0 ? OutputForm::Html : OutputForm::Text;
   DeriveSettings(f.screen, config);
-  PafDatabase db;
-  AssignPafFiles(config.settings, db);
-  OpenPafFiles(db);
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
+  PafSession paf(DataDirectory(config.settings), ReaderTextsOf(config.derived), Variant::Book);
   for (auto _ : state) {
     TextOutputFile out = OpenOutputFile(config);
     f.keys.Add(" ");
-    BookRun(f.console, config, reader, out, 1, 99);
+    BookRun(f.console, config, paf.reader, out, 1, 99);
   }
-  ClosePafFiles(db);
 }
 BENCHMARK(BM_BookOfTheReferenceDatabase)
     ->ArgNames({"index", "html"})

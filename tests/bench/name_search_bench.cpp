@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "paf/paf_session.h"
 #include "platform/scripted_keyboard.h"
 #include "support/console_fixture.h"
 #include "support/search_harness.h"
@@ -45,13 +46,9 @@ void BM_SearchByNameOverReferenceDatabase(benchmark::State& state) {
   testing::ConsoleFixture f;
   SettingsCopy copy;
   copy.pafFilesFound = true;
-  PafDatabase db;
-  db.Assign(std::string(directory) + "/");
-  db.Open();
   DerivedSettings derived;
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(derived), Variant::Reports, person, marriage};
+  PafSession paf(std::string(directory) + "/", ReaderTextsOf(derived), Variant::Reports);
+  PafReader& reader = paf.reader;
   for (auto _ : state) {
     f.keys.Add("2Ashcombe<Enter><Enter>1000<Enter>");
     try {
@@ -59,7 +56,7 @@ void BM_SearchByNameOverReferenceDatabase(benchmark::State& state) {
     } catch (const KeyScriptExhausted&) {
     }
   }
-  state.counters["persons"] = db.PersonCount() - 1;
+  state.counters["persons"] = paf.db.PersonCount() - 1;
 }
 BENCHMARK(BM_SearchByNameOverReferenceDatabase)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
 #include "gedcom/converter.h"
+#include "paf/paf_session.h"
 #include "support/console_fixture.h"
 #include "support/shared_data.h"
 #include "support/temp_dir.h"
@@ -64,12 +65,8 @@ TEST_P(BookRealDataTest, EveryRootFamilyGivesAWholeBook) {
   std::filesystem::create_directory(dir.File("data"));
   pafwriter::WritePafFiles(pafwriter::BuildPafFiles(conversion.description), dir.File("data/"));
   DeriveSettings(f.screen, config);
-  PafDatabase db;
-  AssignPafFiles(config.settings, db);
-  OpenPafFiles(db);
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
+  PafSession paf(DataDirectory(config.settings), ReaderTextsOf(config.derived), Variant::Book);
+  PafReader& reader = paf.reader;
 
   int roots = 0;
   std::set<int> bases;

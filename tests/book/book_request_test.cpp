@@ -41,14 +41,13 @@ struct RequestSetup {
   TempDir dir;
   ConsoleFixture f;
   SettingsCopy config;
-  PafDatabase db;
 };
 
 TEST(BookRequestTest, AWifeWithoutHusbandIsTheBaseAndTheRunEndsWithFinished) {
   RequestSetup r;
   // Two generations, the search by RIN 1, confirmed; a key after "FINISHED".
   r.f.keys.Add("2<Enter>11<Enter>y ");
-  BookRequest(r.f.console, r.config, r.db);
+  BookRequest(r.f.console, r.config);
   EXPECT_TRUE(r.f.keys.Empty());
   const std::string text = r.dir.Read("book.txt");
   // No events: the period follows the name's blank, written with the head.
@@ -71,10 +70,9 @@ TEST(BookRequestTest, LeavingTheSearchLeavesTheOutputFileEmpty) {
   RequestSetup r;
   r.dir.Write("book.txt", "an earlier report");
   r.f.keys.Add("3<Enter><Esc>");
-  BookRequest(r.f.console, r.config, r.db);
+  BookRequest(r.f.console, r.config);
   EXPECT_TRUE(r.f.keys.Empty());
   EXPECT_EQ(r.dir.Read("book.txt"), "");
-  EXPECT_FALSE(r.db.IsOpen(PafFile::Indiv));
 }
 
 TEST(BookRequestTest, AnOutputFileThatCannotBeMadeAsksNoGenerations) {
@@ -84,7 +82,7 @@ TEST(BookRequestTest, AnOutputFileThatCannotBeMadeAsksNoGenerations) {
   r.f.clock.onDelay = [&](int ms) {
     if (ms == 1500) shown.push_back(r.f.screen.TextAt(17, 22, 40));
   };
-  BookRequest(r.f.console, r.config, r.db);  // no key is read
+  BookRequest(r.f.console, r.config);  // no key is read
   EXPECT_EQ(shown, std::vector<std::string>{"OUTPUT FILE NOT YET CORRECTLY CONFIGURED"});
   EXPECT_EQ(r.f.screen.At(17, 22).fg, 4);
   EXPECT_FALSE(r.config.outputFileReady);

@@ -9,12 +9,14 @@
 #include <csignal>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "config/config_file.h"
 #include "gedcom/converter.h"
+#include "paf/paf_session.h"
 #include "pafwriter/paf_writer.h"
 #include "platform/cp437.h"
 #include "platform/interrupt.h"
@@ -77,9 +79,8 @@ class BatchReportTest : public ::testing::Test {
 
   // A reader of the sample's files.
   PafReader& Reader() {
-    db.Assign(dir.File("data/"));
-    db.Open();
-    return reader;
+    paf.emplace(dir.File("data/"), ReaderTexts{}, Variant::Reports);
+    return paf->reader;
   }
 
   int Batch(std::vector<std::string> args) {
@@ -94,11 +95,7 @@ class BatchReportTest : public ::testing::Test {
   TempDir dir;
   Settings settings;
   std::ostringstream errors;
-  PafDatabase db;
-  DerivedSettings derived;
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, {}, Variant::Reports, person, marriage};
+  std::optional<PafSession> paf;
 };
 
 TEST_F(BatchReportTest, WritesWhatTheMenusWriteForEachKind) {

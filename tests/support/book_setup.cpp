@@ -6,8 +6,7 @@
 #include "config/config_file.h"
 #include "config/derive_settings.h"
 #include "config/file_setup.h"
-#include "paf/paf_database.h"
-#include "paf/paf_reader.h"
+#include "paf/paf_session.h"
 
 namespace treeloom::testing {
 
@@ -25,16 +24,12 @@ std::string BookSetup::WriteBook(const pafwriter::PafDescription& d, Rin base, i
   std::filesystem::create_directories(dir.File("data"));
   pafwriter::WritePafFiles(pafwriter::BuildPafFiles(d), dir.File("data/"));
   DeriveSettings(f.screen, config);
-  PafDatabase db;
-  AssignPafFiles(config.settings, db);
-  OpenPafFiles(db);
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(config.derived), Variant::Book, person, marriage};
   TextOutputFile out = OpenOutputFile(config);
   f.keys.Add(" ");  // the key after "FINISHED"
-  BookRun(f.console, config, reader, out, base, generations);
-  ClosePafFiles(db);
+  {
+    PafSession paf(DataDirectory(config.settings), ReaderTextsOf(config.derived), Variant::Book);
+    BookRun(f.console, config, paf.reader, out, base, generations);
+  }
   return dir.Read("book.txt");
 }
 
