@@ -3,7 +3,6 @@
 #include "shell/batch_report.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <csignal>
@@ -23,7 +22,6 @@
 #include "platform/text_files.h"
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
-#include "support/paf_builders.h"
 #include "support/console_fixture.h"
 #include "support/paf_builders.h"
 #include "support/report_setup.h"
@@ -68,11 +66,14 @@ class BatchReportTest : public ::testing::Test {
   void WriteConfig() const { dir.Write("TREELOOM.INI", ConfigFileText(settings)); }
 
   // The menus: the title screen, the main menu choice, the search's keys, then "0".
-  std::string Interactive(char choice, const std::string& searchKeys) {
+  std::string Interactive(char choice, const std::string& searchKeys,
+                          OutputForm form = OutputForm::Text) {
     WriteConfig();
     ConsoleFixture f;
     f.keys.Add(std::string("<Enter>") + choice + searchKeys + "0");
-    RunProgramIn(f.console, dir.path());
+    SettingsSource source(dir.path());
+    source.outputForm = form;  // as "treeloom --format html" gives it
+    RunProgramIn(f.console, source);
     EXPECT_TRUE(f.keys.Empty());
     return dir.Read("interactive.txt");
   }
@@ -192,8 +193,8 @@ TEST_F(BatchReportTest, TheFirstAndTheLastOfManyMarriages) {
     pafwriter::PafDescription d;
     d.persons = {testing::Person("Adam", "Many", 'M')};
     for (int i = 1; i <= count; ++i) {
-      d.persons.push_back(testing::Person("Wife" + std::string(static_cast<std::size_t>(i), 'e'),
-                                          "Other", 'F'));
+      d.persons.push_back(
+          testing::Person("Wife" + std::string(static_cast<std::size_t>(i), 'e'), "Other", 'F'));
       d.families.push_back(testing::Family(1, i + 1));
     }
     const std::string data = dir.File("many" + std::to_string(count) + "/");
@@ -205,13 +206,13 @@ TEST_F(BatchReportTest, TheFirstAndTheLastOfManyMarriages) {
     for (const int marriage : {1, count}) {
       SCOPED_TRACE(marriage);
       ConsoleFixture f;
-      RunFamilySheet(f.console, dir.path(), SheetStyle::Text,
-                     testing::GivenFamily(static_cast<Mrin>(marriage), 1,
-                                          static_cast<Rin>(marriage + 1)));
+      RunFamilySheet(
+          f.console, dir.path(), SheetStyle::Text,
+          testing::GivenFamily(static_cast<Mrin>(marriage), 1, static_cast<Rin>(marriage + 1)));
       const std::string expected = dir.Read("given.txt");
-      ASSERT_NE(expected.find("Wife" + std::string(static_cast<std::size_t>(marriage), 'e') +
-                              " OTHER"),
-                std::string::npos);
+      ASSERT_NE(
+          expected.find("Wife" + std::string(static_cast<std::size_t>(marriage), 'e') + " OTHER"),
+          std::string::npos);
       ASSERT_EQ(Batch({"text", "--rin", "1", "--marriage", std::to_string(marriage), "--out",
                        dir.File("batch.txt")}),
                 0)
@@ -403,6 +404,29 @@ TEST_F(BatchReportTest, HtmlFormHoldsTheWordsOfTheTextForm) {
   }
 }
 
+TEST_F(BatchReportTest, HtmlFormOfTheMenusIsTheBatchCommands) {
+  const struct {
+    const char* kind;
+    char choice;
+    const char* keys;
+  } cases[] = {{"text", '1', ""},
+               {"regular", '2', ""},
+               {"chart", '3', "12<Enter>"},
+               {"book", '4', "12<Enter>"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const bool walk = std::string(c.keys).size() > 0;
+    const std::string html = Interactive(
+        c.choice, c.keys + SearchKeys(1, 0, 1) + (walk ? "<Enter>" : ""), OutputForm::Html);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    std::vector<std::string> args = {
+        c.kind, "--rin", "1", "--format", "html", "--out", dir.File("batch.html")};
+    if (walk) args.insert(args.end(), {"--generations", "12"});
+    ASSERT_EQ(Batch(args), 0) << errors.str();
+    EXPECT_EQ(dir.Read("batch.html"), html);
+  }
+}
+
 TEST_F(BatchReportTest, HtmlBookLinksEveryNumberToWhatItNames) {
   settings.printNotes = "Y";
   settings.printIndex = "Y";
@@ -504,8 +528,7 @@ TEST_F(BatchReportTest, TheOutputFileIsNeverOneOfTheProgramsOwnFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.out);
     EXPECT_EQ(Batch({"chart", "--rin", "1", "--generations", "3", "--out", dir.File(c.out)}), 1);
-    EXPECT_EQ(errors.str(),
-              "treeloom: the output file " + dir.File(c.out) + " " + c.what + "\n");
+    EXPECT_EQ(errors.str(), "treeloom: the output file " + dir.File(c.out) + " " + c.what + "\n");
   }
   EXPECT_EQ(dir.Read("TREELOOM.INI"), ini);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), before);
@@ -523,11 +546,11 @@ TEST_F(BatchReportTest, ASettingsFileThatIsNotARegularFileEndsTheRunNamingIt) {
   for (const std::string& config : {dir.File("folder.ini"), dir.File("fifo.ini"),
                                     std::string("/dev/null"), std::string("/dev/zero")}) {
     SCOPED_TRACE(config);
-    EXPECT_EQ(Batch({"text", "--rin", "1", "--data", dir.File("data"), "--config", config,
-                     "--out", dir.File("x.txt")}),
+    EXPECT_EQ(Batch({"text", "--rin", "1", "--data", dir.File("data"), "--config", config, "--out",
+                     dir.File("x.txt")}),
               1);
-    EXPECT_EQ(errors.str(), "treeloom: run-time error 5 (file access denied) reading " + config +
-                                "\n");
+    EXPECT_EQ(errors.str(),
+              "treeloom: run-time error 5 (file access denied) reading " + config + "\n");
   }
   // TREELOOM.INI of the program directory, a directory.
   std::filesystem::create_directory(dir.File("TREELOOM.INI"));
@@ -574,8 +597,8 @@ TEST(BatchMessagesTest, APersonFileWithoutPersonsIsSaidSo) {
         nullptr);
     parsed.line.source.programDirectory = dir.path();
     EXPECT_EQ(RunBatchReport(parsed.line, errors), 1);
-    EXPECT_EQ(errors.str(), "treeloom: the person file " + dir.File("data/INDIV2.DAT") +
-                                " holds no persons\n");
+    EXPECT_EQ(errors.str(),
+              "treeloom: the person file " + dir.File("data/INDIV2.DAT") + " holds no persons\n");
   }
 }
 
