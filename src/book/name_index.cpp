@@ -100,11 +100,11 @@ void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string
   std::string entry = IndexEntry(index.report(), person, number);
   index.Append(entry);
   if (anchor.empty()) return;
-  index.anchors.emplace(std::move(entry), anchor);
+  index.anchors.try_emplace(std::move(entry), anchor);
 }
 
 std::string IndexAnchor(const NameIndex& index, std::string_view line) {
-  const auto found = index.anchors.find(std::string(line));
+  const auto found = index.anchors.find(line);
   return found == index.anchors.end() ? std::string() : found->second;
 }
 

@@ -61,7 +61,13 @@ class NameIndex {
 
   // The link name of the paragraph each entry names, for the HTML form: the first one an entry
   // was written with, under the entry as it stands.
-  std::unordered_map<std::string, std::string> anchors;
+  struct EntryHash {
+    using is_transparent = void;  // found by a sorted entry without a copy of it
+    std::size_t operator()(std::string_view entry) const {
+      return std::hash<std::string_view>{}(entry);
+    }
+  };
+  std::unordered_map<std::string, std::string, EntryHash, std::equal_to<>> anchors;
 
  private:
   IndexReport report_;

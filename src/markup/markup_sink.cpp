@@ -182,10 +182,9 @@ void MarkupSink::Words(std::string_view text) {
   }
   if (text.empty()) return;
   if (open_.empty()) OpenImplicit();
-  std::string html;
-  html.reserve(text.size() + 8);
-  AppendHtmlText(html, text);
-  Put(html);
+  escaped_.clear();
+  AppendHtmlText(escaped_, text);
+  Put(escaped_);
 }
 
 void MarkupSink::LineEnd() {

@@ -88,6 +88,7 @@ class MarkupSink {
   std::string* memory_ = nullptr;
   OutputForm form_;
   std::vector<Block> open_;
+  std::string escaped_;  // the HTML of the words being written, kept for its capacity
   bool begun_ = false;
   bool ended_ = false;
   bool tableOpen_ = false;

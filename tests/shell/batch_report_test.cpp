@@ -23,6 +23,7 @@
 #include "reports/family_sheet_walk.h"
 #include "shell/program.h"
 #include "support/console_fixture.h"
+#include "support/damaged_databases.h"
 #include "support/paf_builders.h"
 #include "support/report_setup.h"
 #include "support/temp_dir.h"
@@ -599,6 +600,30 @@ TEST(BatchMessagesTest, APersonFileWithoutPersonsIsSaidSo) {
     EXPECT_EQ(RunBatchReport(parsed.line, errors), 1);
     EXPECT_EQ(errors.str(),
               "treeloom: the person file " + dir.File("data/INDIV2.DAT") + " holds no persons\n");
+  }
+}
+
+TEST(HtmlReferenceTest, SeeReferencesLeadToTheFirstPrint) {
+  testing::ReportSetup setup;
+  setup.WriteConfig();
+  setup.WriteDatabase(testing::CousinsAndALoopFamily());
+  const struct {
+    const char* kind;
+    const char* link;  // a "see" reference with its link, as the HTML form writes it
+  } cases[] = {{"book", "see <a href=\"#p"}, {"chart", "see page <a href=\"#c"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ParsedCommandLine parsed =
+        ParseCommandLine({"report", c.kind, "--rin", "1", "--generations", "9", "--format", "html",
+                          "--out", setup.dir.File("see.html")},
+                         nullptr);
+    ASSERT_EQ(parsed.error, "");
+    parsed.line.source.programDirectory = setup.ProgramDirectory();
+    std::ostringstream errors;
+    ASSERT_EQ(RunBatchReport(parsed.line, errors), 0) << errors.str();
+    const std::string html = setup.dir.Read("see.html");
+    EXPECT_NE(html.find(c.link), std::string::npos) << html;
+    ExpectLinksFindTheirTargets(html);
   }
 }
 
