@@ -136,9 +136,7 @@ std::string BookName(BookState& state) {
 }
 
 void ShowProgressName(BookState& state, const std::string& name) {
-  TextScreen& screen = state.console.screen;
-  ClearFrom(screen, kProgressRow, kProgressNameColumn);
-  screen.Write(name.substr(0, 80 - kProgressNameColumn + 1));
+  ShowWithinRow(state.console.screen, kProgressRow, kProgressNameColumn, name);
 }
 
 void EnterInIndex(BookState& state) {

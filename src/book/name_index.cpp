@@ -123,8 +123,7 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
     screen.LineEnd();
   };
   progress.line = [&screen](std::string_view line) {
-    ClearFrom(screen, kEntryRow, kEntryColumn);
-    screen.Write(line);
+    ShowWithinRow(screen, kEntryRow, kEntryColumn, line);
   };
   progress.end = [&screen, countRow](long written) {
     ClearFrom(screen, kIndexingRow, 1);

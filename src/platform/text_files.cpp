@@ -190,6 +190,7 @@ void TextOutputFile::WriteLine(std::string_view text) {
 }
 
 void TextOutputFile::Flush() {
+  if (!fd_.IsOpen()) return;
   if (!(mayWait_ ? WriteWatchingInterrupts(fd_.get(), buffer_) : WriteAll(fd_.get(), buffer_))) {
     const int error = errno;
     buffer_.clear();

@@ -52,9 +52,11 @@ class TextOutputFile {
   // Writes what is buffered and closes the file; a failure is the fatal error "writing" the
   // file. Closing a closed file does nothing.
   void Close();
+  // Writes what is buffered to the file, which stays open; a failure is the fatal error
+  // "writing" the file. A closed file: nothing.
+  void Flush();
 
  private:
-  void Flush();
   void CloseQuietly() noexcept;
 
   std::string osPath_;

@@ -132,6 +132,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
     ClearFrom(screen, 14, 30);
     WriteAt(screen, 18, 29, "#Pages Printed = ");
     WriteAt(screen, 18, 48, std::to_string(out.pageNumber));
+    FlushOutputFile(out);
     AnyKeyBar(run.console);
   }
   ShowFinished(run.console, run.copy.settings.screenCharacterColor, {kFinishedToneHz, false});

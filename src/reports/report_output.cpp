@@ -1,5 +1,6 @@
 #include "reports/report_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -100,12 +101,10 @@ std::string PageTitle(const ReportOutput& out) {
   return std::string(out.style.titlePrefix) + out.baseName;
 }
 
-// The text width of a paragraph's lines: an indented paragraph gives up its indentation, down
-// to a minimum.
+// The text width of a paragraph's lines: an indented paragraph gives up its indentation.
 int ParagraphWidth(const ReportOutput& out) {
-  if (out.style.indentation == nullptr) return out.wrapWidth > 0 ? out.wrapWidth : 1;
   const int width = out.wrapWidth - IndentSteps(out) * kChartIndentStep;
-  return width < kMinimumChartTextWidth ? kMinimumChartTextWidth : width;
+  return width > 0 ? width : 1;
 }
 
 // Rows 1 to 23 hold text: lines that wrapped or went uncounted fill the screen before the 23rd
@@ -392,7 +391,9 @@ void GenerationDots(ReportOutput& out, bool firstLine) {
 }
 
 int IndentSteps(const ReportOutput& out) {
-  return out.style.indentation == nullptr ? 0 : out.style.indentation->generation - 1;
+  if (out.style.indentation == nullptr) return 0;
+  const int deepest = std::max(0, (out.wrapWidth - kMinimumChartTextWidth) / kChartIndentStep);
+  return std::min(out.style.indentation->generation - 1, deepest);
 }
 
 // Each line's width is taken when it is written: a page break within the paragraph may change
@@ -455,6 +456,8 @@ void CreateOutputFile(ReportOutput& out, SettingsCopy& copy) {
   out.filePath = out.file.osPath();
   out.markup = MarkupSink(out.file, copy.outputForm);
 }
+
+void FlushOutputFile(ReportOutput& out) { out.file.Flush(); }
 
 void CloseOutputFile(ReportOutput& out) {
   if (out.file.IsOpen()) out.markup.EndDocument();

@@ -29,12 +29,12 @@ inline constexpr char kFormFeed = '\x0C';
 inline constexpr int kScreenPauseLine = 23;
 // The chart indents each generation by this many dots.
 inline constexpr int kChartIndentStep = 3;
-// A chart paragraph keeps at least this text width at deep generations, where the line width
-// less the indentation would leave no room for a word.
-inline constexpr int kMinimumChartTextWidth = 10;
+// The chart's indentation stops growing where its text would get narrower than this: on the
+// screen (80) from generation 14 on, on the file and the printer (110) from generation 24 on.
+inline constexpr int kMinimumChartTextWidth = 40;
 
 // The chart's indentation of the paragraph being written, which the chart keeps as it
-// descends: (generation - 1) x kChartIndentStep dots, 2 more on continuation lines, and one
+// descends: IndentSteps x kChartIndentStep dots, 2 more on continuation lines, and one
 // more dot (extraDot) for a paragraph that goes on from one already written.
 struct Indentation {
   int generation = 1;  // of the person being printed; 1 is the base person
@@ -152,9 +152,11 @@ void PageHeader(ReportOutput& out);
 void PageFooter(ReportOutput& out);
 void DoubleRule(ReportOutput& out);
 void SingleRule(ReportOutput& out);
-// The indentation dots of the style: (generation - 1) x 3, and 2 more on continuation lines.
+// The indentation dots of the style: IndentSteps x 3, and 2 more on continuation lines.
 void GenerationDots(ReportOutput& out, bool firstLine);
-// The number of generation steps the style indents by: generation - 1, or 0 without indentation.
+// The number of generation steps the style indents by: generation - 1, but no more than keep
+// kMinimumChartTextWidth of WrapWidth for the text (the generation number at the start of a
+// paragraph still shows the depth); 0 without indentation.
 int IndentSteps(const ReportOutput& out);
 // Writes ParagraphBuffer as lines of WrapWidth (less the style's indentation), broken by
 // BreakLine, and empties it.
@@ -165,6 +167,9 @@ void FinishPage(ReportOutput& out);
 // Creates the output file at OutputFileLocation anew, empty, for this report, in the output form
 // of the settings; a failure is the fatal run-time error.
 void CreateOutputFile(ReportOutput& out, SettingsCopy& copy);
+// Writes what the output file still buffers into it, so that the file holds the whole report
+// so far while the program waits for a key; nothing when no file is open.
+void FlushOutputFile(ReportOutput& out);
 // Ends the HTML document, then closes the output file (when open); a failed close is the fatal
 // run-time error.
 void CloseOutputFile(ReportOutput& out);

@@ -1,5 +1,7 @@
 #include "screens/screen_helpers.h"
 
+#include <algorithm>
+
 #include "platform/os_files.h"
 #include "platform/text_files.h"
 #include "screens/menu_key.h"
@@ -18,6 +20,12 @@ void WriteAt(TextScreen& screen, int row, int column, const std::string& text) {
 void ClearFrom(TextScreen& screen, int row, int column) {
   screen.GotoRowCol(row, column);
   screen.ClearToEndOfLine();
+}
+
+void ShowWithinRow(TextScreen& screen, int row, int column, std::string_view text) {
+  ClearFrom(screen, row, column);
+  const auto room = static_cast<std::size_t>(std::max(0, kScreenColumns - column + 1));
+  screen.Write(text.substr(0, room));
 }
 
 void PressAnyKey(Console& console) {

@@ -3,6 +3,7 @@
 // alert box for files that cannot be found, and the file-existence test that goes with it.
 
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 
@@ -22,6 +23,9 @@ void WriteAt(TextScreen& screen, int row, int column, const std::string& text);
 
 // Clears a row from column to its end; the cursor stays at (row, column).
 void ClearFrom(TextScreen& screen, int row, int column);
+// Clears a row from column and shows text there, cut at column 80: a progress line never wraps
+// onto the next row, so clearing its own row always removes it.
+void ShowWithinRow(TextScreen& screen, int row, int column, std::string_view text);
 
 // Row 25: "Press Any Key to Continue", then one key, ignored.
 void PressAnyKey(Console& console);

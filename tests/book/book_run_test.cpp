@@ -220,10 +220,9 @@ TEST_F(BookRunTest, APersonRecordedAsTheirOwnDescendantIsReferredBack) {
   EXPECT_EQ(TemporaryFilesLeft(), std::vector<std::string>{});
 }
 
-TEST_F(BookRunTest, NumbersAreWrittenWhole) {
-  // A base person of eleven marriages whose index entry passes 55 characters, in an index of
-  // fewer than 800 entries: the marriages are numbered "(10) " and "(11) ", and the entry
-  // keeps its years and its number.
+// Ferdinand-Viktor Albert-Meinrad HOHENZOLLERN-SIGM (1865-1927), RIN 1, and his eleven wives:
+// his index entry has 65 characters.
+PafDescription ElevenMarriages() {
   PafDescription d;
   PafPerson ferdinand = Person("Ferdinand-Viktor Albert-Meinrad", "Hohenzollern-Sigm", 'M', 1865);
   ferdinand.deathDate = Date(1927);
@@ -232,6 +231,13 @@ TEST_F(BookRunTest, NumbersAreWrittenWhole) {
     d.persons.push_back(Person("Wife" + std::to_string(i), "Roe", 'F'));
     d.families.push_back(Family(1, i + 1));
   }
+  return d;
+}
+
+TEST_F(BookRunTest, NumbersAreWrittenWhole) {
+  // In an index of fewer than 800 entries, the long entry keeps its years and its number; the
+  // marriages are numbered "(10) " and "(11) ".
+  const PafDescription d = ElevenMarriages();
   const std::string text = WriteBook(d, 1, 1);
   for (const char* sentence :
        {".  Ferdinand-Viktor married (9) to Wife9 ROE .", "  Ferdinand-Viktor married (10) to Wife10 ROE .",
@@ -241,6 +247,15 @@ TEST_F(BookRunTest, NumbersAreWrittenWhole) {
   EXPECT_NE(text.find("\r\nHOHENZOLLERN-SIGM\r\n     Ferdinand-Viktor Albert-Mein (1865-1927).1\r\n"),
             std::string::npos)
       << text;
+}
+
+TEST_F(BookRunTest, TheFinishedScreenKeepsNothingOfTheIndexProgress) {
+  // The index shows each entry at row 22 from column 30: the long entry, cut at column 80,
+  // leaves nothing on row 23 when the rows of the progress are cleared.
+  WriteBook(ElevenMarriages(), 1, 1);
+  EXPECT_EQ(f.screen.TextAt(14, 36, 8), "FINISHED");
+  EXPECT_EQ(f.screen.TextAt(20, 29, 21), "#Persons Indexed = 12");
+  for (int row : {21, 22, 23}) EXPECT_EQ(f.screen.RowText(row), std::string(80, ' ')) << row;
 }
 
 TEST_F(BookRunTest, AProgramDirectoryThatCannotBeWrittenChangesNothingAndAFullDiskIsFatal) {

@@ -324,6 +324,79 @@ TEST_F(ChartTest, PagesFromOneThousandOnAreNamedInFull) {
   EXPECT_NE(out.find("\r\nWOOD               Eve " + page + "\f", index), std::string::npos);
 }
 
+// Thirty generations of Cerdic WESSEX, each born in Winchester and married: a chart deeper than
+// its indentation can follow. The Cerdics of generations 15 and 30 have a note.
+PafDescription ThirtyGenerations() {
+  PafDescription d;
+  for (int g = 1; g <= 30; ++g) {
+    PafPerson cerdic = Person("Cerdic", "Wessex", 'M', 1000 + 20 * g);
+    cerdic.birthPlace = Place("Winchester", "Hampshire", "England");
+    if (g == 15 || g == 30) cerdic.notes = std::string("\1Last of the line.\0", 19);
+    d.persons.push_back(cerdic);                               // 2g - 1
+    d.persons.push_back(Person("Aelfgifu", "Mercia", 'F'));  // 2g
+    d.families.push_back(Family(2 * g - 1, 2 * g, g < 30 ? std::vector<int>{2 * g + 1} : std::vector<int>{}));
+  }
+  return d;
+}
+
+TEST(DeepChartTest, TheIndentationStopsWhereFortyCharactersOfTextAreLeft) {
+  // The file (110 characters) stops at generation 24, with 69 dots, the screen (80) at
+  // generation 14, with 39: either way 41 characters of text, continuation lines 2 dots more,
+  // and the generation number still counting.
+  struct Case {
+    const char* printingOption;
+    const char* generations;
+    int deepestDots;
+    int from, to;  // the generations at the deepest indentation checked
+  } cases[] = {{"F", "30", 69, 24, 30}, {"S", "15", 39, 14, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printingOption);
+    ReportSetup setup(c.printingOption);
+    setup.settings.printNotes = "Y";
+    setup.settings.printIndex = "N";
+    setup.WriteDatabase(ThirtyGenerations());
+    setup.WriteConfig();
+    ConsoleFixture f;
+    f.keys.Add(c.generations);
+    f.keys.Add("<Enter><F1><Enter>");  // the screen scrolls after its first pause
+    RunChart(f.console, setup.ProgramDirectory(), GivenFamily(1, 1, 2));
+    const bool file = c.printingOption == std::string("F");
+    const std::string text = file ? setup.OutputText() : f.screen.Dump();
+    const std::string end = file ? "\r\n" : "\n";
+    const std::string dots(static_cast<std::size_t>(c.deepestDots), '.');
+    for (int g = c.from; g <= c.to; ++g) {
+      const std::string person = std::to_string(g) + " Cerdic WESSEX was born " +
+                                 std::to_string(1000 + 20 * g) + " in" + (file ? Blanks(8) : "");
+      EXPECT_NE(text.find(end + dots + person + end + dots + ".." +
+                          "Winchester, Hampshire, England." + end),
+                std::string::npos)
+          << "generation " << g << "\n" << text;
+    }
+    const std::string shallower =
+        std::string(static_cast<std::size_t>(c.deepestDots - 3), '.') + std::to_string(c.from - 1);
+    EXPECT_NE(text.find(end + shallower + " Cerdic WESSEX"), std::string::npos) << text;
+    // The notes keep 2 blanks more than the dots.
+    EXPECT_NE(text.find(end + Blanks(c.deepestDots + 2) + "Last of the line." + end),
+              std::string::npos)
+        << text;
+  }
+}
+
+TEST_F(ChartTest, TheFileIsWholeWhileThePagesPrintedWaitForAKey) {
+  setup.settings.printIndex = "Y";
+  std::string atTheKey;
+  testing::WatchedKeyboard keys{f.keys};
+  keys.beforeKey = [&] { atTheKey = setup.OutputText(); };
+  Console console{f.screen, keys, f.clock, f.printer};
+  setup.WriteDatabase(ChartFamilies());
+  setup.WriteConfig();
+  f.keys.Add("2<Enter><Enter>");
+  RunChart(console, setup.ProgramDirectory(), GivenFamily(kCarterFamily, kHenry, 4));
+  EXPECT_EQ(f.screen.TextAt(18, 29, 17), "#Pages Printed = ");
+  EXPECT_EQ(atTheKey, setup.OutputText());
+  EXPECT_EQ(atTheKey.back(), '\f');
+}
+
 class PrinterChartTest : public ChartTest {
  protected:
   PrinterChartTest() : ChartTest("P") {}

@@ -363,19 +363,26 @@ TEST_F(WrapParagraphTest, LongParagraphIsWrittenWhole) {
   EXPECT_EQ(squeezed, text);
 }
 
-TEST_F(WrapParagraphTest, ChartLinesCarryDotsAndKeepAMinimumWidthAtDeepGenerations) {
+TEST_F(WrapParagraphTest, ChartLinesCarryDotsAndStopIndentingAtFortyCharactersOfText) {
   out.style = ChartPageStyle(indentation);
   indentation.extraDot = true;
   indentation.generation = 2;
   ToFile("C");
-  // Text width 13 - 3 = 10; continuation lines have 2 more dots, every line the extra dot.
-  EXPECT_EQ(Wrap("abcd fghij klmnopqrst", 13), "....abcd fghij\r\n......klmnopqrst\r\n");
+  // Text width 46 - 3 = 43; continuation lines have 2 more dots, every line the extra dot.
+  EXPECT_EQ(Wrap(std::string(40, 'a') + " bb cc", 46),
+            "...." + std::string(40, 'a') + " bb\r\n......cc\r\n");
 
-  indentation.extraDot = false;
-  indentation.generation = 5;
-  ToFile("C");
-  // 20 - 12 would leave 8; the width stays at 10.
-  EXPECT_EQ(Wrap("abcdefghijkl", 20), "............abcdefghij\r\n..............kl\r\n");
+  // From the generation whose text would get narrower than 40 characters on, the dots stay.
+  struct Case {
+    int wrapWidth, generation, steps;
+  } cases[] = {{80, 1, 0},  {80, 13, 12},  {80, 14, 13}, {80, 15, 13}, {80, 30, 13},
+               {110, 23, 22}, {110, 24, 23}, {110, 30, 23}, {65, 9, 8},   {65, 10, 8},
+               {30, 5, 0}};
+  for (const Case& c : cases) {
+    out.wrapWidth = c.wrapWidth;
+    indentation.generation = c.generation;
+    EXPECT_EQ(IndentSteps(out), c.steps) << c.wrapWidth << " " << c.generation;
+  }
 }
 
 TEST_F(ReportOutputTest, ScreenParagraphFillsRowsAndCountsEveryLine) {

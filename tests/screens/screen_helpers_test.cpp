@@ -52,6 +52,17 @@ TEST(ScreenHelpersTest, BottomPrompts) {
   EXPECT_TRUE(f.keys.Empty());
 }
 
+TEST(ScreenHelpersTest, AProgressLineEndsAtColumn80) {
+  ConsoleFixture f;
+  f.screen.GotoRowCol(22, 30);
+  f.screen.Write(std::string(50, 'o'));
+  ShowWithinRow(f.screen, 22, 30, std::string(40, 'a') + std::string(20, 'b'));
+  EXPECT_EQ(f.screen.RowText(22), std::string(29, ' ') + std::string(40, 'a') + std::string(11, 'b'));
+  EXPECT_EQ(f.screen.RowText(23), std::string(80, ' '));
+  ShowWithinRow(f.screen, 22, 30, "short");
+  EXPECT_EQ(f.screen.RowText(22), std::string(29, ' ') + "short" + std::string(46, ' '));
+}
+
 // F9 is one key (0 then 67): left half read, its 67 would reach the next screen as "C".
 TEST(ScreenHelpersTest, BottomPromptsReadAnExtendedKeyWhole) {
   ConsoleFixture f;
