@@ -97,15 +97,11 @@ std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::str
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                       std::string_view anchor) {
   if (!person.given1Text.empty() && person.given1Text.front() == '[') return;
-  std::string entry = IndexEntry(index.report(), person, number);
-  index.Append(entry);
-  if (anchor.empty()) return;
-  index.anchors.try_emplace(std::move(entry), anchor);
+  index.Append(IndexEntry(index.report(), person, number), anchor);
 }
 
 std::string IndexAnchor(const NameIndex& index, std::string_view line) {
-  const auto found = index.anchors.find(line);
-  return found == index.anchors.end() ? std::string() : found->second;
+  return std::string(index.AnchorOf(line));
 }
 
 long CountIndexEntries(const NameIndex& index) {
@@ -202,7 +198,6 @@ void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print)
   }
   print(sorted);
   index.Clear();
-  index.anchors.clear();
 }
 
 bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }

@@ -13,11 +13,11 @@
 //              [&](const SortedIndex& sorted) { PrintChartIndex(out, sorted); });
 // The BOOK writes its form feed first and prints with PrintBookIndex(sorted, writeLine).
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "format/current_texts.h"
@@ -49,30 +49,38 @@ class NameIndex {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(start, ends_[i] - start);
   }
-  void Append(std::string_view line) {
+  // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
+  void Append(std::string_view line, std::string_view anchor = {}) {
     text_ += line;
     ends_.push_back(text_.size());
+    if (anchor.empty()) return;
+    anchors_.resize(ends_.size() - 1);
+    anchors_.emplace_back(anchor);
+  }
+  // The anchor of the entry that line (a view of one of this index's lines, as the sorts hand
+  // them on) is, or "".
+  std::string_view AnchorOf(std::string_view line) const {
+    const std::less<const char*> before;
+    const char* start = text_.data();
+    if (line.empty() || before(line.data(), start) || !before(line.data(), start + text_.size()))
+      return {};
+    const auto offset = static_cast<std::size_t>(line.data() - start);
+    const auto entry = static_cast<std::size_t>(
+        std::upper_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
+    return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
   }
   // Forgets every entry (BuildIndex does it when the index is printed).
   void Clear() {
     text_ = {};
     ends_ = {};
+    anchors_ = {};
   }
-
-  // The link name of the paragraph each entry names, for the HTML form: the first one an entry
-  // was written with, under the entry as it stands.
-  struct EntryHash {
-    using is_transparent = void;  // found by a sorted entry without a copy of it
-    std::size_t operator()(std::string_view entry) const {
-      return std::hash<std::string_view>{}(entry);
-    }
-  };
-  std::unordered_map<std::string, std::string, EntryHash, std::equal_to<>> anchors;
 
  private:
   IndexReport report_;
   std::string text_;
   std::vector<std::size_t> ends_;
+  std::vector<std::string> anchors_;  // by entry; shorter when the last entries have none
 };
 
 // The sorted entries as the printers read them; they point into the NameIndex they came from.

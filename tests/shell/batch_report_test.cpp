@@ -405,6 +405,34 @@ TEST_F(BatchReportTest, HtmlFormHoldsTheWordsOfTheTextForm) {
   }
 }
 
+TEST_F(BatchReportTest, HtmlChartIndexEntriesLeadToTheParagraphsTheyName) {
+  settings.printIndex = "Y";
+  WriteConfig();
+  ASSERT_EQ(Batch({"chart", "--rin", "1", "--generations", "12", "--format", "html", "--out",
+                   dir.File("chart.html")}),
+            0);
+  const std::string html = dir.Read("chart.html");
+  const std::string index = html.substr(html.find("<h2 id=\"index\">"));
+  // Each entry: its surname's group, the given name and the page; the paragraph it leads to
+  // names the person (as the descendant or spouse, or as a parent).
+  const std::regex group("<p class=\"index\">([^ <]+)([^]*?)</p>");
+  const std::regex entry("<a href=\"#(c\\d+)\"> ([^ <]+)[^<]*</a>");
+  int entries = 0;
+  for (auto g = std::sregex_iterator(index.begin(), index.end(), group);
+       g != std::sregex_iterator(); ++g) {
+    const std::string surname = (*g)[1], rest = (*g)[2];
+    for (auto e = std::sregex_iterator(rest.begin(), rest.end(), entry);
+         e != std::sregex_iterator(); ++e, ++entries) {
+      const std::size_t at = html.find("id=\"" + (*e)[1].str() + "\"");
+      ASSERT_NE(at, std::string::npos);
+      const std::string paragraph = html.substr(at, html.find("</p>", at) - at);
+      EXPECT_NE(paragraph.find((*e)[2].str()), std::string::npos) << surname << (*e)[0];
+      EXPECT_NE(paragraph.find(surname), std::string::npos) << surname << (*e)[0];
+    }
+  }
+  EXPECT_GT(entries, 30);
+}
+
 TEST_F(BatchReportTest, HtmlFormOfTheMenusIsTheBatchCommands) {
   const struct {
     const char* kind;
