@@ -76,6 +76,12 @@ bool PafDatabase::ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_
   return files_[static_cast<int>(file)].records.Read(n, out);
 }
 
+std::uint64_t PafDatabase::BytesRead() const {
+  std::uint64_t bytes = 0;
+  for (const AttachedFile& f : files_) bytes += f.records.BytesRead();
+  return bytes;
+}
+
 NameLookup PafDatabase::ReadName(NameRef ref) const {
   NameLookup result;
   if (ref <= 0) return result;

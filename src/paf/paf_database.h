@@ -1,6 +1,7 @@
 #pragma once
-// The four files of a PAF 2 database, read record by record. Each file's contents are taken
-// when it is opened, so a record costs no system call; no file is ever written.
+// The four files of a PAF 2 database, read record by record: each record by position when it
+// is first needed, in a block of its file that is then kept (RecordFile), so a report reads only
+// what it prints and the rest of the database never; no file is ever written.
 
 #include <array>
 #include <cstddef>
@@ -55,7 +56,7 @@ class PafDatabase {
   // Attaches the four full names (the data directory text followed by the file names); opens
   // nothing. The names keep the user's backslashes.
   void Assign(const std::string& dataDirectory);
-  // Opens the attached files read-only and takes their contents, closing any that is open first. The exact upper-case
+  // Opens the attached files read-only, closing any that is open first. The exact upper-case
   // name is used when it exists, otherwise a name differing only in case, as FileExists finds
   // it. A file that cannot be opened stays closed; reading it later is the fatal error 103.
   void Open();
@@ -79,6 +80,8 @@ class PafDatabase {
   bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less.
   NameLookup ReadName(NameRef ref) const;
+  // The bytes read from the four files since they were opened.
+  std::uint64_t BytesRead() const;
 
  private:
   struct AttachedFile {

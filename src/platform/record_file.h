@@ -1,13 +1,14 @@
 #pragma once
-// A file of fixed-size records, addressed by record number: record n holds the bytes at
-// n x recordSize. Two uses: a file that is only read (the PAF files), whose size is taken once
-// at opening and whose records are then served from memory without a system call; and a file
-// the program writes and reads back by position (the BOOK's list of persons), created anew.
-// Failures are the fatal RunTimeError naming the file (FileError); nothing is thrown from a
-// destructor.
+// A file of fixed-size records that is only read (the PAF files), addressed by record number:
+// record n holds the bytes at n x recordSize. The size is taken once at opening; a record is
+// read by position when it is first needed, in a block of the file that is then kept, so a run
+// reads only the parts of the file it uses, each once. A file that another program shortens
+// meanwhile ends the run with the disk read error naming it. Failures are the fatal
+// RunTimeError naming the file (FileError); nothing is thrown from a destructor.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,49 +19,48 @@ namespace treeloom {
 
 class RecordFile {
  public:
+  // The unit of reading: a block of this many bytes at a multiple of it.
+  static constexpr std::size_t kBlockSize = 4096;
+
   // A closed file: every read of it is the fatal error 103 (file not open).
   RecordFile() = default;
   RecordFile(RecordFile&&) noexcept = default;
   RecordFile& operator=(RecordFile&&) noexcept = default;
 
-  // Opens an existing file to read only and takes its contents at once, so that later changes
-  // by other programs are not seen. Never throws: a file that cannot be opened gives a closed
-  // file that keeps osPath for the error of its first read (103), and a file that cannot be read
-  // gives an open one whose first access is the disk read error (100).
+  // Opens an existing file to read only and takes its size. Never throws: a file that cannot
+  // be opened gives a closed file that keeps osPath for the error of its first read (103), and
+  // one that is no regular file (a directory, a device) an open one whose first access is the
+  // error of reading it.
   static RecordFile OpenForReading(const std::string& osPath, std::size_t recordSize);
-  // Creates osPath anew, empty, to write and read records by position; a failure is the fatal
-  // error "creating" the file.
-  static RecordFile Create(const std::string& osPath, std::size_t recordSize);
 
-  bool IsOpen() const { return fd_.IsOpen() || readOnly_; }
+  bool IsOpen() const { return fd_.IsOpen(); }
   const std::string& osPath() const { return osPath_; }
   std::size_t recordSize() const { return recordSize_; }
 
-  // The number of whole records: a last record cut short is not one. A file that is not open
-  // is the fatal error 103.
+  // The number of whole records at opening: a last record cut short is not one. A file that
+  // is not open is the fatal error 103.
   std::int64_t RecordCount() const;
   // Copies record n into out (at least recordSize bytes) and returns true; false, with out not
-  // to be used, for n < 0 or n at or past RecordCount(). Not open: 103; a failed read: 100.
+  // to be used, for n < 0 or n at or past RecordCount(). Not open: 103; a failed read, or a
+  // file shorter than it was at opening: 100.
   bool Read(std::int64_t n, std::span<std::uint8_t> out) const;
-  // Writes record n (recordSize bytes of record) of a created file; writing past the end extends
-  // the file, with zero bytes in any gap. A failure is the fatal error "writing" the file, a
-  // file opened to read only the error 103; a negative n or a short record is a program fault
-  // (std::invalid_argument).
-  void Write(std::int64_t n, std::span<const std::uint8_t> record);
-  // Closes the file; a failed close of a created file is the fatal error "closing" the file.
-  // The destructor closes silently.
+  // The bytes read from the file so far.
+  std::uint64_t BytesRead() const { return bytesRead_; }
+  // Closes the file and forgets its blocks.
   void Close();
 
  private:
   void ThrowIfNotOpen() const;
+  const std::uint8_t* Block(std::size_t block) const;
 
   std::string osPath_;
   std::size_t recordSize_ = 1;
-  FileDescriptor fd_;              // a created file
-  bool readOnly_ = false;          // opened to read: contents_ holds the file
-  int readError_ = 0;              // errno of a failed read at opening
-  std::vector<std::uint8_t> contents_;
+  FileDescriptor fd_;
+  int openError_ = 0;  // errno of what makes the file unreadable, found at opening
+  std::uint64_t size_ = 0;
   std::int64_t recordCount_ = 0;
+  mutable std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;  // by block number, as read
+  mutable std::uint64_t bytesRead_ = 0;
 };
 
 }  // namespace treeloom

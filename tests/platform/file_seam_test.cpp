@@ -70,19 +70,33 @@ TEST(FileErrorTest, OneNumberForEachSystemErrorAndAction) {
             "run-time error 101 (disk write error) writing /home/ann/book.txt");
 }
 
-TEST(RecordFileTest, AFileOpenedToReadServesItsWholeRecordsAsTheyWereAtOpening) {
+TEST(RecordFileTest, WholeRecordsAreReadByPositionOnlyWhereNeeded) {
   TempDir dir;
-  dir.Write("r.dat", "AAABBBCCCdd");  // three records of 3 and a cut last one
-  RecordFile file = RecordFile::OpenForReading(dir.File("r.dat"), 3);
-  dir.Write("r.dat", "xxx");  // changed by another program meanwhile
+  // Three blocks and a little: a record of 7 bytes crosses the first border at record 585.
+  std::string bytes;
+  for (int i = 0; bytes.size() < 3 * RecordFile::kBlockSize + 20; ++i) {
+    bytes += std::string(7, static_cast<char>('A' + i % 26));
+  }
+  bytes += "cut";  // a last record cut short is not one
+  dir.Write("r.dat", bytes);
+  RecordFile file = RecordFile::OpenForReading(dir.File("r.dat"), 7);
   ASSERT_TRUE(file.IsOpen());
-  EXPECT_EQ(file.RecordCount(), 3);
-  std::array<std::uint8_t, 3> out{};
-  ASSERT_TRUE(file.Read(2, out));
-  EXPECT_EQ(std::string(out.begin(), out.end()), "CCC");
-  EXPECT_FALSE(file.Read(3, out));
+  EXPECT_EQ(file.RecordCount(), static_cast<std::int64_t>((bytes.size() - 3) / 7));
+  EXPECT_EQ(file.BytesRead(), 0u);
+  std::array<std::uint8_t, 7> out{};
+  for (std::int64_t n : {585, 2, 585, 1}) {
+    ASSERT_TRUE(file.Read(n, out)) << n;
+    EXPECT_EQ(std::string(out.begin(), out.end()), bytes.substr(static_cast<std::size_t>(n) * 7, 7))
+        << n;
+  }
+  EXPECT_EQ(file.BytesRead(), 2 * RecordFile::kBlockSize);  // two blocks, each read once
+  EXPECT_FALSE(file.Read(file.RecordCount(), out));
   EXPECT_FALSE(file.Read(-1, out));
   EXPECT_FALSE(file.Read(0, std::span<std::uint8_t>(out).first(2)));  // too small to hold one
+  // Shortened by another program meanwhile: the disk read error naming the file, no crash.
+  std::filesystem::resize_file(dir.File("r.dat"), 100);
+  RunTimeError error = ErrorOf([&] { file.Read(file.RecordCount() - 1, out); });
+  EXPECT_EQ(error.Report(), "run-time error 100 (disk read error) reading " + dir.File("r.dat"));
   RecordFile empty = RecordFile::OpenForReading((dir.Write("e.dat", ""), dir.File("e.dat")), 3);
   EXPECT_EQ(empty.RecordCount(), 0);
 }
@@ -99,31 +113,6 @@ TEST(RecordFileTest, AFileThatCouldNotBeOpenedIsTheErrorFileNotOpenWhenRead) {
   // A directory opens but cannot be read: the error comes with the first access.
   RecordFile folder = RecordFile::OpenForReading(dir.path(), 3);
   EXPECT_EQ(ErrorOf([&] { folder.RecordCount(); }).number(), io_error::kAccessDenied);
-}
-
-TEST(RecordFileTest, ACreatedFileIsWrittenAndReadBackByPosition) {
-  TempDir dir;
-  RecordFile file = RecordFile::Create(dir.File("list.$$$"), 4);
-  const std::array<std::uint8_t, 4> a{'a', 'a', 'a', 'a'};
-  const std::array<std::uint8_t, 4> c{'c', 'c', 'c', 'c'};
-  file.Write(2, c);
-  file.Write(0, a);
-  file.Write(0, c);  // written again in place
-  EXPECT_EQ(file.RecordCount(), 3);
-  std::array<std::uint8_t, 4> out{};
-  ASSERT_TRUE(file.Read(1, out));
-  EXPECT_EQ(out, (std::array<std::uint8_t, 4>{}));  // the gap reads as zero bytes
-  ASSERT_TRUE(file.Read(2, out));
-  EXPECT_EQ(out, c);
-  EXPECT_FALSE(file.Read(3, out));
-  EXPECT_THROW(file.Write(-1, a), std::invalid_argument);
-  file.Close();
-  EXPECT_EQ(dir.Read("list.$$$"), std::string("cccc\0\0\0\0cccc", 12));
-
-  RecordFile readOnly = RecordFile::OpenForReading(dir.File("list.$$$"), 4);
-  EXPECT_EQ(ErrorOf([&] { readOnly.Write(0, a); }).number(), io_error::kFileNotOpen);
-  RunTimeError error = ErrorOf([&] { RecordFile::Create(dir.File("no/list.$$$"), 4); });
-  EXPECT_EQ(error.Report(), "run-time error 3 (path not found) creating " + dir.File("no/list.$$$"));
 }
 
 TEST(TextOutputFileTest, EveryByteArrivesWhenClosedAndWhenDroppedWithoutClosing) {
@@ -191,7 +180,7 @@ TEST(TemporaryFileTest, RemovedAtTheEndAndWhenAnErrorUnwinds) {
   EXPECT_THROW(
       {
         TemporaryFile work(dir.File("perslist.$$$"));
-        RecordFile list = RecordFile::Create(work.osPath(), 13);
+        TextOutputFile list = TextOutputFile::Create(work.osPath());
         throw RunTimeError(io_error::kDiskWrite, "writing", "book.txt");
       },
       RunTimeError);
