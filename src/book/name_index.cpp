@@ -45,8 +45,8 @@ class SortedCollector {
   SortedIndex sorted_;
 };
 
-// The scan's comparison key of a line, one character at a time: the Book raises the second
-// character, so that "Mc" followed by capitals sorts among the "MC" surnames.
+// The scan's comparison key of a line differs from the line in its second character at most:
+// the Book raises it, so that "Mc" followed by capitals sorts among the "MC" surnames.
 unsigned char KeyChar(IndexReport report, std::string_view line, std::size_t i) {
   const auto c = static_cast<unsigned char>(line[i]);
   if (report == IndexReport::Book && i == 1 && c >= 'a' && c <= 'z') return c - 'a' + 'A';
@@ -55,12 +55,12 @@ unsigned char KeyChar(IndexReport report, std::string_view line, std::size_t i) 
 
 // The byte order of two lines' keys: below 0, 0 or above 0.
 int CompareKeys(IndexReport report, std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
+  const std::size_t head = std::min({a.size(), b.size(), std::size_t{2}});
+  for (std::size_t i = 0; i < head; ++i) {
     const unsigned char x = KeyChar(report, a, i), y = KeyChar(report, b, i);
     if (x != y) return x < y ? -1 : 1;
   }
-  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+  return a.substr(head).compare(b.substr(head));
 }
 
 // The key lies strictly between "A" and "z"; its first character is the line's own.

@@ -1,15 +1,24 @@
 #include "format/dates.h"
 
-#include <cstdio>
-
 #include "format/packed_date.h"
 
 namespace treeloom {
 namespace {
 
+// The year right-aligned in 4 columns, as "%4d" writes it (a packed year is 0 to 4095, a
+// second year at most 255 above it).
 std::string Year4(int year) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%4d", year);
+  std::string text = std::to_string(year);
+  if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
+  return text;
+}
+
+// The year text of a date: its year, and for the Reports a second year after a slash.
+std::string YearText(const PackedDate& date, Variant variant) {
+  std::string text = Year4(date.year);
+  if (date.dualYearOffset != 0 && variant == Variant::Reports) {
+    text += "/" + Year4(date.year + date.dualYearOffset);
+  }
   return text;
 }
 
@@ -39,6 +48,10 @@ std::string UnknownMonthText(Variant variant) {
   return variant == Variant::Book ? "(Date Unknown)" : "Unknown";
 }
 
+std::string DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant) {
+  return YearText(DecomposeDate(bytes), variant);
+}
+
 DateTexts DecodeDate(std::span<const std::uint8_t> bytes, Variant variant,
                      const std::string& aboutText) {
   const PackedDate date = DecomposeDate(bytes);
@@ -51,12 +64,8 @@ DateTexts DecodeDate(std::span<const std::uint8_t> bytes, Variant variant,
     text += month == " UNK " ? UnknownMonthText(variant) : month;
   }
   if (date.year > 0) text += Year4(date.year);
-  texts.yearText = Year4(date.year);
-  if (date.dualYearOffset != 0) {
-    const std::string second = "/" + Year4(date.year + date.dualYearOffset);
-    text += second;
-    if (variant == Variant::Reports) texts.yearText += second;
-  }
+  texts.yearText = YearText(date, variant);
+  if (date.dualYearOffset != 0) text += "/" + Year4(date.year + date.dualYearOffset);
   if (text.size() > DateTextWidth(variant)) text.resize(DateTextWidth(variant));
   return texts;
 }

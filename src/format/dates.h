@@ -28,5 +28,7 @@ std::string UnknownMonthText(Variant variant);
 // ("about " or "abt ").
 DateTexts DecodeDate(std::span<const std::uint8_t> bytes, Variant variant,
                      const std::string& aboutText);
+// The yearText of DecodeDate alone, without the date text.
+std::string DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant);
 
 }  // namespace treeloom

@@ -1,6 +1,7 @@
 #include "paf/paf_reader.h"
 
 #include <array>
+#include <utility>
 
 #include "format/names.h"
 #include "format/places.h"
@@ -12,12 +13,14 @@ namespace {
 std::string NameText(const PafDatabase& db, NameRef ref) {
   NameLookup name = db.ReadName(ref);
   if (name.length < 1) return "";
-  return name.text.substr(0, static_cast<std::size_t>(name.length));
+  name.text.resize(static_cast<std::size_t>(name.length));
+  return std::move(name.text);
 }
 
 std::string GivenText(const PafDatabase& db, NameRef ref) {
   std::string text = NameText(db, ref);
-  return text.empty() ? text : text + " ";
+  if (!text.empty()) text += ' ';
+  return text;
 }
 
 PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs) {
@@ -29,16 +32,21 @@ PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs) {
   return texts;
 }
 
+std::array<std::uint8_t, kPersonRecordSize> PersonBytes(const PafDatabase& db, Rin rin) {
+  std::array<std::uint8_t, kPersonRecordSize> bytes{};
+  if (!db.ReadRecord(PafFile::Indiv, rin, bytes)) bytes.fill(0);
+  return bytes;
+}
+
 }  // namespace
 
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
-  std::array<std::uint8_t, kPersonRecordSize> bytes{};
-  if (!reader.db.ReadRecord(PafFile::Indiv, rin, bytes)) bytes.fill(0);
-  return DecodePerson(bytes, reader.variant, reader.texts.aboutText, reader.person);
+  return DecodePersonLinks(PersonBytes(reader.db, rin), reader.variant, reader.person);
 }
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {
-  PersonRecord record = ReadPerson(reader, rin);
+  PersonRecord record =
+      DecodePerson(PersonBytes(reader.db, rin), reader.variant, reader.texts.aboutText, reader.person);
   CurrentPerson& p = reader.person;
   p.birthDateText = record.birthDateText;
   p.deathDateText = record.deathDateText;

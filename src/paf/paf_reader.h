@@ -20,11 +20,13 @@ struct PafReader {
   CurrentMarriage& marriage;
 };
 
-// Reads INDIV2.DAT record rin and decodes it (DecodePerson): writes sexLetter, the year texts
-// and currentNotesRef only. A RIN that is no record of the file reads as an empty record (all
+// Reads INDIV2.DAT record rin and decodes its links, references and sex (DecodePersonLinks:
+// the record's two date texts stay empty): writes sexLetter, the year texts and
+// currentNotesRef only. A RIN that is no record of the file reads as an empty record (all
 // bytes 0: no names, no dates, no links).
 PersonRecord ReadPerson(PafReader& reader, Rin rin);
-// ReadPerson, then every value of the current person: the date texts, the name texts
+// Reads and decodes the whole record (DecodePerson), then every value of the current person:
+// the date texts, the name texts
 // (BuildNameTexts) and the birth, death and burial place texts, in that order. A place level
 // is its NAME2.DAT text with MarkUncertainPlace applied, empty when absent.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);

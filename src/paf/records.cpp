@@ -26,6 +26,15 @@ PlaceRefs ReadPlaceRefs(std::span<const std::uint8_t> bytes, std::size_t offset)
 
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
                           const std::string& aboutText, CurrentPerson& person) {
+  PersonRecord r = DecodePersonLinks(bytes, variant, person);
+  if (bytes.size() < kPersonRecordSize) return r;
+  r.birthDateText = DecodeDate(bytes.subspan(kBirthDate, kDateSize), variant, aboutText).dateText;
+  r.deathDateText = DecodeDate(bytes.subspan(kDeathDate, kDateSize), variant, aboutText).dateText;
+  return r;
+}
+
+PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant variant,
+                               CurrentPerson& person) {
   PersonRecord r;
   if (bytes.size() < kPersonRecordSize) return r;
   r.surnameRef = ReadU16(bytes, kSurnameRef);
@@ -34,16 +43,9 @@ PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
   r.given3Ref = ReadU16(bytes, kGiven3Ref);
   r.sex = static_cast<char>(bytes[kSex]);
   person.sexLetter = std::string(1, r.sex);
-
-  DateTexts birth = DecodeDate(bytes.subspan(kBirthDate, kDateSize), variant, aboutText);
-  r.birthDateText = std::move(birth.dateText);
-  person.birthYearText = std::move(birth.yearText);
+  person.birthYearText = DecodeYearText(bytes.subspan(kBirthDate, kDateSize), variant);
   r.birthPlaceRefs = ReadPlaceRefs(bytes, kBirthPlace);
-
-  DateTexts death = DecodeDate(bytes.subspan(kDeathDate, kDateSize), variant, aboutText);
-  r.deathDateText = std::move(death.dateText);
-  person.deathYearText = std::move(death.yearText);
-
+  person.deathYearText = DecodeYearText(bytes.subspan(kDeathDate, kDateSize), variant);
   r.deathPlaceRefs = ReadPlaceRefs(bytes, kDeathPlace);
   r.burialPlaceRefs = ReadPlaceRefs(bytes, kBurialPlace);
   r.nextSiblingRin = ReadU16(bytes, kNextSiblingRin);

@@ -44,6 +44,11 @@ struct MarriageRecord {
 // the qualifier word of "about" dates ("about " or "abt ").
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
                           const std::string& aboutText, CurrentPerson& person);
+// DecodePerson without the two date texts (birthDateText and deathDateText stay empty): the
+// references, links and sex, and the same four values of person. For the steps that follow
+// a person's links or read his name or notes reference.
+PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant variant,
+                               CurrentPerson& person);
 // Decodes the 28 bytes of a MARR2.DAT record; writes no current value.
 MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
                               const std::string& aboutText);

@@ -142,8 +142,12 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   ReportOutput& out = chart.out;
   PafReader& paf = chart.paf;
   chart.chartRin = 0;
-  ReadPerson(paf, rin);
-  if (generation > chart.generationLimit) return;
+  // A generation past the limit is only read (its current values change, nothing is printed);
+  // any other is loaded whole, which writes every value the reading would.
+  if (generation > chart.generationLimit) {
+    ReadPerson(paf, rin);
+    return;
+  }
   const PersonRecord person = LoadPerson(paf, rin);
   chart.indentation.generation = generation;
   chart.chartRin = rin;
