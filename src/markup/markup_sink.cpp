@@ -22,6 +22,7 @@ constexpr std::string_view kStyle =
     ".entry{margin:.15em 0 .15em 4em;text-indent:-4em}\n"
     ".num{display:inline-block;min-width:3.5em;text-align:right;margin-right:.5em}\n"
     ".index{margin-left:2em;text-indent:-2em}\n"
+    ".footnote{font-size:.9em;border-top:1px solid #888;padding-top:.3em}\n"
     "table{border-collapse:collapse;margin:.2em 0}\n"
     "td{padding:0 1.5em 0 0;vertical-align:top}\n"
     "hr{border:0;border-top:1px solid #888}\n"
@@ -54,6 +55,8 @@ std::string_view OpeningTag(Block block) {
       return "<tr";
     case Block::Number:
       return "<span class=\"num\"";
+    case Block::Footnote:
+      return "<p class=\"footnote\"";
   }
   return "<div";
 }
@@ -68,6 +71,7 @@ std::string_view ClosingTag(Block block) {
       return "</h3>\n";
     case Block::Paragraph:
     case Block::IndexGroup:
+    case Block::Footnote:
       return "</p>\n";
     case Block::Notes:
     case Block::ListEntry:
@@ -83,8 +87,8 @@ std::string_view ClosingTag(Block block) {
 
 bool Flows(Block block) {
   return block == Block::Paragraph || block == Block::ListEntry || block == Block::IndexGroup ||
-         block == Block::Title || block == Block::Heading || block == Block::Subheading ||
-         block == Block::Number;
+         block == Block::Footnote || block == Block::Title || block == Block::Heading ||
+         block == Block::Subheading || block == Block::Number;
 }
 
 }  // namespace

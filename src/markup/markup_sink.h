@@ -29,6 +29,7 @@ enum class Block {
   Line,        // one line of the text form, blanks kept (what no other block takes)
   Row,         // one labelled line of a table; alignment separates its cells
   Number,      // the number of a children-list entry, inline
+  Footnote,    // the footnote of the pages, at the end of a report
 };
 
 class MarkupSink {

@@ -439,7 +439,7 @@ void FinishPage(ReportOutput& out) {
   // The footnote of every page stands once at the end of a web page.
   if (HtmlFile(out) && FootnoteOn(out)) {
     MarkupSink& markup = FileMarkup(out);
-    markup.Open(Block::Paragraph, "footnote");
+    markup.Open(Block::Footnote);
     markup.Words(out.config.settings.footnote1);
     markup.Close();
   }

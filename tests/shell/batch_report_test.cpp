@@ -301,7 +301,7 @@ TEST_F(BatchReportTest, FilesThatCannotServeExitOneNamingThem) {
 std::vector<std::string> HtmlWords(std::string html) {
   html = html.substr(html.find("<body>"));
   for (const char* part :
-       {"<h1>[^<]*</h1>", "<h2 id=\"index\">[^<]*</h2>", "<p id=\"footnote\">[^<]*</p>"})
+       {"<h1>[^<]*</h1>", "<h2 id=\"index\">[^<]*</h2>", "<p class=\"footnote\">[^<]*</p>"})
     html = std::regex_replace(html, std::regex(part), " ");
   html = std::regex_replace(html, std::regex("</?(a|span)( [^>]*)?>"), "");  // inline: no blank
   html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
@@ -346,13 +346,19 @@ std::string FirstDifference(const std::vector<std::string>& a, const std::vector
   return text;
 }
 
-// Every link of the document leads to an element of it.
-void ExpectLinksFindTheirTargets(const std::string& html) {
+// The link names of the document, each given to one element only.
+std::set<std::string> UniqueIds(const std::string& html) {
   std::set<std::string> ids;
   const std::regex id("id=\"([^\"]+)\"");
   for (auto m = std::sregex_iterator(html.begin(), html.end(), id); m != std::sregex_iterator();
        ++m)
-    ids.insert((*m)[1]);
+    EXPECT_TRUE(ids.insert((*m)[1]).second) << "two elements named " << (*m)[1];
+  return ids;
+}
+
+// Every link of the document leads to an element of it.
+void ExpectLinksFindTheirTargets(const std::string& html) {
+  const std::set<std::string> ids = UniqueIds(html);
   const std::regex href("href=\"#([^\"]+)\"");
   int links = 0;
   for (auto m = std::sregex_iterator(html.begin(), html.end(), href); m != std::sregex_iterator();
@@ -431,6 +437,27 @@ TEST_F(BatchReportTest, HtmlChartIndexEntriesLeadToTheParagraphsTheyName) {
     }
   }
   EXPECT_GT(entries, 30);
+}
+
+TEST_F(BatchReportTest, HtmlSheetsOfEveryFamilyAreOnePage) {
+  settings.printFootnote1 = "Y";
+  WriteConfig();
+  auto count = [](const std::string& in, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const char* kind : {"text", "regular"}) {
+    SCOPED_TRACE(kind);
+    ASSERT_EQ(Batch({kind, "--all", "--format", "html", "--out", dir.File("all.html")}), 0);
+    const std::string html = dir.Read("all.html");
+    EXPECT_EQ(count(html, "<!DOCTYPE"), 1u);
+    EXPECT_EQ(count(html, "</html>"), 1u);
+    // A title and a footnote for each of the sample's 19 families, not for each page.
+    EXPECT_EQ(count(html, "<h1>"), 19u);
+    EXPECT_EQ(count(html, "<p class=\"footnote\">"), 19u);
+    UniqueIds(html);
+  }
 }
 
 TEST_F(BatchReportTest, HtmlFormOfTheMenusIsTheBatchCommands) {
