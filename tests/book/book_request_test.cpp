@@ -6,30 +6,18 @@
 
 #include <filesystem>
 
-#include "config/config_file.h"
 #include "config/derive_settings.h"
 #include "pafwriter/paf_writer.h"
-#include "support/console_fixture.h"
+#include "support/book_setup.h"
 #include "support/paf_builders.h"
-#include "support/temp_dir.h"
 
 namespace treeloom {
 namespace {
 
-using testing::ConsoleFixture;
-using testing::TempDir;
-
-// A program directory with the default settings and the WARD family: Emma, whose marriage
-// records no husband, and her son Carl.
-struct RequestSetup {
+// The BOOK's program directory with the WARD family: Emma, whose marriage records no husband,
+// and her son Carl.
+struct RequestSetup : testing::BookSetup {
   RequestSetup() {
-    LoadDefaultSettings(config.settings);
-    config.settings.notesOneLine = "Y";
-    config.settings.notesIndent = "Y";
-    config.settings.notesBlankLine = "N";
-    config.settings.dataFileLocation = dir.File("data/");
-    config.settings.outputFileLocation = dir.File("book.txt");
-    config.programDirectory = dir.path();
     std::filesystem::create_directory(dir.File("data"));
     pafwriter::PafDescription d;
     d.persons = {testing::Person("Emma", "Ward", 'F'), testing::Person("Carl", "Ward", 'M')};
@@ -38,9 +26,6 @@ struct RequestSetup {
     DeriveSettings(f.screen, config);
     config.pafFilesFound = true;  // checked by the main menu
   }
-  TempDir dir;
-  ConsoleFixture f;
-  SettingsCopy config;
 };
 
 TEST(BookRequestTest, AWifeWithoutHusbandIsTheBaseAndTheRunEndsWithFinished) {

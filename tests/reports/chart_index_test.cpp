@@ -18,18 +18,31 @@ using testing::TempDir;
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
+// The chart's output on the file at its size, "chart.txt", ready for the index.
+struct ChartIndexOutput {
+  ChartIndexOutput() {
+    out.style = ChartPageStyle(indentation);
+    out.destination = Destination::File;
+    copy.settings.outputFileLocation = dir.File("chart.txt");
+    CreateOutputFile(out, copy);
+    SetPrintSize(out, "C");
+  }
+  std::string Written() {
+    CloseOutputFile(out);
+    return dir.Read("chart.txt");
+  }
+
   ConsoleFixture f;
   TempDir dir;
   SettingsCopy copy;
   ReportOutput out{f.console, copy};
   const Indentation indentation;
-  out.style = ChartPageStyle(indentation);
+};
+
+TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
+  ChartIndexOutput chart;
+  ReportOutput& out = chart.out;
   out.baseName = "JOHN SMITH";
-  out.destination = Destination::File;
-  copy.settings.outputFileLocation = dir.File("chart.txt");
-  CreateOutputFile(out, copy);
-  SetPrintSize(out, "C");
   out.lineCount = 40;  // the chart's last page is closed before its index
 
   // Entries of 28 characters after the comma: three fit on a line of 110, the fourth goes on.
@@ -43,11 +56,10 @@ TEST(ChartIndexTest, SurnamesOnceWithTheirEntriesContinuedAfter18Blanks) {
   PrintChartIndex(out, sorted);
   EXPECT_FALSE(out.indexHeading);
   EXPECT_EQ(out.lineCount, 11);
-  CloseOutputFile(out);
 
   const std::string header = Blanks(43) + "Descendants of JOHN SMITH\r\n" + std::string(110, '_') +
                              "\r\n\r\n" + Blanks(53) + "INDEX\r\n\r\n";
-  EXPECT_EQ(dir.Read("chart.txt"),
+  EXPECT_EQ(chart.Written(),
             header + "\r\n" +                           // the first surname ends a line
                 "FITZWILLIAMSONBERGER Ann 1\r\n" +      // no padding past 18
                 "JONES" + Blanks(13) + " Mary 4\r\n" +  //
@@ -65,24 +77,15 @@ TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
   } cases[] = {{2, false}, {1, false}, {0, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shortOfWidth);
-    ConsoleFixture f;
-    TempDir dir;
-    SettingsCopy copy;
-    ReportOutput out{f.console, copy};
-    const Indentation indentation;
-    out.style = ChartPageStyle(indentation);
-    out.destination = Destination::File;
-    copy.settings.outputFileLocation = dir.File("chart.txt");
-    CreateOutputFile(out, copy);
-    SetPrintSize(out, "C");
+    ChartIndexOutput chart;
+    ReportOutput& out = chart.out;
     // "SMITH" and its field (18), the first entry (10), ", " (2), then the second entry.
     const std::string first = " Ann 1234";
     const std::string second(static_cast<std::size_t>(out.lineWidth - 18 - 9 - 2 - c.shortOfWidth),
                              'B');
     const std::string lines = "SMITH," + first + "\r\nSMITH," + second + "\r\n";
     PrintChartIndex(out, SortedLines(lines));
-    CloseOutputFile(out);
-    const std::string text = dir.Read("chart.txt");
+    const std::string text = chart.Written();
     const std::string joined = c.continued ? ", \r\n" + Blanks(18) + second : ", " + second;
     EXPECT_NE(text.find("\r\nSMITH" + Blanks(13) + first + joined), std::string::npos) << text;
   }
