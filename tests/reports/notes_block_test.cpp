@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/derive_settings.h"
-#include "paf/paf_database.h"
-#include "paf/paf_reader.h"
+#include "paf/paf_session.h"
 #include "pafwriter/paf_writer.h"
 #include "reports/descendancy_chart.h"
 #include "reports/family_sheet_walk.h"
@@ -176,12 +175,8 @@ TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
   marriage1.wife = 2;
   family.families = {marriage1};
   pafwriter::WritePafFiles(pafwriter::BuildPafFiles(family), dir.path());
-  PafDatabase db;
-  db.Assign(dir.path());
-  db.Open();
-  CurrentPerson person;
-  CurrentMarriage marriage;
-  PafReader reader{db, ReaderTextsOf(copy.derived), Variant::Reports, person, marriage};
+  PafSession paf(dir.path(), ReaderTextsOf(copy.derived), Variant::Reports);
+  PafReader& reader = paf.reader;
 
   out.style = kTextSheetPage;
   ToFile("F");
@@ -191,7 +186,7 @@ TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
   EXPECT_EQ(FileText(), "\r\n" + std::string(78, '_') + "\r\n" +  // separator
                             "\r\nNOTES FOR JOHN HENRY SMITH:\r\n Born at sea.\r\n Sailor.\r\n" +
                             "\r\nNOTES FOR MARY _____:\r\n " + std::string(254, 'x') + "yz\r\n");
-  EXPECT_EQ(person.given1Text, "MARY ");
+  EXPECT_EQ(paf.person.given1Text, "MARY ");
 }
 
 }  // namespace

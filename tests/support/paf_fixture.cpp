@@ -2,15 +2,23 @@
 
 namespace treeloom::testing {
 
+namespace {
+
+// The path of dir, once the files are written into it.
+std::string Written(const TempDir& dir, const pafwriter::PafFiles& files) {
+  pafwriter::WritePafFiles(files, dir.path());
+  return dir.path();
+}
+
+}  // namespace
+
 PafFixture::PafFixture(const pafwriter::PafDescription& description)
     : PafFixture(pafwriter::BuildPafFiles(description)) {}
 
-PafFixture::PafFixture(const pafwriter::PafFiles& files) {
-  pafwriter::WritePafFiles(files, dir.path());
+PafFixture::PafFixture(const pafwriter::PafFiles& files)
+    : session(Written(dir, files), ReaderTexts{}, Variant::Reports) {
   derived.eventWords.aboutText = "about ";
   derived.countySuffix = " County";
-  db.Assign(dir.path());
-  db.Open();
 }
 
 pafwriter::PafPerson Named(const std::string& given, const std::string& surname, char sex) {

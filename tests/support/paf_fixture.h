@@ -1,6 +1,6 @@
 #pragma once
-// A small PAF database written into a temporary directory and opened, with the run state a
-// reader needs: derived settings, the current person and marriage.
+// A small PAF database written into a temporary directory and opened in a PafSession, with the
+// derived settings a reader needs.
 
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "paf/paf_database.h"
 #include "paf/paf_reader.h"
+#include "paf/paf_session.h"
 #include "pafwriter/paf_writer.h"
 #include "support/temp_dir.h"
 
@@ -27,10 +28,11 @@ class PafFixture {
   }
 
   TempDir dir;
-  PafDatabase db;
   DerivedSettings derived;
-  CurrentPerson person;
-  CurrentMarriage marriage;
+  PafSession session;
+  PafDatabase& db = session.db;
+  CurrentPerson& person = session.person;
+  CurrentMarriage& marriage = session.marriage;
 };
 
 // A person with given name 1 and a surname.
