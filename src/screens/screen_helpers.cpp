@@ -69,7 +69,10 @@ bool FileExists(const std::string& name) {
 }
 
 std::string WithBackslash(const std::string& directory) {
-  if (!directory.empty() && directory.back() == '\\') return directory;
+  // A directory typed with the system's own separator at its end has its separator already.
+  if (!directory.empty() && (directory.back() == '\\' || directory.back() == '/')) {
+    return directory;
+  }
   return directory + "\\";
 }
 

@@ -40,7 +40,7 @@ void PathNotFoundAlert(Console& console, const std::string& word);
 // missing matches a file whose name differs only in case, as the data files are opened.
 bool FileExists(const std::string& name);
 
-// The text with a "\" appended unless it already ends in one ("" gives "\").
+// The text with a "\" appended unless it already ends in one or in "/" ("" gives "\").
 std::string WithBackslash(const std::string& directory);
 
 }  // namespace treeloom

@@ -49,8 +49,9 @@ void Complain(std::ostream& errors, const std::string& text) {
   errors << "treeloom: " << ControlBytesAsGlyphs(text) << "\n";
 }
 
-// The person's name as the search's confirmation screen shows it, in UTF-8.
-std::string PersonName(PafReader& reader, Rin rin) {
+// The person's name as the search's confirmation screen shows it, in UTF-8; "" for a record
+// that holds no name.
+std::string NameOf(PafReader& reader, Rin rin) {
   BuildNameTexts(reader, ReadPerson(reader, rin));
   const CurrentPerson& p = reader.person;
   std::string name;
@@ -60,7 +61,18 @@ std::string PersonName(PafReader& reader, Rin rin) {
     if (!name.empty()) name += ' ';
     name += part->substr(start, part->find_last_not_of(' ') - start + 1);
   }
-  return Cp437TextToUtf8(name.empty() ? "(no name)" : name);
+  return Cp437TextToUtf8(name);
+}
+
+std::string PersonName(PafReader& reader, Rin rin) {
+  const std::string name = NameOf(reader, rin);
+  return name.empty() ? "(no name)" : name;
+}
+
+// "RIN n (name)", or "RIN n (no name)".
+std::string RinAndName(PafReader& reader, Rin rin) {
+  const std::string name = NameOf(reader, rin);
+  return "RIN " + std::to_string(rin) + " (" + (name.empty() ? "no name" : name) + ")";
 }
 
 // The settings of the batch run: the user's, with the File destination and the output file.
@@ -157,7 +169,7 @@ SearchResult SettleRequest(const SettingsCopy& copy, const ReportRequest& reques
       record.firstMarriageMrin == 0
           ? std::vector<Mrin>{}
           : PersonMarriageChain(db, rin, record.firstMarriageMrin, record.sex);
-  const std::string who = rinText + " (" + PersonName(reader, rin) + ")";
+  const std::string who = RinAndName(reader, rin);
   if (chain.empty()) throw BadRequest{{who + " is not married: the report has no family"}};
   if (request.marriage > static_cast<long>(chain.size())) {
     throw BadRequest{{who + " has " + std::to_string(chain.size()) + " marriage" +
@@ -175,8 +187,7 @@ SearchResult SettleRequest(const SettingsCopy& copy, const ReportRequest& reques
     const Rin spouse = SpouseIn(m, rin, record.sex);
     list.lines.push_back("  " + std::to_string(i + 1) + ": MRIN " + std::to_string(chain[i]) +
                          (spouse == 0 ? ", no spouse"
-                                      : ", spouse RIN " + std::to_string(spouse) + " (" +
-                                            PersonName(reader, spouse) + ")"));
+                                      : ", spouse " + RinAndName(reader, spouse)));
   }
   throw list;
 }

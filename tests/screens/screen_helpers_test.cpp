@@ -76,6 +76,7 @@ TEST(ScreenHelpersTest, WithBackslashAndRepeatChar) {
   EXPECT_EQ(WithBackslash("C:\\PAF\\DATA"), "C:\\PAF\\DATA\\");
   EXPECT_EQ(WithBackslash("C:\\PAF\\DATA\\"), "C:\\PAF\\DATA\\");
   EXPECT_EQ(WithBackslash(""), "\\");
+  EXPECT_EQ(WithBackslash("paf/family/"), "paf/family/");
   EXPECT_EQ(RepeatChar(3, '_'), "___");
   EXPECT_EQ(RepeatChar(0, '_'), "");
 }

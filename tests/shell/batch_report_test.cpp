@@ -640,21 +640,57 @@ TEST(BatchMessagesTest, ControlBytesOfTheDataReachStandardErrorAsGlyphs) {
             "treeloom:   2: MRIN 2, spouse RIN 3 (Wife TWO\u2022)\n");
 }
 
+// The data directory is typed with and without the separator at its end.
 TEST(BatchMessagesTest, APersonFileWithoutPersonsIsSaidSo) {
   for (std::size_t records : {0u, 1u}) {
-    SCOPED_TRACE(records);
-    TempDir dir;
-    std::filesystem::create_directory(dir.File("data"));
-    for (PafFile file : kPafFiles) dir.Write("data/" + std::string(PafFileName(file)), "");
-    dir.Write("data/INDIV2.DAT", std::string(records * RecordSize(PafFile::Indiv), '\0'));
+    for (const char* typed : {"data", "data/"}) {
+      SCOPED_TRACE(std::to_string(records) + " " + typed);
+      TempDir dir;
+      std::filesystem::create_directory(dir.File("data"));
+      for (PafFile file : kPafFiles) dir.Write("data/" + std::string(PafFileName(file)), "");
+      dir.Write("data/INDIV2.DAT", std::string(records * RecordSize(PafFile::Indiv), '\0'));
+      std::ostringstream errors;
+      ParsedCommandLine parsed = ParseCommandLine(
+          {"report", "text", "--rin", "1", "--data", dir.File(typed), "--out", dir.File("o.txt")},
+          nullptr);
+      parsed.line.source.programDirectory = dir.path();
+      EXPECT_EQ(RunBatchReport(parsed.line, errors), 1);
+      EXPECT_EQ(errors.str(),
+                "treeloom: the person file " + dir.File("data/INDIV2.DAT") + " holds no persons\n");
+    }
+  }
+}
+
+// RIN 1 is an empty record, as the numbers between a GEDCOM file's persons are; RIN 3, a wife
+// of RIN 2, has no name; RIN 5's given name begins with a bracket.
+TEST(BatchMessagesTest, ARecordWithoutANameIsSaidOnce) {
+  TempDir dir;
+  pafwriter::PafDescription description;
+  description.persons = {testing::Person("", "", 'M'), testing::Person("Adam", "ROE", 'M'),
+                         testing::Person("", "", 'F'), testing::Person("Eve", "ROE", 'F'),
+                         testing::Person("(Fred)", "ROE", 'M')};
+  description.families = {testing::Family(2, 3), testing::Family(2, 4)};
+  std::filesystem::create_directory(dir.File("data"));
+  pafwriter::WritePafFiles(pafwriter::BuildPafFiles(description), dir.File("data"));
+  const struct {
+    const char* rin;
+    const char* text;
+  } cases[] = {
+      {"1", "treeloom: RIN 1 (no name) is not married: the report has no family\n"},
+      {"2",
+       "treeloom: RIN 2 (Adam ROE) has 2 marriages; choose one with --marriage K:\n"
+       "treeloom:   1: MRIN 1, spouse RIN 3 (no name)\n"
+       "treeloom:   2: MRIN 2, spouse RIN 4 (Eve ROE)\n"},
+      {"5", "treeloom: RIN 5 ((Fred) ROE) is not married: the report has no family\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rin);
     std::ostringstream errors;
-    ParsedCommandLine parsed = ParseCommandLine(
-        {"report", "text", "--rin", "1", "--data", dir.File("data"), "--out", dir.File("o.txt")},
-        nullptr);
+    ParsedCommandLine parsed =
+        ParseCommandLine({"report", "text", "--rin", c.rin, "--data", dir.File("data")}, nullptr);
     parsed.line.source.programDirectory = dir.path();
-    EXPECT_EQ(RunBatchReport(parsed.line, errors), 1);
-    EXPECT_EQ(errors.str(),
-              "treeloom: the person file " + dir.File("data/INDIV2.DAT") + " holds no persons\n");
+    EXPECT_EQ(RunBatchReport(parsed.line, errors), 2);
+    EXPECT_EQ(errors.str(), c.text);
   }
 }
 
