@@ -340,15 +340,14 @@ PafDescription ThirtyGenerations() {
 }
 
 TEST(DeepChartTest, TheIndentationStopsWhereFortyCharactersOfTextAreLeft) {
-  // The file (110 characters) stops at generation 24, with 69 dots, the screen (80) at
-  // generation 14, with 39: either way 41 characters of text, continuation lines 2 dots more,
-  // and the generation number still counting.
+  // All 30 generations: the file (110 characters) stops at generation 24, with 69 dots, the
+  // screen (80) at generation 14, with 39; either way 41 characters of text, continuation
+  // lines 2 dots more, and the generation number still counting.
   struct Case {
     const char* printingOption;
-    const char* generations;
     int deepestDots;
-    int from, to;  // the generations at the deepest indentation checked
-  } cases[] = {{"F", "30", 69, 24, 30}, {"S", "15", 39, 14, 15}};
+    int from;  // the first generation at the deepest indentation
+  } cases[] = {{"F", 69, 24}, {"S", 39, 14}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.printingOption);
     ReportSetup setup(c.printingOption);
@@ -357,14 +356,19 @@ TEST(DeepChartTest, TheIndentationStopsWhereFortyCharactersOfTextAreLeft) {
     setup.WriteDatabase(ThirtyGenerations());
     setup.WriteConfig();
     ConsoleFixture f;
-    f.keys.Add(c.generations);
-    f.keys.Add("<Enter><F1><Enter>");  // the screen scrolls after its first pause
-    RunChart(f.console, setup.ProgramDirectory(), GivenFamily(1, 1, 2));
+    // The screen's pages, each as it waits for Page Down, and the last one.
+    std::string screens;
+    testing::WatchedKeyboard keys{f.keys};
+    keys.beforeKey = [&] { screens += f.screen.Dump(); };
+    Console console{f.screen, keys, f.clock, f.printer};
     const bool file = c.printingOption == std::string("F");
-    const std::string text = file ? setup.OutputText() : f.screen.Dump();
+    f.keys.Add(file ? "30<Enter>" : "30<Enter><PgDn><PgDn><PgDn><F1><Enter>");
+    RunChart(console, setup.ProgramDirectory(), GivenFamily(1, 1, 2));
+    EXPECT_TRUE(f.keys.Empty());
+    const std::string text = file ? setup.OutputText() : screens;
     const std::string end = file ? "\r\n" : "\n";
     const std::string dots(static_cast<std::size_t>(c.deepestDots), '.');
-    for (int g = c.from; g <= c.to; ++g) {
+    for (int g = c.from; g <= 30; ++g) {
       const std::string person = std::to_string(g) + " Cerdic WESSEX was born " +
                                  std::to_string(1000 + 20 * g) + " in" + (file ? Blanks(8) : "");
       EXPECT_NE(text.find(end + dots + person + end + dots + ".." +
@@ -375,10 +379,11 @@ TEST(DeepChartTest, TheIndentationStopsWhereFortyCharactersOfTextAreLeft) {
     const std::string shallower =
         std::string(static_cast<std::size_t>(c.deepestDots - 3), '.') + std::to_string(c.from - 1);
     EXPECT_NE(text.find(end + shallower + " Cerdic WESSEX"), std::string::npos) << text;
-    // The notes keep 2 blanks more than the dots.
-    EXPECT_NE(text.find(end + Blanks(c.deepestDots + 2) + "Last of the line." + end),
-              std::string::npos)
-        << text;
+    // The notes keep 2 blanks more than the dots: generation 15 and 30.
+    for (int blanks : {c.deepestDots == 39 ? 41 : 44, c.deepestDots + 2}) {
+      EXPECT_NE(text.find(end + Blanks(blanks) + "Last of the line." + end), std::string::npos)
+          << blanks << "\n" << text;
+    }
   }
 }
 
