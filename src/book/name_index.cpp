@@ -170,17 +170,19 @@ SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress) {
 
   // Each pass of the scan takes the smallest key above the last one taken, with the first line
   // that has it. Sorting the lines once by key, in entry order among equal keys, gives the same.
-  std::vector<std::string_view> lines;
+  // The entries are sorted by their numbers, which take a quarter of the room of their views.
+  std::vector<std::uint32_t> entries;
   for (std::size_t i = 0; i < index.size(); ++i) {
     const std::string_view line = index.Line(i);
-    if (IsIndexEntry(line) && WithinScanBounds(line)) lines.push_back(line);
+    if (IsIndexEntry(line) && WithinScanBounds(line)) entries.push_back(static_cast<std::uint32_t>(i));
   }
   const IndexReport report = index.report();
-  std::stable_sort(lines.begin(), lines.end(), [report](std::string_view a, std::string_view b) {
-    return CompareKeys(report, a, b) < 0;
+  std::stable_sort(entries.begin(), entries.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return CompareKeys(report, index.Line(a), index.Line(b)) < 0;
   });
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i == 0 || CompareKeys(report, lines[i - 1], lines[i]) != 0) sorted.Take(lines[i]);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view line = index.Line(entries[i]);
+    if (i == 0 || CompareKeys(report, index.Line(entries[i - 1]), line) != 0) sorted.Take(line);
   }
   return sorted.Finish();
 }

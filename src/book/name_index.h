@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +53,9 @@ class NameIndex {
   }
   // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
   void Append(std::string_view line, std::string_view anchor = {}) {
+    if (text_.size() + line.size() > UINT32_MAX) throw std::length_error("name index");
     text_ += line;
-    ends_.push_back(text_.size());
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     if (anchor.empty()) return;
     anchors_.resize(ends_.size() - 1);
     anchors_.emplace_back(anchor);
@@ -79,7 +82,7 @@ class NameIndex {
  private:
   IndexReport report_;
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::vector<std::uint32_t> ends_;  // where each entry ends in text_
   std::vector<std::string> anchors_;  // by entry; shorter when the last entries have none
 };
 
