@@ -155,9 +155,11 @@ void Descend(ChartState& chart, Rin rin, int generation) {
     ChartSeePageLine(chart, *earlier);
     return;
   }
-  chart.printed[rin].push_back({generation, out.pageNumber, {}});
+  const auto index = static_cast<std::size_t>(rin);
+  if (index >= chart.printed.size()) chart.printed.resize(index + 1);
+  chart.printed[index].push_back({generation, out.pageNumber, {}});
   ChartPersonLine(chart, generation > 1);
-  chart.printed[rin].back().anchor = chart.anchor;
+  chart.printed[index].back().anchor = chart.anchor;
   if (generation == 1 &&
       ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
     WrapParagraph(out);
@@ -184,9 +186,9 @@ void Descend(ChartState& chart, Rin rin, int generation) {
 
 std::optional<ChartState::WholePrint> EarlierPrint(const ChartState& chart, Rin rin,
                                                    int generation) {
-  const auto found = chart.printed.find(rin);
-  if (found == chart.printed.end()) return std::nullopt;
-  for (const ChartState::WholePrint& print : found->second) {
+  const auto index = static_cast<std::size_t>(rin);
+  if (index >= chart.printed.size()) return std::nullopt;
+  for (const ChartState::WholePrint& print : chart.printed[index]) {
     if (print.generation <= generation) return print;
   }
   return std::nullopt;

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "book/name_index.h"
@@ -43,7 +42,7 @@ struct ChartState {
     int page = 0;
     std::string anchor;  // its link name in the HTML form
   };
-  std::unordered_map<Rin, std::vector<WholePrint>> printed;
+  std::vector<std::vector<WholePrint>> printed;  // by RIN (record numbers of 16 bits)
   // The HTML form: the paragraphs counted, and the link name of the person's paragraph being
   // written ("c" and its count), which the person's and the parents' index entries lead to.
   int paragraphs = 0;
