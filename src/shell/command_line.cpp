@@ -205,7 +205,8 @@ struct Parser {
       if (!number) return false;
       report.marriage = *number;
     } else if (sawReport && word == "--generations") {
-      const std::optional<long> number = Number(word, 1, 99);
+      // The kind is known: it follows "report" before any of its options.
+      const std::optional<long> number = Number(word, 1, report.kind == "chart" ? 30 : 99);
       if (!number) return false;
       report.generations = *number;
       sawGenerations = true;
@@ -257,8 +258,6 @@ struct Parser {
       return Fail("report " + report.kind + " needs --rin N or --name SURNAME");
     if (sheet && sawGenerations) return Fail("--generations is for the chart and the book only");
     if (!sheet && !sawGenerations) return Fail("report " + report.kind + " needs --generations G");
-    if (report.kind == "chart" && report.generations > 30)
-      return Fail("--generations of the chart is 1 to 30");
     if (report.kind != "book" && sawNotes) return Fail("the --notes options are for the book only");
     return true;
   }
