@@ -28,7 +28,8 @@ struct SearchResult {
 // a married person, or has run the search by name once.
 SearchResult SearchForFamily(Console& console, const SettingsCopy& copy, PafReader& reader);
 
-// Chooses the family of a report run: the family search in the program, a given family in tests.
+// Chooses the family of a report run: the family search in the menus, the family the batch
+// command settled from its arguments, a given family in tests.
 using FamilyChooser = std::function<SearchResult(Console&, const SettingsCopy&, PafReader&)>;
 
 }  // namespace treeloom
