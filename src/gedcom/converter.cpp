@@ -424,6 +424,17 @@ std::vector<int> MarriageOrder(const Context& c, const GedcomNode& indi, int rin
   return order;
 }
 
+// A FAMS or FAMC line naming a family the file does not hold: the marriage or the parents it
+// stands for are not in the PAF files, which is said.
+void WarnMissingFamilies(Context& c, const GedcomNode& indi) {
+  for (const GedcomNode& child : indi.children) {
+    if ((child.tag == "FAMS" || child.tag == "FAMC") && !c.mrinOf.contains(Trim(child.value))) {
+      Warn(c, "missing family", indi.xref,
+           child.tag + " " + child.value + " is not a family of the file; left out");
+    }
+  }
+}
+
 // The reports follow the marriages of a person whose sex is not "M" through wifeNextMrin, so a
 // husband of another sex would be given his wife's marriages.
 void WarnHusbandsNotMale(Context& c, const pafwriter::PafDescription& d,
@@ -601,6 +612,7 @@ Conversion ConvertGedcom(std::string_view bytes) {
   for (std::size_t i = 0; i < indis.size(); ++i) {
     if (indis[i] == nullptr) continue;
     d.persons[i].marriages = MarriageOrder(c, *indis[i], static_cast<int>(i + 1), d.families);
+    WarnMissingFamilies(c, *indis[i]);
   }
   WarnHusbandsNotMale(c, d, fams);
 

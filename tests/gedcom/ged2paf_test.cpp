@@ -324,9 +324,9 @@ TEST(ConverterTest, MoreRecordsThanPafCanNumberAreRefused) {
 
 TEST(ConverterTest, FamiliesKeepChildOrderAndEachPersonsMarriageOrder) {
   const Conversion c = ConvertGedcom(
-      Gedcom("0 @H@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F1@\n"
+      Gedcom("0 @H@ INDI\n1 SEX M\n1 FAMS @F2@\n1 FAMS @F9@\n1 FAMS @F1@\n"
              "0 @W1@ INDI\n1 SEX F\n0 @W2@ INDI\n1 SEX F\n"
-             "0 @C1@ INDI\n0 @C2@ INDI\n0 @C3@ INDI\n"
+             "0 @C1@ INDI\n1 FAMC @F1@\n1 FAMC @F8@\n0 @C2@ INDI\n0 @C3@ INDI\n"
              "0 @F1@ FAM\n1 HUSB @H@\n1 WIFE @W1@\n1 CHIL @C2@\n1 CHIL @C1@\n1 CHIL @C3@\n"
              "1 MARR\n2 DATE 1 JUN 1880\n2 PLAC Lyon, Rhone, France\n"
              "0 @F2@ FAM\n1 HUSB @H@\n1 WIFE @W2@\n1 CHIL @C3@\n1 CHIL @NOBODY@\n"
@@ -342,6 +342,10 @@ TEST(ConverterTest, FamiliesKeepChildOrderAndEachPersonsMarriageOrder) {
   const std::string all = AllWarnings(c);
   EXPECT_TRUE(HasWarning(c, "@F2@: child @C3@ is already a child of @F1@")) << all;
   EXPECT_TRUE(HasWarning(c, "@F2@: CHIL @NOBODY@ is not a person of the file")) << all;
+  // Links to families the file does not hold.
+  EXPECT_TRUE(HasWarning(c, "@H@: FAMS @F9@ is not a family of the file; left out")) << all;
+  EXPECT_TRUE(HasWarning(c, "@C1@: FAMC @F8@ is not a family of the file; left out")) << all;
+  EXPECT_EQ(c.warningCounts.at("missing family"), 2) << all;
 
   // The written chain puts the first CHIL last, so the reports, reading it reversed, list the
   // children in CHIL order; the husband's chain follows his FAMS lines.
