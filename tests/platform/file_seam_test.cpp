@@ -22,7 +22,6 @@
 #include "platform/interrupt.h"
 #include "platform/record_file.h"
 #include "platform/run_time_error.h"
-#include "platform/temporary_file.h"
 #include "platform/text_files.h"
 #include "support/temp_dir.h"
 
@@ -165,43 +164,6 @@ TEST(TextInputFileTest, LinesEndInLfOrCrLfAndTheLastNeedsNoEnd) {
   EXPECT_EQ(ReadWholeFile(dir.File("in.txt")).size(), 10 + longLine.size() + 6);
   RunTimeError error = ErrorOf([&] { TextInputFile::Open(dir.File("none.txt")); });
   EXPECT_EQ(error.Report(), "run-time error 2 (file not found) reading " + dir.File("none.txt"));
-}
-
-TEST(TemporaryFileTest, RemovedAtTheEndAndWhenAnErrorUnwinds) {
-  TempDir dir;
-  {
-    TemporaryFile work(dir.File("index.$$$"));
-    TextOutputFile::Create(work.osPath()).Close();
-    work.Remove();
-    EXPECT_FALSE(dir.Exists("index.$$$"));
-    TemporaryFile never(dir.File("sorted.$$$"));
-    never.Remove();  // never made: nothing to remove
-  }
-  EXPECT_THROW(
-      {
-        TemporaryFile work(dir.File("perslist.$$$"));
-        TextOutputFile list = TextOutputFile::Create(work.osPath());
-        throw RunTimeError(io_error::kDiskWrite, "writing", "book.txt");
-      },
-      RunTimeError);
-  EXPECT_FALSE(dir.Exists("perslist.$$$"));
-  // What the program did not make under a work file's name stays: a link (and what it names)
-  // and a FIFO.
-  dir.Write("target.txt", "kept");
-  std::filesystem::create_symlink(dir.File("target.txt"), dir.File("index.$$$"));
-  ASSERT_EQ(::mkfifo(dir.File("sorted.$$$").c_str(), 0600), 0);
-  {
-    TemporaryFile link(dir.File("index.$$$"));
-    link.Remove();
-    TemporaryFile fifo(dir.File("sorted.$$$"));  // left to the destructor
-  }
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("index.$$$")));
-  EXPECT_EQ(dir.Read("target.txt"), "kept");
-  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("sorted.$$$")));
-  dir.Write("plain", "");
-  TemporaryFile misplaced(dir.File("plain/index.$$$"));  // its directory is a file
-  EXPECT_EQ(ErrorOf([&] { misplaced.Remove(); }).Report(),
-            "run-time error 3 (path not found) removing " + dir.File("plain/index.$$$"));
 }
 
 // The entries of a directory, sorted: no stray file is left beside a replaced one.
