@@ -38,6 +38,7 @@ void PafDatabase::Assign(const std::string& dataDirectory) {
 }
 
 void PafDatabase::Open() {
+  ForgetNames();
   for (PafFile file : kPafFiles) {
     AttachedFile& f = files_[static_cast<int>(file)];
     f.records = RecordFile();
@@ -49,6 +50,7 @@ void PafDatabase::Open() {
 }
 
 void PafDatabase::Close() {
+  ForgetNames();
   for (AttachedFile& f : files_) f.records = RecordFile();
 }
 
@@ -82,10 +84,18 @@ std::uint64_t PafDatabase::BytesRead() const {
   return bytes;
 }
 
+void PafDatabase::ForgetNames() {
+  names_.clear();
+  nameRead_.clear();
+}
+
 NameLookup PafDatabase::ReadName(NameRef ref) const {
   NameLookup result;
   if (ref <= 0) return result;
+  const std::size_t slot = static_cast<std::size_t>(ref);
+  if (slot < nameRead_.size() && nameRead_[slot]) return names_[slot];
   std::uint8_t record[kNameRecordSize];
+  // Only references inside the file are kept, so the table is never larger than the file.
   if (!ReadRecord(PafFile::Name, ref, record)) return result;
   const char* text = reinterpret_cast<const char*>(record + 2);
   const void* nul = std::memchr(text, 0, kNameTextSize);
@@ -94,6 +104,12 @@ NameLookup PafDatabase::ReadName(NameRef ref) const {
       nul == nullptr ? kNameTextSize : static_cast<std::size_t>(static_cast<const char*>(nul) - text);
   result.text.assign(text, length);
   result.length = static_cast<int>(length);
+  if (slot >= nameRead_.size()) {
+    names_.resize(slot + 1);
+    nameRead_.resize(slot + 1, false);
+  }
+  names_[slot] = result;
+  nameRead_[slot] = true;
   return result;
 }
 

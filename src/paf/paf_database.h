@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/record_file.h"
 
@@ -89,7 +90,13 @@ class PafDatabase {
     RecordFile records;
   };
 
+  void ForgetNames();
+
   std::array<AttachedFile, 4> files_;
+  // The names read so far, by reference: a report reads the same few given names, surnames and
+  // places for person after person, so each NAME2.DAT record is read and measured once.
+  mutable std::vector<NameLookup> names_;
+  mutable std::vector<bool> nameRead_;
 };
 
 }  // namespace treeloom

@@ -70,7 +70,9 @@ void TextScreen::ScrollUp() {
 }
 
 void TextScreen::ClearScreen() {
-  for (auto& row : cells_) row.fill(Blank());
+  // One row is filled and copied whole to the others: a report clears the screen once a family.
+  cells_[0].fill(Blank());
+  for (auto& row : cells_) row = cells_[0];
   row_ = 1;
   column_ = 1;
   Changed();
