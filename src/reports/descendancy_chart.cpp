@@ -22,9 +22,30 @@ constexpr int kFinishedToneHz = 500;
 
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
 
-// The name texts of the current person, entered in the index with the page number text.
-void EnterName(ChartState& chart, const std::string& page) {
-  if (chart.index != nullptr) AppendIndexEntry(*chart.index, chart.paf.person, page, chart.anchor);
+// The text of page number page, made again only when it is not the last one asked for.
+const std::string& PageText(ChartState& chart, int page) {
+  if (page != chart.pageTextOf || chart.pageText.empty()) {
+    chart.pageTextOf = page;
+    chart.pageText = std::to_string(page);
+  }
+  return chart.pageText;
+}
+
+// The name texts of the current person, entered in the index with the number of page.
+void EnterName(ChartState& chart, int page) {
+  if (chart.index != nullptr)
+    AppendIndexEntry(*chart.index, chart.paf.person, PageText(chart, page), chart.anchor);
+}
+
+// Records a whole print of rin at generation on the current page, after the ones before it.
+void RecordWholePrint(ChartState& chart, Rin rin, int generation) {
+  const auto index = static_cast<std::size_t>(rin);
+  if (index >= chart.firstPrint.size()) chart.firstPrint.resize(index + 1, 0);
+  chart.prints.push_back({generation, chart.out.pageNumber, {}, 0});
+  const int added = static_cast<int>(chart.prints.size());
+  int* link = &chart.firstPrint[index];
+  while (*link != 0) link = &chart.prints[static_cast<std::size_t>(*link - 1)].next;
+  *link = added;
 }
 
 // Appends words and the person's parents to the open paragraph, each parent entered in the index
@@ -36,7 +57,7 @@ bool ChartParents(ChartState& chart, const PersonRecord& person, const char* wor
   if (parents.husbandRin == 0 && parents.wifeRin == 0) return false;
   chart.out.paragraphBuffer += words;
   ParentsLookup(chart.paf, person, [&](Parent parent, Rin father, Rin mother) {
-    EnterName(chart, std::to_string(chart.out.pageNumber));
+    EnterName(chart, chart.out.pageNumber);
     if (ParentsPhrase(chart.out, chart.paf, "", chart.config.derived.includeRinOn, parent, father,
                       mother)) {
       chart.indentation.extraDot = true;
@@ -151,15 +172,14 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   const PersonRecord person = LoadPerson(paf, rin);
   chart.indentation.generation = generation;
   chart.chartRin = rin;
-  if (const std::optional<ChartState::WholePrint> earlier = EarlierPrint(chart, rin, generation)) {
+  if (const ChartState::WholePrint* earlier = EarlierPrint(chart, rin, generation)) {
     ChartSeePageLine(chart, *earlier);
     return;
   }
-  const auto index = static_cast<std::size_t>(rin);
-  if (index >= chart.printed.size()) chart.printed.resize(index + 1);
-  chart.printed[index].push_back({generation, out.pageNumber, {}});
+  RecordWholePrint(chart, rin, generation);
+  const std::size_t print = chart.prints.size() - 1;
   ChartPersonLine(chart, generation > 1);
-  chart.printed[index].back().anchor = chart.anchor;
+  chart.prints[print].anchor = chart.anchor;
   if (generation == 1 &&
       ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
     WrapParagraph(out);
@@ -184,26 +204,31 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   }
 }
 
-std::optional<ChartState::WholePrint> EarlierPrint(const ChartState& chart, Rin rin,
-                                                   int generation) {
+const ChartState::WholePrint* EarlierPrint(const ChartState& chart, Rin rin, int generation) {
   const auto index = static_cast<std::size_t>(rin);
-  if (index >= chart.printed.size()) return std::nullopt;
-  for (const ChartState::WholePrint& print : chart.printed[index]) {
-    if (print.generation <= generation) return print;
+  if (index >= chart.firstPrint.size()) return nullptr;
+  for (int link = chart.firstPrint[index]; link != 0;) {
+    const ChartState::WholePrint& print = chart.prints[static_cast<std::size_t>(link - 1)];
+    if (print.generation <= generation) return &print;
+    link = print.next;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) {
   ReportOutput& out = chart.out;
   std::string& buffer = out.paragraphBuffer;
   chart.indentation.extraDot = false;
-  std::string name = FormatName(chart.paf, NameLine{true, false});
-  RemoveTrailingBlank(name);
-  buffer = std::to_string(chart.indentation.generation) + " " + name +
-           RinText(chart.config.derived.includeRinOn, chart.chartRin) + ", see page " +
-           std::to_string(earlier.page) + ".";
+  buffer = std::to_string(chart.indentation.generation);
+  buffer += ' ';
+  const std::size_t nameStart = buffer.size();
+  buffer += FormatName(chart.paf, NameLine{true, false});
+  if (buffer.size() > nameStart) RemoveTrailingBlank(buffer);
+  buffer += RinText(chart.config.derived.includeRinOn, chart.chartRin);
+  buffer += ", see page ";
   out.linkWords = std::to_string(earlier.page);
+  buffer += out.linkWords;
+  buffer += '.';
   out.linkTarget = earlier.anchor;
   WrapParagraph(out);
 }
@@ -216,14 +241,18 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
     chart.anchor = "c" + std::to_string(++chart.paragraphs);
     out.nextAnchor = chart.anchor;
   }
-  buffer = chart.marriageListMode ? std::string("+") : std::to_string(chart.indentation.generation);
-  buffer += " ";
+  if (chart.marriageListMode) {
+    buffer.assign("+");
+  } else {
+    buffer = std::to_string(chart.indentation.generation);
+  }
+  buffer += ' ';
   PersonSentence(buffer, chart.paf, chart.config.derived, chart.chartRin, childLine);
   RemoveTrailingBlank(buffer);
-  buffer += ".";
+  buffer += '.';
   // The index names the page the paragraph begins on: written first, a paragraph whose last
   // line ends a page would otherwise be indexed on the next one.
-  const std::string page = std::to_string(out.pageNumber);
+  const int page = out.pageNumber;
   if (!chart.marriageListMode || buffer.size() > kParagraphWriteLength) {
     WrapParagraph(out);
     chart.indentation.extraDot = true;
@@ -233,19 +262,24 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
 
 void ChartMarriageLine(ChartState& chart) {
   ReportOutput& out = chart.out;
+  std::string& buffer = out.paragraphBuffer;
   const DerivedSettings& derived = chart.config.derived;
   const CurrentMarriage& marriage = chart.paf.marriage;
-  const std::string kept = out.paragraphBuffer;
-  std::string text = marriage.marriageDateText;
   // The joined phrase can be empty although a level is present; no preposition before nothing.
   const std::string place =
       PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
-  if (!place.empty()) text += derived.eventWords.placeText + place;
-  if (text.empty() && kept.empty()) return;
-  std::string paragraph = text.empty() ? kept : kept + derived.eventWords.marriedText + text;
-  if (!text.empty()) RemoveTrailingBlank(paragraph);
-  if (paragraph.empty() || paragraph.back() != '.') paragraph += ".";
-  out.paragraphBuffer = paragraph;
+  const bool dated = !marriage.marriageDateText.empty() || !place.empty();
+  if (!dated && buffer.empty()) return;
+  if (dated) {
+    buffer += derived.eventWords.marriedText;
+    buffer += marriage.marriageDateText;
+    if (!place.empty()) {
+      buffer += derived.eventWords.placeText;
+      buffer += place;
+    }
+    RemoveTrailingBlank(buffer);
+  }
+  if (buffer.empty() || buffer.back() != '.') buffer += '.';
   WrapParagraph(out);
 }
 

@@ -41,8 +41,13 @@ struct ChartState {
     int generation = 0;
     int page = 0;
     std::string anchor;  // its link name in the HTML form
+    int next = 0;        // 1 + the index in prints of the same descendant's next one, 0 for none
   };
-  std::vector<std::vector<WholePrint>> printed;  // by RIN (record numbers of 16 bits)
+  std::vector<WholePrint> prints;
+  std::vector<int> firstPrint;  // by RIN (record numbers of 16 bits): 1 + the index in prints
+  // The page number as text, made again only when the page changes.
+  int pageTextOf = 0;
+  std::string pageText;
   // The HTML form: the paragraphs counted, and the link name of the person's paragraph being
   // written ("c" and its count), which the person's and the parents' index entries lead to.
   int paragraphs = 0;
@@ -71,9 +76,8 @@ void ChartBody(ChartState& chart, Rin baseRin);
 // the limit.
 void Descend(ChartState& chart, Rin rin, int generation);
 
-// The first whole paragraph of rin printed at generation or a shallower one, or nothing.
-std::optional<ChartState::WholePrint> EarlierPrint(const ChartState& chart, Rin rin,
-                                                   int generation);
+// The first whole paragraph of rin printed at generation or a shallower one, or nullptr.
+const ChartState::WholePrint* EarlierPrint(const ChartState& chart, Rin rin, int generation);
 
 // The paragraph of a descendant met again, in CurrentPerson: the generation number, the name
 // (a child's), the RIN annotation and ", see page <page>." (in the HTML form the page a link to
