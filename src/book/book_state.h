@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "book/name_index.h"
 #include "book/person_queue.h"
@@ -22,7 +23,8 @@ namespace treeloom {
 // children headings after the paragraph.
 struct SpouseSlot {
   Rin rin = 0;
-  std::string name;  // "[*UNKNOWN*]" when the marriage has no spouse
+  NotesRef notesRef = 0;  // the spouse's first notes record, 0 for none
+  std::string name;       // "[*UNKNOWN*]" when the marriage has no spouse
 };
 inline constexpr int kSpouseSlotCount = 4;
 using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
@@ -75,6 +77,9 @@ struct BookState {
   std::string paragraphName, paragraphGiven1, spouseGiven1, relationSex, rinText;
   Mrin currentMrin = 0;
   SpouseSlots slots;
+  // The first child of each of the paragraph person's marriages, read with the marriage for the
+  // paragraph and used again by the children lists.
+  std::vector<Rin> firstChildren;
 };
 
 }  // namespace treeloom

@@ -53,11 +53,31 @@ std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin ri
   return PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex);
 }
 
+// Reads rin's links and name texts only, for a line that names him and tells no event: the
+// sex FormatName needs and the years of his index entry come with the links.
+PersonRecord LoadName(PafReader& reader, Rin rin) {
+  PersonRecord record = ReadPerson(reader, rin);
+  BuildNameTexts(reader, record);
+  return record;
+}
+
+// Whether WriteMarriageSentence writes the marriage's date and place (or, in a paragraph, lets
+// them choose between " to " and "to "): a continued child's marriages are told in his own
+// paragraph.
+bool MarriageTextsShown(const BookState& state) {
+  return state.paragraphPart || !state.continuedMark;
+}
+
+// The notes of rin, whose first notes record is notesRef: none to write for 0.
+void WriteNotesOf(BookState& state, Rin rin, NotesRef notesRef) {
+  if (notesRef != 0) WriteBookNotes(state, rin);
+}
+
 // A child who already has a number in this BOOK (reached again through a cousins' marriage, or
 // recorded as his own descendant) is listed as "<name>, see <n>." under seven blanks: every
 // person keeps one number and at most one paragraph.
 void WriteSeeEntry(BookState& state, Rin child, long number) {
-  LoadPerson(state.reader, child);
+  LoadName(state.reader, child);
   state.continuedMark = false;
   std::string name = BookName(state);
   ShowProgressName(state, name);
@@ -70,15 +90,17 @@ void WriteSeeEntry(BookState& state, Rin child, long number) {
            paragraph ? ParagraphAnchor(number) : EntryAnchor(number));
 }
 
-void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
+// The children of the paragraph person's marriages (the marriages and their first children as
+// the paragraph read them).
+void WriteChildrenLists(BookState& state, const std::vector<Mrin>& marriages,
+                        const std::vector<Rin>& firstChildren) {
   PafReader& reader = state.reader;
   state.childLine = true;
   SetEventAndDateWords(state, WordSet::ChildrenList);
-  const std::vector<Mrin> marriages = Marriages(state, person, rin);
   for (std::size_t i = 1; i <= marriages.size(); ++i) {
-    const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
     state.currentMrin = marriages[i - 1];
-    if (marriage.firstChildRin == 0) continue;
+    const Rin firstChild = firstChildren[i - 1];
+    if (firstChild == 0) continue;
     if (i <= kSpouseSlotCount) {
       state.out.LineEnd();
       state.out.Open(Block::Subheading);
@@ -87,7 +109,7 @@ void WriteChildrenLists(BookState& state, const PersonRecord& person, Rin rin) {
       state.out.Close();
     }
     state.out.LineEnd();
-    const std::vector<Rin> children = ChildChain(reader, marriage.firstChildRin);
+    const std::vector<Rin> children = ChildChain(reader, firstChild);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (const std::optional<long> number = NumberGiven(state, *child)) {
         WriteSeeEntry(state, *child, *number);
@@ -144,9 +166,12 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   state.slots = {};
   const std::vector<Mrin> marriages = Marriages(state, person, rin);
   const std::size_t count = marriages.size();
+  std::vector<Rin>& firstChildren = state.firstChildren;
+  firstChildren.clear();
   for (std::size_t i = 1; i <= count; ++i) {
     state.spouseLine = true;
     const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
+    firstChildren.push_back(marriage.firstChildRin);
     state.currentMrin = marriages[i - 1];
     state.severalMarriages = count != 1;
     LoadMarriageTexts(reader, marriage);
@@ -159,16 +184,16 @@ void WritePersonParagraph(BookState& state, Rin rin) {
       const std::string spouseName = NameShownAndIndexed(state);
       state.lineBuffer = spouseName;
       state.spouseGiven1 = current.given1Text;
-      if (slot) *slot = {spouse, spouseName};
+      if (slot) *slot = {spouse, spouseRecord.notesRef, spouseName};
       state.relationSex = current.sexLetter;
       WriteParentsClause(state, spouseRecord);
-      WriteNotesParents(state, spouse);
+      WriteNotesParents(state, spouseRecord);
       WritePersonLine(state, spouse);
       state.otherMarriagesPart = true;
       WriteOtherMarriages(state, spouseRecord, spouse);
       state.otherMarriagesPart = false;
     } else {
-      if (slot) *slot = {0, kUnknownSlotName};
+      if (slot) *slot = {0, 0, kUnknownSlotName};
       state.out.Words(std::string(kUnknownSlotName) + ".");
     }
     state.spouseLine = false;
@@ -179,16 +204,16 @@ void WritePersonParagraph(BookState& state, Rin rin) {
 
   // The notes.
   const bool printNotes = state.config.settings.printNotes == "Y";
-  if (printNotes) WriteBookNotes(state, rin);
+  if (printNotes) WriteNotesOf(state, rin, person.notesRef);
   state.spouseLine = true;
   for (std::size_t k = 1; k <= kSpouseSlotCount && k <= count && printNotes; ++k) {
-    WriteBookNotes(state, state.slots[k - 1].rin);
+    WriteNotesOf(state, state.slots[k - 1].rin, state.slots[k - 1].notesRef);
   }
   state.spouseLine = false;
 
   // The children lists.
   if (state.currentGeneration < state.generationCount && state.generationCount != 1) {
-    WriteChildrenLists(state, person, rin);
+    WriteChildrenLists(state, marriages, firstChildren);
   }
 }
 
@@ -215,9 +240,8 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
   WriteBuffer(state);
 }
 
-void WriteNotesParents(BookState& state, Rin spouseRin) {
+void WriteNotesParents(BookState& state, const PersonRecord& spouse) {
   PafReader& reader = state.reader;
-  const PersonRecord spouse = ReadPerson(reader, spouseRin);
   if (spouse.notesRef == 0) return;
   const std::vector<NotesRecord> notes = NotesChain(reader.db, spouse.notesRef);
   if (notes.empty()) return;
@@ -233,7 +257,7 @@ void WriteNotesParents(BookState& state, Rin spouseRin) {
   // The names end at the first full stop, or where the stored line ends (bytes 0 and 1 are no
   // characters of the text).
   text = text.substr(0, text.find_first_of(std::string_view(".\0\1", 3)));
-  state.out.Words(RelationWords(reader.person.sexLetter));
+  state.out.Words(RelationWords(state.relationSex));
   state.out.Words(text + ", ");
 }
 
@@ -328,11 +352,13 @@ void WriteOtherMarriages(BookState& state, const PersonRecord& record, Rin rin) 
     if (marriages[i - 1] == state.currentMrin) continue;
     const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
     state.severalMarriages = marriages.size() > 1;
-    LoadMarriageTexts(reader, marriage);
+    if (MarriageTextsShown(state)) LoadMarriageTexts(reader, marriage);
     WriteMarriageSentence(state, static_cast<int>(i));
     state.spouseLine = true;
+    // In a paragraph the other spouse's events follow his name; a children list names him only.
     const Rin other = SpouseIn(marriage, rin, record.sex);
-    if (other != 0) LoadPerson(reader, other);
+    if (other != 0 && state.paragraphPart) LoadPerson(reader, other);
+    if (other != 0 && !state.paragraphPart) LoadName(reader, other);
     WritePersonLine(state, other);
     state.spouseLine = false;
   }

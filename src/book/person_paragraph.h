@@ -24,10 +24,10 @@ void WritePersonParagraph(BookState& state, Rin rin);
 // parents of record: ", son of " (or "daughter of", "child of" by RelationSex) the father and
 // " and " the mother, then ", ". A mother known alone takes the relationship words herself.
 void WriteParentsClause(BookState& state, const PersonRecord& record);
-// Writes "son of" (or "daughter of", "child of") and the text after "PARENTS:" or "Parents:" of
-// the spouse's first notes record, up to its first full stop, then ", "; nothing when the text
-// holds no colon.
-void WriteNotesParents(BookState& state, Rin spouseRin);
+// Writes "son of" (or "daughter of", "child of" by RelationSex, the spouse's) and the text after
+// "PARENTS:" or "Parents:" of the spouse's first notes record, up to its first full stop, then
+// ", "; nothing when the text holds no colon.
+void WriteNotesParents(BookState& state, const PersonRecord& spouse);
 // The name part and life events of the person in CurrentPerson (rin 0: an unknown spouse),
 // ended by ".".
 void WritePersonLine(BookState& state, Rin rin);
