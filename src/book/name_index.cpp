@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -23,44 +24,47 @@ constexpr int kCountColumn = 29;
 constexpr int kCountValueColumn = 48;
 constexpr int kChartScanCountRow = 16;
 
-// Collects the sorted entries, reporting each one as it is taken; an interruption ends the
-// sort at any entry.
-class SortedCollector {
- public:
-  explicit SortedCollector(const SortProgress& progress) : progress_(progress) {
-    progress_.begin();
-  }
-  void Take(std::string_view line) {
+// Reports each sorted line as it is taken and then their number; an interruption ends the sort
+// at any line.
+SortedIndex Taken(SortedIndex sorted, const SortProgress& progress) {
+  for (const std::string_view line : sorted) {
     CheckInterrupt();
-    sorted_.push_back(line);
-    progress_.line(line);
+    progress.line(line);
   }
-  SortedIndex Finish() {
-    progress_.end(static_cast<long>(sorted_.size()));
-    return std::move(sorted_);
-  }
-
- private:
-  const SortProgress& progress_;
-  SortedIndex sorted_;
-};
-
-// The scan's comparison key of a line differs from the line in its second character at most:
-// the Book raises it, so that "Mc" followed by capitals sorts among the "MC" surnames.
-unsigned char KeyChar(IndexReport report, std::string_view line, std::size_t i) {
-  const auto c = static_cast<unsigned char>(line[i]);
-  if (report == IndexReport::Book && i == 1 && c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  return c;
+  progress.end(static_cast<long>(sorted.size()));
+  return sorted;
 }
 
-// The byte order of two lines' keys: below 0, 0 or above 0.
-int CompareKeys(IndexReport report, std::string_view a, std::string_view b) {
-  const std::size_t head = std::min({a.size(), b.size(), std::size_t{2}});
-  for (std::size_t i = 0; i < head; ++i) {
-    const unsigned char x = KeyChar(report, a, i), y = KeyChar(report, b, i);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.substr(head).compare(b.substr(head));
+// A line's place in the scan's order. Its key differs from the line in the second character at
+// most: the Book raises it, so that "Mc" followed by capitals sorts among the "MC" surnames.
+// The key's first 12 bytes are held as two numbers, the first byte highest and zeros past the
+// line's end, so that most comparisons compare numbers only.
+struct ScanKey {
+  std::uint64_t head;   // bytes 0 to 7
+  std::uint32_t head2;  // bytes 8 to 11
+  std::uint32_t entry;
+};
+
+constexpr std::size_t kHeadBytes = 12;
+
+ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t entry) {
+  std::array<unsigned char, kHeadBytes> bytes{};
+  std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
+  if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
+  ScanKey key{0, 0, entry};
+  for (std::size_t i = 0; i < 8; ++i) key.head = key.head << 8 | bytes[i];
+  for (std::size_t i = 8; i < kHeadBytes; ++i) key.head2 = key.head2 << 8 | bytes[i];
+  return key;
+}
+
+// The byte order of two lines' keys: below 0, 0 or above 0. Where the heads agree, the keys agree
+// on the bytes both lines have of the first 12, and the rest are the lines' own bytes.
+int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
+  if (a.head != b.head) return a.head < b.head ? -1 : 1;
+  if (a.head2 != b.head2) return a.head2 < b.head2 ? -1 : 1;
+  const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
+  const std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
+  return x.substr(same).compare(y.substr(same));
 }
 
 // The key lies strictly between "A" and "z"; its first character is the line's own.
@@ -131,7 +135,7 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
 }
 
 SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress) {
-  SortedCollector sorted(progress);
+  progress.begin();
 
   std::array<std::string_view, kMemorySortSlots> slots;
   int n = 0;
@@ -156,35 +160,41 @@ SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress) {
     gap /= 2;
   }
 
-  std::string_view previous;
-  for (int i = 0; i < n; ++i) {
-    if (slots[i] == previous) continue;
-    sorted.Take(slots[i]);
-    previous = slots[i];
-  }
-  return sorted.Finish();
+  // Identical neighbours are taken once; empty lines sort first and are never taken.
+  const auto first = std::find_if(slots.begin(), slots.begin() + n,
+                                  [](std::string_view line) { return !line.empty(); });
+  SortedIndex sorted(first, std::unique(first, slots.begin() + n));
+  return Taken(std::move(sorted), progress);
 }
 
 SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress) {
-  SortedCollector sorted(progress);
+  progress.begin();
 
   // Each pass of the scan takes the smallest key above the last one taken, with the first line
   // that has it. Sorting the lines once by key, in entry order among equal keys, gives the same.
-  // The entries are sorted by their numbers, which take a quarter of the room of their views.
-  std::vector<std::uint32_t> entries;
+  const IndexReport report = index.report();
+  std::vector<ScanKey> keys;
+  keys.reserve(index.size());
   for (std::size_t i = 0; i < index.size(); ++i) {
     const std::string_view line = index.Line(i);
-    if (IsIndexEntry(line) && WithinScanBounds(line)) entries.push_back(static_cast<std::uint32_t>(i));
+    if (IsIndexEntry(line) && WithinScanBounds(line)) {
+      keys.push_back(MakeScanKey(report, line, static_cast<std::uint32_t>(i)));
+    }
   }
-  const IndexReport report = index.report();
-  std::stable_sort(entries.begin(), entries.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return CompareKeys(report, index.Line(a), index.Line(b)) < 0;
+  std::sort(keys.begin(), keys.end(), [&](const ScanKey& a, const ScanKey& b) {
+    const int order = CompareKeys(index, a, b);
+    return order != 0 ? order < 0 : a.entry < b.entry;
   });
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string_view line = index.Line(entries[i]);
-    if (i == 0 || CompareKeys(report, index.Line(entries[i - 1]), line) != 0) sorted.Take(line);
+
+  SortedIndex sorted;
+  sorted.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i == 0 || CompareKeys(index, keys[i - 1], keys[i]) != 0) {
+      sorted.push_back(index.Line(keys[i].entry));
+    }
   }
-  return sorted.Finish();
+  keys = {};
+  return Taken(std::move(sorted), progress);
 }
 
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print) {

@@ -168,6 +168,17 @@ TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
   }
 }
 
+TEST_F(NameIndexTest, ScanSortTellsALineEndFromZeroBytesAndLongLinesByTheirTail) {
+  // Lines alike in their first twelve bytes, or differing there only in zero bytes and length.
+  using namespace std::string_literals;
+  const Lines lines = {"AB\0"s,          "Ab"s,           "AB"s,          "AB\0\0"s,
+                       "Ab\0x"s,         "SMITHSON, Jo 12"s, "SMITHSON, Jo 1"s, "SMITHSON, Jo 12"s,
+                       "SmITHSON, Jo 2"s, "SMITHSON, Jo\0"s, "SMITHSON, Jo"s, "Ab\0"s};
+  for (IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
+    EXPECT_EQ(Scan(report, lines), LiteralScan(report, lines));
+  }
+}
+
 TEST_F(NameIndexTest, ScanSortPlacesMcAmongMcOnlyForTheBook) {
   const Lines lines = {"MCDONALD, Ann 2", "McDONALD, Ann 1", "MEYER, Jo 3", "MAYER, Jo 4"};
   struct Case {
