@@ -42,25 +42,19 @@ namespace {
 
 constexpr const char* kWorkFileNames[] = {"index.$$$", "sorted.$$$", "perslist.$$$"};
 
-// Whether writing osPath could reach the file named (as the program looks it up, the name in
-// any case), existing or not.
-bool Reaches(const std::string& osPath, const std::string& named) {
-  const std::optional<std::string> existing = FindFileIgnoringCase(named);
-  return (existing && IsSameFile(osPath, *existing)) || MayReachSameFile(osPath, named);
-}
-
 }  // namespace
 
 ProgramFile OutputFileConflict(const SettingsCopy& copy, const std::string& osPath) {
+  const WriteTarget output(osPath);
   const std::string data = ToOsPath(DataDirectory(copy.settings));
   for (PafFile file : kPafFiles) {
-    if (Reaches(osPath, data + PafFileName(file))) return ProgramFile::PafData;
+    if (output.MayReach(data + PafFileName(file))) return ProgramFile::PafData;
   }
-  if (Reaches(osPath, ConfigFilePath(copy))) return ProgramFile::Settings;
+  if (output.MayReach(ConfigFilePath(copy))) return ProgramFile::Settings;
   std::string program = ToOsPath(copy.programDirectory);
   if (!program.empty() && program.back() != '/') program += '/';
   for (const char* name : kWorkFileNames) {
-    if (Reaches(osPath, program + name)) return ProgramFile::WorkFile;
+    if (output.MayReach(program + name)) return ProgramFile::WorkFile;
   }
   return ProgramFile::None;
 }

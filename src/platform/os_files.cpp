@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -53,17 +54,20 @@ std::string FollowLastLinks(std::string path) {
   return path;
 }
 
-// The directory (resolved to its one full path) and the name of the file osPath reaches;
-// nothing when the directory does not exist or the path names no file in it.
-std::optional<std::pair<std::string, std::string>> PlaceOf(const std::string& osPath) {
-  const std::string path = FollowLastLinks(osPath);
+// The directory part of path (up to and with its last "/", "." for none) and its last part.
+std::pair<std::string, std::string> SplitLastPart(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  if (slash == std::string::npos) return {".", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+bool NamesAFile(const std::string& name) { return !name.empty() && name != "." && name != ".."; }
+
+// The one full path of directory, or nothing when it does not exist.
+std::optional<std::string> ResolvedDirectory(const std::string& directory) {
   char resolved[PATH_MAX];
-  if (::realpath(dir.c_str(), resolved) == nullptr) return std::nullopt;
-  return std::make_pair(std::string(resolved), name);
+  if (::realpath(directory.c_str(), resolved) == nullptr) return std::nullopt;
+  return std::string(resolved);
 }
 
 }  // namespace
@@ -104,13 +108,6 @@ bool IsDirectory(const std::string& osPath) {
   return !osPath.empty() && stat(osPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool IsSameFile(const std::string& osPathA, const std::string& osPathB) {
-  struct stat a;
-  struct stat b;
-  return ::stat(osPathA.c_str(), &a) == 0 && ::stat(osPathB.c_str(), &b) == 0 &&
-         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
   if (IsRegularFile(osPath)) return osPath;
   if (osPath.empty() || osPath.back() == '/') return std::nullopt;
@@ -132,11 +129,46 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
   return found;
 }
 
-bool MayReachSameFile(const std::string& osPathA, const std::string& osPathB) {
-  if (IsSameFile(osPathA, osPathB)) return true;
-  const auto a = PlaceOf(osPathA);
-  const auto b = PlaceOf(osPathB);
-  return a && b && a->first == b->first && strcasecmp(a->second.c_str(), b->second.c_str()) == 0;
+WriteTarget::WriteTarget(const std::string& osPath) {
+  struct stat st;
+  std::string reached = osPath;
+  if (::lstat(osPath.c_str(), &st) != 0) {
+    // Nothing there yet: only the place can be another file's.
+  } else if (!S_ISLNK(st.st_mode)) {
+    file_ = FileId{st.st_dev, st.st_ino};
+  } else {
+    reached = FollowLastLinks(osPath);
+    if (::stat(osPath.c_str(), &st) == 0) file_ = FileId{st.st_dev, st.st_ino};
+  }
+  std::tie(directory_, name_) = SplitLastPart(reached);
+}
+
+bool WriteTarget::IsFile(const struct stat& st) const {
+  return file_ && file_->device == st.st_dev && file_->inode == st.st_ino;
+}
+
+bool WriteTarget::MayReach(const std::string& osPath) const {
+  struct stat st;
+  const bool present = ::lstat(osPath.c_str(), &st) == 0;
+  const bool link = present && S_ISLNK(st.st_mode);
+  if (file_) {
+    // One existing file: the path itself, or the file another spelling of its name finds.
+    const bool exists = present && (!link || ::stat(osPath.c_str(), &st) == 0);
+    if (exists && IsFile(st)) return true;
+    if (!(exists && S_ISREG(st.st_mode))) {
+      const std::optional<std::string> other = FindFileIgnoringCase(osPath);
+      if (other && ::stat(other->c_str(), &st) == 0 && IsFile(st)) return true;
+    }
+  }
+  // One name in one directory, in any case: the names are compared first, so that a directory
+  // is resolved only for names that could be one.
+  const auto [directory, name] = SplitLastPart(link ? FollowLastLinks(osPath) : osPath);
+  if (!NamesAFile(name_) || !NamesAFile(name) || strcasecmp(name.c_str(), name_.c_str()) != 0) {
+    return false;
+  }
+  if (!resolvedDirectory_) resolvedDirectory_ = ResolvedDirectory(directory_);
+  const std::optional<std::string> other = ResolvedDirectory(directory);
+  return *resolvedDirectory_ && other && **resolvedDirectory_ == *other;
 }
 
 }  // namespace treeloom

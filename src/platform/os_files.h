@@ -2,6 +2,8 @@
 // Paths and files of the operating system. Setting texts keep the user's backslashes; a path is
 // turned into an operating-system path only when it is handed to the system.
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -19,18 +21,38 @@ std::optional<std::string> ExecutableDirectory();
 bool PathExists(const std::string& osPath);
 bool IsRegularFile(const std::string& osPath);
 bool IsDirectory(const std::string& osPath);
-// True when both paths name one existing file (another spelling, a link).
-bool IsSameFile(const std::string& osPathA, const std::string& osPathB);
 
 // The path of an existing regular file: osPath itself when it exists, otherwise a file in the same
 // directory whose name matches the last part of osPath without regard to case (PAF files copied
 // from DOS media are often lower case). Nothing when neither exists.
 std::optional<std::string> FindFileIgnoringCase(const std::string& osPath);
 
-// True when writing to osPathA could reach the file osPathB names, whether it exists or not:
-// both are one existing file (another spelling, a link), or, once the links of their last parts
-// are followed (a link to a file not yet there included), their names stand in one directory
-// and differ at most in case, as the program's own file lookup treats them.
-bool MayReachSameFile(const std::string& osPathA, const std::string& osPathB);
+// What writing to one path would reach, taken once to be held against several files: the file
+// that stands there (links followed), and the directory and name that the links of its last
+// part lead to (a link to a file not yet there included).
+class WriteTarget {
+ public:
+  explicit WriteTarget(const std::string& osPath);
+
+  // True when writing to the target could reach the file osPath names, whether it exists or
+  // not: both are one existing file (another spelling, a link, a hard link), or the target is
+  // the file another spelling of osPath's name finds (FindFileIgnoringCase), or, once the links
+  // of their last parts are followed, their names stand in one directory and differ at most in
+  // case, as the program's own file lookup treats them.
+  bool MayReach(const std::string& osPath) const;
+
+ private:
+  struct FileId {
+    dev_t device;
+    ino_t inode;
+  };
+  bool IsFile(const struct stat& st) const;
+
+  std::optional<FileId> file_;
+  std::string directory_;
+  std::string name_;
+  // directory_ resolved to its one full path, once a name needs it.
+  mutable std::optional<std::optional<std::string>> resolvedDirectory_;
+};
 
 }  // namespace treeloom

@@ -137,6 +137,10 @@ TEST(FileSetupTest, TheProgramsOwnFilesAreNeverMadeTheOutputFile) {
   dir.Write("TREELOOM.INI", "[SET PATHS]\r\n");
   std::filesystem::create_symlink(dir.File("data/indiv2.dat"), dir.File("link.txt"));
   std::filesystem::create_symlink(dir.File("index.$$$"), dir.File("dangling.txt"));
+  std::filesystem::create_hard_link(dir.File("data/indiv2.dat"), dir.File("hard.txt"));
+  // A work file in another case, reached by a hard link of another name.
+  dir.Write("SORTED.$$$", "");
+  std::filesystem::create_hard_link(dir.File("SORTED.$$$"), dir.File("hard-work.txt"));
   const struct {
     const char* name;
     ProgramFile file;
@@ -145,6 +149,8 @@ TEST(FileSetupTest, TheProgramsOwnFilesAreNeverMadeTheOutputFile) {
       {"data/INDIV2.DAT", ProgramFile::PafData},  // the spelling that is not there yet
       {"data/./MARR2.DAT", ProgramFile::PafData},
       {"link.txt", ProgramFile::PafData},
+      {"hard.txt", ProgramFile::PafData},
+      {"hard-work.txt", ProgramFile::WorkFile},
       {"TREELOOM.INI", ProgramFile::Settings},
       {"Treeloom.Ini", ProgramFile::Settings},
       {"perslist.$$$", ProgramFile::WorkFile},
