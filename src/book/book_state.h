@@ -4,6 +4,7 @@
 // words in force. One value, passed to every step of the BOOK.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,10 @@ struct SpouseSlot {
   std::string name;       // "[*UNKNOWN*]" when the marriage has no spouse
 };
 inline constexpr int kSpouseSlotCount = 4;
+
+// The event words of each part: the paragraph person's, the spouses' (and other spouses') in
+// the paragraph, and those of the children lists.
+enum class WordSet { Paragraph, Spouse, ChildrenList };
 using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
 
 struct BookState {
@@ -74,6 +79,7 @@ struct BookState {
   bool childLine = false;
   bool severalMarriages = false;
   EventWords words;
+  std::optional<WordSet> wordSet;  // the set words holds, none before the first part
   std::string paragraphName, paragraphGiven1, spouseGiven1, relationSex, rinText;
   Mrin currentMrin = 0;
   SpouseSlots slots;

@@ -1,6 +1,7 @@
 #include "book/generation_walk.h"
 
 #include <array>
+#include <charconv>
 
 #include "book/book_index.h"
 #include "book/person_paragraph.h"
@@ -110,16 +111,18 @@ void WrapLine(BookState& state, bool numbered, std::string_view linkWords,
   if (state.lineBuffer.empty()) return;  // no entry, no line
   MarkupSink& out = state.out;
   out.Open(Block::ListEntry, numbered ? EntryAnchor(state.personNumber) : std::string());
-  const std::vector<std::string> lines = BreakLines(state.lineBuffer, kEntryWidth, kEntryWidth);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t start = 0;;) {
+    const LineBreak line = BreakLine(state.lineBuffer, start, kEntryWidth);
     WriteNumberMargin(out, state);
-    if (i + 1 == lines.size()) {
-      out.WordsLinking(lines[i], linkWords, linkTarget);
+    if (line.last) {
+      out.WordsLinking(line.line, linkWords, linkTarget);
     } else {
-      out.Words(lines[i]);
+      out.Words(line.line);
     }
     out.LineEnd();
     state.firstLineFlag = false;
+    if (line.last) break;
+    start = line.next;
   }
   out.Close();
   state.lineBuffer.clear();
@@ -142,7 +145,10 @@ void ShowProgressName(BookState& state, const std::string& name) {
 void EnterInIndex(BookState& state) {
   if (state.index == nullptr) return;
   if (const std::optional<long> number = IndexNumber(state)) {
-    AppendIndexEntry(*state.index, state.reader.person, std::to_string(*number));
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr;
+    AppendIndexEntry(*state.index, state.reader.person,
+                     std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
   }
 }
 

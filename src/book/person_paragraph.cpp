@@ -18,14 +18,17 @@ constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
 
 // The current person's name as the BOOK writes it, shown as progress and entered in the index.
 std::string NameShownAndIndexed(BookState& state) {
-  const std::string name = BookName(state);
+  std::string name = BookName(state);
   ShowProgressName(state, name);
   EnterInIndex(state);
   return name;
 }
 
-// The event words of the part and the reader's "about" word for the dates it loads next.
+// The event words of the part and the reader's "about" word for the dates it loads next (made
+// again only when the part's set differs from the one in force).
 void SetEventAndDateWords(BookState& state, WordSet set) {
+  if (state.wordSet == set) return;
+  state.wordSet = set;
   state.words = BookEventWords(set, state.config.derived.surnameFirstOn);
   state.reader.texts.aboutText = state.words.aboutText;
 }
@@ -46,6 +49,21 @@ const char* RelationWords(const std::string& sexLetter) {
 
 const std::string& CountySuffix(const BookState& state) {
   return state.config.derived.countySuffix;
+}
+
+// Appends the current person's name (NameShownAndIndexed) and the RIN text of rin to buffer,
+// keeping that RIN text in RinText.
+void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
+  state.rinText = RinText(IncludeRin(state), rin);
+  buffer += NameShownAndIndexed(state);
+  buffer += state.rinText;
+}
+
+// Appends words and the place phrase of levels in style to buffer.
+void AppendPlace(BookState& state, std::string& buffer, std::string_view words,
+                 const PlaceTexts& levels, PlaceStyle style) {
+  buffer += words;
+  buffer += PlacePhrase(levels, style, CountySuffix(state));
 }
 
 // The person's marriages in chain order, each followed by the link of the role held in it.
@@ -224,14 +242,14 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
     if (parent == Parent::Father || father == 0) {
       // The first parent named takes the relationship words.
       for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
-      state.rinText = RinText(IncludeRin(state), rin);
-      buffer += ", " + std::string(RelationWords(state.relationSex)) + " ";
-      buffer += NameShownAndIndexed(state) + state.rinText;
+      buffer += ", ";
+      buffer += RelationWords(state.relationSex);
+      buffer += ' ';
     } else {
       RemoveTrailingBlank(buffer);
-      state.rinText = RinText(IncludeRin(state), rin);
-      buffer += " and " + NameShownAndIndexed(state) + state.rinText;
+      buffer += " and ";
     }
+    AppendNameAndRin(state, buffer, rin);
     if (parent == Parent::Mother || mother == 0) {
       RemoveTrailingBlank(buffer);
       buffer += ", ";
@@ -269,8 +287,7 @@ void WritePersonLine(BookState& state, Rin rin) {
   if (unknownOther) buffer += kUnknownSpouse;
   if (state.spouseLine && !state.paragraphPart) {
     if (rin != 0) {
-      state.rinText = RinText(IncludeRin(state), rin);
-      buffer += NameShownAndIndexed(state) + state.rinText;
+      AppendNameAndRin(state, buffer, rin);
     } else {
       buffer += " to *UNKNOWN*";
     }
@@ -288,30 +305,33 @@ void AppendLifeEvents(BookState& state, Rin rin) {
   const EventWords& words = state.words;
   std::string& buffer = state.lineBuffer;
   if (IncludeRin(state)) state.rinText = RinText(IncludeRin(state), rin);
-  std::string name;
-  if (state.childLine || state.otherMarriagesPart) name = NameShownAndIndexed(state);
-  buffer += name + state.rinText;
+  if (state.childLine || state.otherMarriagesPart) buffer += NameShownAndIndexed(state);
+  buffer += state.rinText;
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
     buffer += words.bornText;
     buffer += person.birthDateText;
     if (HasAnyLevel(person.birthPlaceText)) {
-      buffer += words.placeText +
-                PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, CountySuffix(state));
+      AppendPlace(state, buffer, words.placeText, person.birthPlaceText,
+                  PlaceStyle::TrailingStyle);
     }
   }
   if (!state.continuedMark) {
     const PlaceTexts& death = person.deathPlaceText;
     if (!person.deathDateText.empty() || HasAnyLevel(death)) {
-      buffer += "," + words.diedText;
+      buffer += ',';
+      buffer += words.diedText;
       if (person.deathDateText.empty()) RemoveTrailingBlank(buffer);
       buffer += person.deathDateText;
-      if (!death[0].empty() || !death[1].empty() || !death[2].empty()) buffer += words.placeText;
-      buffer += PlacePhrase(death, PlaceStyle::TrailingStyle, CountySuffix(state));
+      const bool placeWords = !death[0].empty() || !death[1].empty() || !death[2].empty();
+      AppendPlace(state, buffer, placeWords ? std::string_view(words.placeText) : "", death,
+                  PlaceStyle::TrailingStyle);
     }
     if (HasAnyLevel(person.burialPlaceText)) {
-      buffer += "," + words.buriedText + words.placeText +
-                PlacePhrase(person.burialPlaceText, PlaceStyle::BurialStyle, CountySuffix(state));
+      buffer += ',';
+      buffer += words.buriedText;
+      AppendPlace(state, buffer, words.placeText, person.burialPlaceText,
+                  PlaceStyle::BurialStyle);
     }
   }
   if (!state.childLine) WriteBuffer(state);
@@ -326,9 +346,14 @@ void WriteMarriageSentence(BookState& state, int i) {
     buffer += state.otherMarriagesPart ? state.spouseGiven1 : state.paragraphGiven1;
     buffer += "married ";
   } else {
-    buffer += " " + state.words.marriedText;
+    buffer += ' ';
+    buffer += state.words.marriedText;
   }
-  if (state.severalMarriages) buffer += "(" + std::to_string(i) + ") ";
+  if (state.severalMarriages) {
+    buffer += '(';
+    buffer += std::to_string(i);
+    buffer += ") ";
+  }
   const bool hasPlace = HasAnyLevel(marriage.marriagePlaceText);
   if (!state.continuedMark) {
     buffer += marriage.marriageDateText;

@@ -9,10 +9,8 @@
 
 namespace treeloom {
 
-// The event words of each part: the paragraph person's, the spouses' (and other spouses') in
-// the paragraph, and those of the children lists. With surname first the words lose a leading
-// blank of BornText.
-enum class WordSet { Paragraph, Spouse, ChildrenList };
+// The event words of each part (WordSet). With surname first the words lose a leading blank of
+// BornText.
 EventWords BookEventWords(WordSet set, bool surnameFirstOn);
 
 // The three parts for rin. The children lists come only when CurrentGeneration is below
