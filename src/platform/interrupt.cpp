@@ -1,28 +1,41 @@
 #include "platform/interrupt.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <initializer_list>
-
-#include <chrono>
+#include <limits>
 
 namespace treeloom {
 
-namespace {
+namespace interrupt_detail {
 
 // The one piece of process-wide state a signal handler can reach.
 volatile std::sig_atomic_t pendingSignal = 0;
 
+unsigned checksBeforePoll = std::numeric_limits<unsigned>::max();
+
+}  // namespace interrupt_detail
+
+namespace {
+
+using interrupt_detail::checksBeforePoll;
+using interrupt_detail::pendingSignal;
+
 // The poll of the terminal session, and when it was last asked.
 InterruptPoll interruptPoll = nullptr;
 void* pollContext = nullptr;
-unsigned checksSincePoll = 0;
 std::chrono::steady_clock::time_point lastPoll;
 
 // The poll is asked when this many checks have passed and this much time: a check costs a
 // counter, one in a few dozen a look at the clock.
 constexpr unsigned kChecksPerClockLook = 32;
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
+
+// The checks until the next turn: without a poll a turn only restarts the count.
+unsigned ChecksUntilTurn() {
+  return interruptPoll != nullptr ? kChecksPerClockLook : std::numeric_limits<unsigned>::max();
+}
 
 void RecordSignal(int signal) { pendingSignal = signal; }
 
@@ -50,16 +63,18 @@ void ThrowIfInterrupted() {
 void SetInterruptPoll(InterruptPoll newPoll, void* context) {
   interruptPoll = newPoll;
   pollContext = context;
-  checksSincePoll = 0;
+  checksBeforePoll = ChecksUntilTurn();
 }
 
-void CheckInterrupt() {
-  if (interruptPoll != nullptr && ++checksSincePoll >= kChecksPerClockLook) {
-    checksSincePoll = 0;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPoll >= kPollInterval) {
-      lastPoll = now;
-      interruptPoll(pollContext);
+void interrupt_detail::CheckInterruptAtTurn() {
+  if (checksBeforePoll == 0) {
+    checksBeforePoll = ChecksUntilTurn();
+    if (interruptPoll != nullptr) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - lastPoll >= kPollInterval) {
+        lastPoll = now;
+        interruptPoll(pollContext);
+      }
     }
   }
   ThrowIfInterrupted();

@@ -5,6 +5,8 @@
 // ProgramInterrupted, which main catches to restore the terminal. Work files go as the run
 // unwinds.
 
+#include <csignal>
+
 namespace treeloom {
 
 // Deliberately not a std::exception, so that no handler for ordinary errors swallows it.
@@ -28,9 +30,23 @@ void ThrowIfInterrupted();
 using InterruptPoll = void (*)(void* context);
 void SetInterruptPoll(InterruptPoll poll, void* context);
 
+namespace interrupt_detail {
+// The signal recorded and not yet taken, as the handler writes it.
+extern volatile std::sig_atomic_t pendingSignal;
+// The checks left until the poll's turn (counted only for a poll; kept far off without one).
+extern unsigned checksBeforePoll;
+// The poll's turn (asked when enough time has passed), then ThrowIfInterrupted.
+void CheckInterruptAtTurn();
+}  // namespace interrupt_detail
+
 // A point of long work: asks the poll (at most every few milliseconds), then ThrowIfInterrupted.
-// Cheap enough for every record read and every piece of output.
-void CheckInterrupt();
+// Cheap enough for every record read and every piece of output: inline, a look at the record
+// and a count, until a signal is recorded or the poll's turn comes.
+inline void CheckInterrupt() {
+  if (interrupt_detail::pendingSignal != 0 || --interrupt_detail::checksBeforePoll == 0) {
+    interrupt_detail::CheckInterruptAtTurn();
+  }
+}
 
 // The same for a wait of a few milliseconds (room in a pipe): asks the poll at once.
 void CheckInterruptWhileWaiting();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/interrupt.h"
 
@@ -40,6 +42,38 @@ TEST_F(InterruptTest, CtrlCReadAsAKeyCountsAsSigint) {
   RecordInterrupt(SIGINT);
   EXPECT_EQ(PendingInterrupt(), SIGINT);
   EXPECT_THROW(ThrowIfInterrupted(), ProgramInterrupted);
+}
+
+// The terminal's poll is asked at the 32nd check once 10 ms have passed, and what it records
+// ends the work at that check.
+TEST_F(InterruptTest, ThePollIsAskedEveryFewChecksAtMostEveryTenMilliseconds) {
+  static int polls = 0;
+  static bool typeCtrlC = false;
+  polls = 0;
+  SetInterruptPoll(
+      [](void*) {
+        ++polls;
+        if (typeCtrlC) RecordInterrupt(SIGINT);
+      },
+      nullptr);
+  const auto checks = [](int n) {
+    for (int i = 0; i < n; ++i) CheckInterrupt();
+  };
+  checks(31);
+  EXPECT_EQ(polls, 0);
+  checks(1);
+  EXPECT_EQ(polls, 1);
+  checks(64);
+  EXPECT_EQ(polls, 1) << "less than 10 ms since the last poll";
+  std::this_thread::sleep_for(std::chrono::milliseconds(11));
+  typeCtrlC = true;
+  checks(31);
+  EXPECT_THROW(CheckInterrupt(), ProgramInterrupted);
+  EXPECT_EQ(polls, 2);
+  SetInterruptPoll(nullptr, nullptr);
+  typeCtrlC = false;
+  checks(1000);
+  EXPECT_EQ(polls, 2);
 }
 
 }  // namespace
