@@ -4,7 +4,6 @@
 // words in force. One value, passed to every step of the BOOK.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -78,8 +77,8 @@ struct BookState {
   bool otherMarriagesPart = false;
   bool childLine = false;
   bool severalMarriages = false;
-  EventWords words;
-  std::optional<WordSet> wordSet;  // the set words holds, none before the first part
+  const EventWords* words = nullptr;  // BookEventWords of wordSet, none before the first part
+  WordSet wordSet = WordSet::Paragraph;
   std::string paragraphName, paragraphGiven1, spouseGiven1, relationSex, rinText;
   Mrin currentMrin = 0;
   SpouseSlots slots;

@@ -1,5 +1,6 @@
 #include "book/person_paragraph.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,13 +25,12 @@ std::string NameShownAndIndexed(BookState& state) {
   return name;
 }
 
-// The event words of the part and the reader's "about" word for the dates it loads next (made
-// again only when the part's set differs from the one in force).
+// The event words of the part and the reader's "about" word for the dates it loads next.
 void SetEventAndDateWords(BookState& state, WordSet set) {
-  if (state.wordSet == set) return;
+  if (state.words != nullptr && state.wordSet == set) return;
   state.wordSet = set;
-  state.words = BookEventWords(set, state.config.derived.surnameFirstOn);
-  state.reader.texts.aboutText = state.words.aboutText;
+  state.words = &BookEventWords(set, state.config.derived.surnameFirstOn);
+  state.reader.texts.aboutText = state.words->aboutText;
 }
 
 // Writes LineBuffer into the file without a line end and empties it.
@@ -84,6 +84,17 @@ PersonRecord LoadName(PafReader& reader, Rin rin) {
 // paragraph.
 bool MarriageTextsShown(const BookState& state) {
   return state.paragraphPart || !state.continuedMark;
+}
+
+// Whether the marriage mrin (marriage, read already) is the only one of person rin (record): his
+// chain of marriages starts there and his link out of it leads to none or back to it. Such a
+// spouse has no other marriages to tell, and his chain need not be walked.
+bool OnlyMarriage(const PersonRecord& record, Rin rin, const MarriageRecord& marriage,
+                  Mrin mrin) {
+  if (record.firstMarriageMrin != mrin) return false;
+  const Mrin next =
+      IsHusbandIn(marriage, rin, record.sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
+  return next == 0 || next == mrin;
 }
 
 // The notes of rin, whose first notes record is notesRef: none to write for 0.
@@ -148,16 +159,17 @@ void WriteChildrenLists(BookState& state, const std::vector<Mrin>& marriages,
 
 }  // namespace
 
-EventWords BookEventWords(WordSet set, bool surnameFirstOn) {
-  switch (set) {
-    case WordSet::Paragraph:
-      return {"was born ", " Married ", " died ", " buried", "about ", " in "};
-    case WordSet::Spouse:
-      return {"born ", " Married ", " died ", " buried", "about ", " in "};
-    case WordSet::ChildrenList:
-      return {surnameFirstOn ? "b " : " b ", " M ", " d ", " bu", "abt ", " "};
-  }
-  return {};
+const EventWords& BookEventWords(WordSet set, bool surnameFirstOn) {
+  // By surname first, then by WordSet.
+  static const std::array<std::array<EventWords, 3>, 2> kWords = {{
+      {{{"was born ", " Married ", " died ", " buried", "about ", " in "},
+        {"born ", " Married ", " died ", " buried", "about ", " in "},
+        {" b ", " M ", " d ", " bu", "abt ", " "}}},
+      {{{"was born ", " Married ", " died ", " buried", "about ", " in "},
+        {"born ", " Married ", " died ", " buried", "about ", " in "},
+        {"b ", " M ", " d ", " bu", "abt ", " "}}},
+  }};
+  return kWords[surnameFirstOn ? 1 : 0][static_cast<std::size_t>(set)];
 }
 
 void WritePersonParagraph(BookState& state, Rin rin) {
@@ -207,9 +219,11 @@ void WritePersonParagraph(BookState& state, Rin rin) {
       WriteParentsClause(state, spouseRecord);
       WriteNotesParents(state, spouseRecord);
       WritePersonLine(state, spouse);
-      state.otherMarriagesPart = true;
-      WriteOtherMarriages(state, spouseRecord, spouse);
-      state.otherMarriagesPart = false;
+      if (!OnlyMarriage(spouseRecord, spouse, marriage, state.currentMrin)) {
+        state.otherMarriagesPart = true;
+        WriteOtherMarriages(state, spouseRecord, spouse);
+        state.otherMarriagesPart = false;
+      }
     } else {
       if (slot) *slot = {0, 0, kUnknownSlotName};
       state.out.Words(std::string(kUnknownSlotName) + ".");
@@ -302,7 +316,7 @@ void WritePersonLine(BookState& state, Rin rin) {
 
 void AppendLifeEvents(BookState& state, Rin rin) {
   const CurrentPerson& person = state.reader.person;
-  const EventWords& words = state.words;
+  const EventWords& words = *state.words;
   std::string& buffer = state.lineBuffer;
   if (IncludeRin(state)) state.rinText = RinText(IncludeRin(state), rin);
   if (state.childLine || state.otherMarriagesPart) buffer += NameShownAndIndexed(state);
@@ -347,7 +361,7 @@ void WriteMarriageSentence(BookState& state, int i) {
     buffer += "married ";
   } else {
     buffer += ' ';
-    buffer += state.words.marriedText;
+    buffer += state.words->marriedText;
   }
   if (state.severalMarriages) {
     buffer += '(';
@@ -360,7 +374,7 @@ void WriteMarriageSentence(BookState& state, int i) {
     const std::string place =
         PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, CountySuffix(state));
     // A place of level 4 alone joins to nothing: no preposition before an empty phrase.
-    if (hasPlace && !place.empty()) buffer += state.words.placeText + place;
+    if (hasPlace && !place.empty()) buffer += state.words->placeText + place;
   }
   if (state.paragraphPart) {
     buffer += !marriage.marriageDateText.empty() || hasPlace ? " to " : "to ";

@@ -11,7 +11,7 @@ namespace treeloom {
 
 // The event words of each part (WordSet). With surname first the words lose a leading blank of
 // BornText.
-EventWords BookEventWords(WordSet set, bool surnameFirstOn);
+const EventWords& BookEventWords(WordSet set, bool surnameFirstOn);
 
 // The three parts for rin. The children lists come only when CurrentGeneration is below
 // GenerationCount and GenerationCount is not 1; each child gets the next PersonNumber and a
