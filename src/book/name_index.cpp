@@ -122,8 +122,19 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
     WriteAt(screen, kIndexingRow, kIndexingColumn, "Indexing Individuals");
     screen.LineEnd();
   };
-  progress.line = [&screen](std::string_view line) {
-    ShowWithinRow(screen, kEntryRow, kEntryColumn, line);
+  // Each line is shown in place of the one before, as ShowWithinRow shows it. Sorted neighbours
+  // share most of their characters, so only those after the ones the row already shows are
+  // cleared and written again: the row, the cursor and the bells come out as showing the whole
+  // line leaves them. shown is the part of the line before that the row holds character for
+  // character: up to its first bell byte, which takes no cell.
+  progress.line = [&screen, shown = std::string_view()](std::string_view line) mutable {
+    line = line.substr(0, static_cast<std::size_t>(kScreenColumns - kEntryColumn + 1));
+    auto shared = static_cast<std::size_t>(
+        std::mismatch(line.begin(), line.end(), shown.begin(), shown.end()).first - line.begin());
+    if (shared == line.size() && shared > 0) --shared;  // the last character moves the cursor
+    ClearFrom(screen, kEntryRow, kEntryColumn + static_cast<int>(shared));
+    screen.Write(line.substr(shared));
+    shown = line.substr(0, line.find('\a'));
   };
   progress.end = [&screen, countRow](long written) {
     ClearFrom(screen, kIndexingRow, 1);

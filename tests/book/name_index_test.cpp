@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "screens/screen_helpers.h"
 #include "support/console_fixture.h"
 
 namespace treeloom {
@@ -266,6 +267,33 @@ TEST_F(NameIndexTest, UnderscoreLinesAreNeitherCountedNorSorted) {
       Filled(IndexReport::Book, {"_____, John  (1850-    ) 1", "SMITH, John  (1850-    ) 2", "_x"});
   EXPECT_EQ(CountIndexEntries(index), 1);
   EXPECT_EQ(Build(index), Lines{"SMITH, John  (1850-    ) 2"});
+}
+
+TEST_F(NameIndexTest, EachProgressLineLeavesTheScreenAsShowingItWholeDoes) {
+  // Neighbours sharing much, little or all, a line filling the row to column 80 and one beyond
+  // it, lines with a bell (which takes no cell), an empty line, and a colour set before the sort.
+  using namespace std::string_literals;
+  const std::string full(51, 'W');
+  const Lines lines = {"SMITH, John 12", "SMITH, John 123", "SMITH, John 2", "SMITH, John 2",
+                       "SMITHSON, Al 7", full,            full + "X",     full,
+                       "SMIT\ah, Jo 4", "SMIT\ah, Jo 5", "SMITH, Jo 5",   "",
+                       "A",              "A",             "B, Jo 1"};
+  TextScreen whole;
+  for (TextScreen* screen : {&f.screen, &whole}) {
+    screen->SetTextColor(14);
+    screen->SetBackground(1);
+    WriteAt(*screen, 22, 1, "Processing Individual: " + std::string(50, '#'));
+  }
+  const SortProgress progress = ScreenSortProgress(f.screen, 20);
+  for (const std::string& line : lines) {
+    progress.line(line);
+    ShowWithinRow(whole, 22, 30, line);
+    ASSERT_EQ(f.screen.Cells(22), whole.Cells(22)) << line;
+    ASSERT_EQ(f.screen.Cells(23), whole.Cells(23)) << line;
+    ASSERT_EQ(std::pair(f.screen.Row(), f.screen.Column()), std::pair(whole.Row(), whole.Column()))
+        << line;
+    ASSERT_EQ(f.screen.BellCount(), whole.BellCount()) << line;
+  }
 }
 
 TEST_F(NameIndexTest, AnEmptyIndexPrintsNothingAndCountsZero) {
