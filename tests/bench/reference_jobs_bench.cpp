@@ -3,18 +3,22 @@
 // text sheets of every family, against reading the four PAF files and writing the job's bytes
 // (with a process start); one text sheet against starting a process (/bin/true). Each job is
 // the built treeloom started as its own process, so the bytes it read (read_KB, from the
-// kernel's count) are its own; its peak memory is best taken with /usr/bin/time -v (a child's
-// peak as the kernel hands it to this process includes this process's own size). The
-// database is a converted reference database (the workload generator's 30,000 persons) named
-// by TREELOOM_REFERENCE_PAF; skipped when that is unset.
+// kernel's count) and its peak memory (peak_KB) are its own. The peak is the kernel's
+// high-water mark of the job's resident memory (VmHWM), read in one more run of the job that is
+// traced only to be stopped as it exits: the peak a parent gets from wait4 (ru_maxrss) is at
+// least the parent's own size, a child's high-water mark being carried over from the process
+// it was started from. The database is a converted reference database (the workload
+// generator's 30,000 persons) named by TREELOOM_REFERENCE_PAF; skipped when that is unset.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +39,19 @@ struct ProcessRun {
   double seconds = 0;
   double readKilobytes = 0;
 };
+
+// The number after key in a /proc file of "key: value" lines, or 0.
+long long ProcValue(const std::string& path, const std::string& key) {
+  std::ifstream file(path);
+  for (std::string word; file >> word;) {
+    if (word == key) {
+      long long value = 0;
+      file >> value;
+      return value;
+    }
+  }
+  return 0;
+}
 
 // Starts program with arguments (standard output and error to /dev/null), waits for it and
 // takes its time and the bytes it read.
@@ -57,15 +74,44 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments) {
   siginfo_t info{};
   waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
   run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-  for (std::string key; io >> key;) {
-    long long value = 0;
-    io >> value;
-    if (key == "rchar:") run.readKilobytes = static_cast<double>(value) / 1024;
-  }
+  run.readKilobytes =
+      static_cast<double>(ProcValue("/proc/" + std::to_string(pid) + "/io", "rchar:")) / 1024;
   int status = 0;
   waitpid(pid, &status, 0);
   return run;
+}
+
+// The peak resident memory of one run of program with arguments, in kilobytes (0 when the run
+// could not be traced): the child is traced to stop as it exits, while its memory is there.
+double PeakKilobytes(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return 0;
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  double peak = 0;
+  // The first stop is the exec's; from there on the exit stops too.
+  if (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+    ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  }
+  while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    int pass = WSTOPSIG(status);
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      peak = static_cast<double>(ProcValue("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+      pass = 0;
+    }
+    ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass)));
+  }
+  return peak;
 }
 
 // The floor of a job that writes bytes bytes: the four PAF files read whole and that many
@@ -136,6 +182,7 @@ void RunJob(benchmark::State& state, const std::vector<std::string>& job, bool s
     state.counters["x_floor"] = floor_s > 0 ? job_s / floor_s : 0;
   }
   state.counters["read_KB"] = last.readKilobytes;
+  state.counters["peak_KB"] = PeakKilobytes(arguments);
   state.counters["out_KB"] = static_cast<double>(std::filesystem::file_size(out)) / 1024;
 }
 
