@@ -30,10 +30,12 @@ void PersonParagraph(SheetState& sheet) {
   const DerivedSettings& derived = sheet.config.derived;
 
   if (sheet.marriageListMode) {
+    buffer += " to ";
     if (sheet.spouseRin != 0) {
-      buffer += " to " + FormatName(sheet.paf) + RinText(derived.includeRinOn, sheet.spouseRin);
+      buffer += FormatName(sheet.paf);
+      buffer += RinText(derived.includeRinOn, sheet.spouseRin);
     } else {
-      buffer += " to *UNKNOWN*";
+      buffer += "*UNKNOWN*";
     }
     CloseSentence(sheet);
     return;
@@ -74,11 +76,16 @@ void MarriagePhrase(SheetState& sheet, int number) {
     buffer = "MARRIED:  ";
   } else {
     if (buffer.empty()) {
-      buffer = "   " + derived.eventWords.marriedText;
+      buffer.assign("   ");
     } else {
-      buffer += " " + derived.eventWords.marriedText;
+      buffer += ' ';
     }
-    if (sheet.multipleMarriages) buffer += "(" + std::to_string(number) + ") ";
+    buffer += derived.eventWords.marriedText;
+    if (sheet.multipleMarriages) {
+      buffer += '(';
+      buffer += std::to_string(number);
+      buffer += ") ";
+    }
   }
   buffer += marriage.marriageDateText;
   // The joined phrase leaves out a fourth level without a third, so a place can have levels and
