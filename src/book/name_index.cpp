@@ -14,6 +14,7 @@ namespace treeloom {
 namespace {
 
 constexpr std::size_t kYearWidth = 4;
+constexpr std::string_view kNoYear = "   0";
 
 // Progress rows of the sorts.
 constexpr int kIndexingRow = 20;
@@ -74,34 +75,50 @@ bool WithinScanBounds(std::string_view line) {
   return (first > 'A' || (first == 'A' && line.size() > 1)) && first < 'z';
 }
 
-// The year right-aligned in its 4 columns.
-std::string YearColumns(const std::string& yearText) {
-  if (yearText.size() >= kYearWidth) return yearText;
-  return std::string(kYearWidth - yearText.size(), ' ') + yearText;
+// The blanks that right-align yearText in its 4 columns.
+std::string_view YearPadding(std::string_view yearText) {
+  constexpr std::string_view kBlanks = "    ";
+  return kBlanks.substr(0, kYearWidth - std::min(yearText.size(), kYearWidth));
+}
+
+// The text, or in its place instead when it is empty.
+std::string_view OrInstead(const std::string& text, std::string_view instead) {
+  return text.empty() ? instead : std::string_view(text);
+}
+
+// Appends person's IndexEntry to index as one line, its parts written in place.
+void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
+                 std::string_view anchor) {
+  const std::string_view surname = OrInstead(person.surnameText, "_____");
+  const std::string_view given1 = OrInstead(person.given1Text, "_____ ");
+  if (index.report() == IndexReport::Chart) {
+    index.AppendJoined({surname, ", ", given1, person.given2Text, number}, anchor);
+    return;
+  }
+  const std::string_view birth = OrInstead(person.birthYearText, "0");
+  std::string_view death = OrInstead(person.deathYearText, "0");
+  std::string_view deathPadding = YearPadding(death);
+  if (death.size() <= kYearWidth && kNoYear.ends_with(death)) {  // "   0" is shown as blanks
+    deathPadding = "    ";
+    death = {};
+  }
+  index.AppendJoined({surname, ", ", given1, person.given2Text, " (", YearPadding(birth), birth,
+                      "-", deathPadding, death, ") ", number},
+                     anchor);
 }
 
 }  // namespace
 
 std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number) {
-  std::string entry = person.surnameText.empty() ? "_____" : person.surnameText;
-  entry += ", ";
-  entry += person.given1Text.empty() ? "_____ " : person.given1Text;
-  entry += person.given2Text;
-  if (report == IndexReport::Book) {
-    const std::string birth =
-        YearColumns(person.birthYearText.empty() ? "0" : person.birthYearText);
-    std::string death = YearColumns(person.deathYearText.empty() ? "0" : person.deathYearText);
-    if (death == "   0") death = "    ";
-    entry += " (" + birth + "-" + death + ") ";
-  }
-  entry += number;
-  return entry;
+  NameIndex index(report);
+  AppendEntry(index, person, number, {});
+  return std::string(index.Line(0));
 }
 
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                       std::string_view anchor) {
   if (!person.given1Text.empty() && person.given1Text.front() == '[') return;
-  index.Append(IndexEntry(index.report(), person, number), anchor);
+  AppendEntry(index, person, number, anchor);
 }
 
 std::string IndexAnchor(const NameIndex& index, std::string_view line) {

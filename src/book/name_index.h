@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,8 +54,19 @@ class NameIndex {
   }
   // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
   void Append(std::string_view line, std::string_view anchor = {}) {
-    if (text_.size() + line.size() > UINT32_MAX) throw std::length_error("name index");
-    text_ += line;
+    AppendJoined({line}, anchor);
+  }
+  // Appends one line made of parts, one after another.
+  void AppendJoined(std::initializer_list<std::string_view> parts, std::string_view anchor = {}) {
+    std::size_t size = text_.size();
+    for (const std::string_view part : parts) size += part.size();
+    if (size > UINT32_MAX) throw std::length_error("name index");
+    std::size_t at = text_.size();
+    text_.resize(size);
+    for (const std::string_view part : parts) {
+      std::char_traits<char>::copy(text_.data() + at, part.data(), part.size());
+      at += part.size();
+    }
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     if (anchor.empty()) return;
     anchors_.resize(ends_.size() - 1);
