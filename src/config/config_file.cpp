@@ -121,8 +121,10 @@ std::string UserSettingsDirectory() {
 }
 
 std::string UsableProgramDirectory(const std::string& executableDirectory) {
-  if (FileExists(executableDirectory + kConfigFileName) ||
-      access(executableDirectory.c_str(), W_OK) == 0) {
+  // A directory one may write to is taken without looking for its settings file (which, when
+  // its name differs in case, means reading the whole directory).
+  if (access(executableDirectory.c_str(), W_OK) == 0 ||
+      FileExists(executableDirectory + kConfigFileName)) {
     return executableDirectory;
   }
   const std::string dir = UserSettingsDirectory();

@@ -9,6 +9,7 @@
 #include <climits>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -70,6 +71,30 @@ std::optional<std::string> ResolvedDirectory(const std::string& directory) {
   return std::string(resolved);
 }
 
+// The names in directory, in the order the system lists them; none when it cannot be read.
+std::vector<std::string> DirectoryNames(const std::string& directory) {
+  std::vector<std::string> names;
+  DIR* d = opendir(directory.c_str());
+  if (d == nullptr) return names;
+  while (dirent* entry = readdir(d)) names.emplace_back(entry->d_name);
+  closedir(d);
+  return names;
+}
+
+// The first of names, the entries of osPath's directory, that matches osPath's last part without
+// regard to case and is a regular file, as a path in that directory; nothing when none is.
+std::optional<std::string> OtherSpelling(const std::string& osPath,
+                                         const std::vector<std::string>& names) {
+  const std::size_t slash = osPath.rfind('/');
+  const std::string prefix = slash == std::string::npos ? "" : osPath.substr(0, slash + 1);
+  const std::string name = osPath.substr(prefix.size());
+  for (const std::string& entry : names) {
+    if (strcasecmp(entry.c_str(), name.c_str()) != 0) continue;
+    if (IsRegularFile(prefix + entry)) return prefix + entry;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ToOsPath(const std::string& text) {
@@ -111,22 +136,7 @@ bool IsDirectory(const std::string& osPath) {
 std::optional<std::string> FindFileIgnoringCase(const std::string& osPath) {
   if (IsRegularFile(osPath)) return osPath;
   if (osPath.empty() || osPath.back() == '/') return std::nullopt;
-  std::size_t slash = osPath.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : osPath.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? osPath : osPath.substr(slash + 1);
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* entry = readdir(d)) {
-    if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
-    std::string candidate = (slash == std::string::npos ? std::string() : dir) + entry->d_name;
-    if (IsRegularFile(candidate)) {
-      found = candidate;
-      break;
-    }
-  }
-  closedir(d);
-  return found;
+  return OtherSpelling(osPath, DirectoryNames(SplitLastPart(osPath).first));
 }
 
 WriteTarget::WriteTarget(const std::string& osPath) {
@@ -155,8 +165,14 @@ bool WriteTarget::MayReach(const std::string& osPath) const {
     // One existing file: the path itself, or the file another spelling of its name finds.
     const bool exists = present && (!link || ::stat(osPath.c_str(), &st) == 0);
     if (exists && IsFile(st)) return true;
-    if (!(exists && S_ISREG(st.st_mode))) {
-      const std::optional<std::string> other = FindFileIgnoringCase(osPath);
+    if (!(exists && S_ISREG(st.st_mode)) && !osPath.empty() && osPath.back() != '/') {
+      // As FindFileIgnoringCase looks, each directory read once for all the names held.
+      const std::string directory = SplitLastPart(osPath).first;
+      auto listed = listings_.find(directory);
+      if (listed == listings_.end()) {
+        listed = listings_.emplace(directory, DirectoryNames(directory)).first;
+      }
+      const std::optional<std::string> other = OtherSpelling(osPath, listed->second);
       if (other && ::stat(other->c_str(), &st) == 0 && IsFile(st)) return true;
     }
   }

@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace treeloom {
 
@@ -53,6 +55,8 @@ class WriteTarget {
   std::string name_;
   // directory_ resolved to its one full path, once a name needs it.
   mutable std::optional<std::optional<std::string>> resolvedDirectory_;
+  // The names of each directory read for another spelling, by the directory as given.
+  mutable std::map<std::string, std::vector<std::string>> listings_;
 };
 
 }  // namespace treeloom
