@@ -86,7 +86,8 @@ void WriteNumberMargin(MarkupSink& out, const BookState& state) {
   const int pad = kNumberWidth - static_cast<int>(number.size());
   out.Open(Block::Number);
   if (state.continuedMark) {
-    out.OpenLink(ParagraphAnchor(state.personNumber));
+    // Link names are made only for the HTML form, the one that writes them.
+    out.OpenLink(out.IsHtml() ? ParagraphAnchor(state.personNumber) : std::string());
     out.Words("+");
   } else {
     out.Align(1);
@@ -110,7 +111,8 @@ void WrapLine(BookState& state, bool numbered, std::string_view linkWords,
   state.firstLineFlag = numbered;
   if (state.lineBuffer.empty()) return;  // no entry, no line
   MarkupSink& out = state.out;
-  out.Open(Block::ListEntry, numbered ? EntryAnchor(state.personNumber) : std::string());
+  out.Open(Block::ListEntry,
+           numbered && out.IsHtml() ? EntryAnchor(state.personNumber) : std::string());
   for (std::size_t start = 0;;) {
     const LineBreak line = BreakLine(state.lineBuffer, start, kEntryWidth);
     WriteNumberMargin(out, state);

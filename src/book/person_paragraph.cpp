@@ -180,7 +180,8 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   const auto number = static_cast<std::size_t>(state.paragraphNumber);
   if (state.paragraphWritten.size() <= number) state.paragraphWritten.resize(number + 1);
   state.paragraphWritten[number] = true;
-  state.out.Open(Block::Paragraph, ParagraphAnchor(state.paragraphNumber));
+  state.out.Open(Block::Paragraph,
+                 state.out.IsHtml() ? ParagraphAnchor(state.paragraphNumber) : std::string());
   state.paragraphPart = true;
   state.continuedMark = false;
   SetEventAndDateWords(state, WordSet::Paragraph);
