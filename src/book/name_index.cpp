@@ -214,14 +214,17 @@ SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress) {
     return order != 0 ? order < 0 : a.entry < b.entry;
   });
 
-  SortedIndex sorted;
-  sorted.reserve(keys.size());
+  // The first entry of each key, by number: a quarter of the room of its key or its view, so the
+  // keys go before the views are made.
+  std::vector<std::uint32_t> firsts;
+  firsts.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (i == 0 || CompareKeys(index, keys[i - 1], keys[i]) != 0) {
-      sorted.push_back(index.Line(keys[i].entry));
-    }
+    if (i == 0 || CompareKeys(index, keys[i - 1], keys[i]) != 0) firsts.push_back(keys[i].entry);
   }
-  keys = {};
+  keys = std::vector<ScanKey>();
+  SortedIndex sorted;
+  sorted.reserve(firsts.size());
+  for (const std::uint32_t entry : firsts) sorted.push_back(index.Line(entry));
   return Taken(std::move(sorted), progress);
 }
 

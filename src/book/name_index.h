@@ -84,11 +84,11 @@ class NameIndex {
         std::upper_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
     return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
   }
-  // Forgets every entry (BuildIndex does it when the index is printed).
+  // Forgets every entry and gives back their room (BuildIndex does it when the index is printed).
   void Clear() {
-    text_ = {};
-    ends_ = {};
-    anchors_ = {};
+    text_ = std::string();
+    ends_ = std::vector<std::uint32_t>();
+    anchors_ = std::vector<std::string>();
   }
 
  private:
