@@ -1,119 +1,142 @@
 #include "format/places.h"
 
-#include <cctype>
-#include <string_view>
-
 namespace treeloom {
 
 void MarkUncertainPlace(std::string& text) {
-  std::size_t at = text.find(" of");
-  if (at == std::string::npos) at = text.find(" Of");
+  // Most place texts hold neither word: one pass over the blanks finds the first " of" and,
+  // until one is found, the first " Of".
+  std::size_t of = std::string::npos;
+  std::size_t capitalOf = std::string::npos;
+  for (std::size_t at = text.find(' '); at != std::string::npos && at + 2 < text.size();
+       at = text.find(' ', at + 1)) {
+    if (text[at + 2] != 'f') continue;
+    if (text[at + 1] == 'o') {
+      of = at;
+      break;
+    }
+    if (text[at + 1] == 'O' && capitalOf == std::string::npos) capitalOf = at;
+  }
+  const std::size_t at = of != std::string::npos ? of : capitalOf;
   if (at == std::string::npos) return;
   text.erase(at, 3);
   text += "(?)";
 }
 
-void IsListedCountry(const std::string& text, bool& listed) {
-  static const char* const kCountries[] = {"Germany", "France", "Holland", "Netherlands",
-                                           "Scotland"};
-  for (const char* country : kCountries) {
+void IsListedCountry(std::string_view text, bool& listed) {
+  static constexpr std::string_view kCountries[] = {"Germany", "France", "Holland",
+                                                    "Netherlands", "Scotland"};
+  for (const std::string_view country : kCountries) {
     if (text == country) listed = true;
   }
 }
 
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when text equals lower (given in lower case) without regard to case.
+bool EqualsLower(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (Lower(text[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+bool EndsWithLower(std::string_view text, std::string_view lower) {
+  return text.size() >= lower.size() && EqualsLower(text.substr(text.size() - lower.size()), lower);
 }
 
 }  // namespace
 
-bool EndsInCountyWord(const std::string& level, const std::string& word) {
-  const std::string lower = Lower(level);
-  if (Lower(word) == " shire") return lower.ends_with("shire");
-  if (Lower(word) != " county" && Lower(word) != " co") return false;
-  const std::size_t blank = lower.rfind(' ');
-  const std::string last = blank == std::string::npos ? lower : lower.substr(blank + 1);
-  return last == "county" || last == "co" || last == "co.";
+bool EndsInCountyWord(std::string_view level, std::string_view word) {
+  if (EqualsLower(word, " shire")) return EndsWithLower(level, "shire");
+  if (!EqualsLower(word, " county") && !EqualsLower(word, " co")) return false;
+  const std::size_t blank = level.rfind(' ');
+  const std::string_view last = blank == std::string_view::npos ? level : level.substr(blank + 1);
+  return EqualsLower(last, "county") || EqualsLower(last, "co") || EqualsLower(last, "co.");
 }
 
-std::string CountyWord(const std::string& level2, const std::string& level3,
-                       const std::string& level4, const std::string& countySuffix) {
+std::string_view CountyWord(std::string_view level2, std::string_view level3,
+                            std::string_view level4, std::string_view countySuffix) {
   bool listed = false;
   IsListedCountry(level3, listed);
-  if (!level4.empty() || listed) return "";
-  const std::string word = level3 == "England" ? " Shire" : countySuffix;
-  return EndsInCountyWord(level2, word) ? "" : word;
+  if (!level4.empty() || listed) return {};
+  const std::string_view word = level3 == "England" ? std::string_view(" Shire") : countySuffix;
+  return EndsInCountyWord(level2, word) ? std::string_view() : word;
 }
 
 namespace {
 
-std::string Trailing(const PlaceTexts& l, const std::string& word) {
-  std::string phrase;
-  if (!l[0].empty()) phrase += l[0] + ", ";
-  if (!l[1].empty()) phrase += l[1] + word + ", ";
-  if (!l[2].empty()) phrase += l[2];
-  if (!l[3].empty()) phrase += ", " + l[3];
-  return phrase;
+void Trailing(std::string& phrase, const PlaceTexts& l, std::string_view word) {
+  if (!l[0].empty()) phrase.append(l[0]).append(", ");
+  if (!l[1].empty()) phrase.append(l[1]).append(word).append(", ");
+  if (!l[2].empty()) phrase.append(l[2]);
+  if (!l[3].empty()) phrase.append(", ").append(l[3]);
 }
 
-std::string Joined(const PlaceTexts& l, const std::string& word) {
-  std::string phrase;
-  if (!l[0].empty()) phrase += l[0];
-  if (!l[1].empty()) phrase += (l[0].empty() ? "" : ", ") + l[1];
+void Joined(std::string& phrase, const PlaceTexts& l, std::string_view word) {
+  if (!l[0].empty()) phrase.append(l[0]);
+  if (!l[1].empty()) {
+    if (!l[0].empty()) phrase.append(", ");
+    phrase.append(l[1]);
+  }
   if (!l[2].empty()) {
     if (!l[1].empty()) {
-      phrase += word + ", " + l[2];
-    } else {
-      phrase += (l[0].empty() ? "" : ", ") + l[2];
+      phrase.append(word).append(", ");
+    } else if (!l[0].empty()) {
+      phrase.append(", ");
     }
+    phrase.append(l[2]);
+    if (!l[3].empty()) phrase.append(", ").append(l[3]);
   }
-  if (!l[2].empty() && !l[3].empty()) phrase += ", " + l[3];
-  return phrase;
 }
 
-std::string Burial(const PlaceTexts& l, const std::string& countySuffix) {
-  std::string phrase = l[0];
+void Burial(std::string& phrase, const PlaceTexts& l, std::string_view countySuffix) {
+  phrase.append(l[0]);
   if (!l[1].empty()) {
-    phrase += ", " + l[1];
-    if (l[3].empty() && !EndsInCountyWord(l[1], countySuffix)) phrase += countySuffix;
+    phrase.append(", ").append(l[1]);
+    if (l[3].empty() && !EndsInCountyWord(l[1], countySuffix)) phrase.append(countySuffix);
   }
   if (!l[2].empty()) {
-    phrase += ", " + l[2];
-    if (!l[3].empty() && !EndsInCountyWord(l[2], countySuffix)) phrase += countySuffix;
+    phrase.append(", ").append(l[2]);
+    if (!l[3].empty() && !EndsInCountyWord(l[2], countySuffix)) phrase.append(countySuffix);
   }
-  if (!l[3].empty()) phrase += ", " + l[3];
-  return phrase;
+  if (!l[3].empty()) phrase.append(", ").append(l[3]);
 }
 
-std::string Plain(const PlaceTexts& l) {
-  std::string phrase = l[0];
+void Plain(std::string& phrase, const PlaceTexts& l) {
+  phrase.append(l[0]);
   for (std::size_t level = 1; level < l.size(); ++level) {
-    if (!l[level].empty()) phrase += ", " + l[level];
+    if (!l[level].empty()) phrase.append(", ").append(l[level]);
   }
-  return phrase;
 }
 
 }  // namespace
 
-std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
-                        const std::string& countySuffix) {
+void AppendPlacePhrase(std::string& phrase, const PlaceTexts& levels, PlaceStyle style,
+                       std::string_view countySuffix) {
   switch (style) {
     case PlaceStyle::TrailingStyle:
-      return Trailing(levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
+      Trailing(phrase, levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
+      return;
     case PlaceStyle::JoinedStyle:
-      return Joined(levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
-    case PlaceStyle::BurialStyle: return Burial(levels, countySuffix);
-    case PlaceStyle::PlainStyle: return Plain(levels);
+      Joined(phrase, levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
+      return;
+    case PlaceStyle::BurialStyle: Burial(phrase, levels, countySuffix); return;
+    case PlaceStyle::PlainStyle: Plain(phrase, levels); return;
   }
-  return "";
+}
+
+std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
+                        std::string_view countySuffix) {
+  std::string phrase;
+  AppendPlacePhrase(phrase, levels, style, countySuffix);
+  return phrase;
 }
 
 bool HasAnyLevel(const PlaceTexts& levels) {
-  for (const std::string& level : levels) {
+  for (const auto& level : levels) {
     if (!level.empty()) return true;
   }
   return false;

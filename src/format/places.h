@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace treeloom {
 
@@ -23,23 +24,26 @@ void MarkUncertainPlace(std::string& text);
 
 // Sets listed when text is one of the countries that take no county word ("Germany", "France",
 // "Holland", "Netherlands", "Scotland", exactly); leaves it unchanged otherwise.
-void IsListedCountry(const std::string& text, bool& listed);
+void IsListedCountry(std::string_view text, bool& listed);
 
 // True when level already ends in word, so that writing it would say it twice: " County" and
 // " Co" when the level's last word is "County", "Co" or "Co."; " Shire" when the level ends in
 // "shire", also inside a word ("Yorkshire"). Compared without case; a level marked "(?)" is
 // compared as it stands, so it keeps the word.
-bool EndsInCountyWord(const std::string& level, const std::string& word);
+bool EndsInCountyWord(std::string_view level, std::string_view word);
 
 // The word after level 2 of one place: empty when level 4 is present or level 3 is a listed
 // country, " Shire" when level 3 is "England", otherwise countySuffix; empty too when level 2
-// already ends in that word.
-std::string CountyWord(const std::string& level2, const std::string& level3,
-                       const std::string& level4, const std::string& countySuffix);
+// already ends in that word. The word is " Shire" itself or a view of countySuffix.
+std::string_view CountyWord(std::string_view level2, std::string_view level3,
+                            std::string_view level4, std::string_view countySuffix);
 
-// The levels joined in one of the four styles.
-std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
-                        const std::string& countySuffix);
+// Appends the levels joined in one of the four styles to phrase: the reports build their
+// paragraphs this way, with no text of the place made on its own.
+void AppendPlacePhrase(std::string& phrase, const PlaceTexts& levels, PlaceStyle style,
+                       std::string_view countySuffix);
+// The levels joined in one of the four styles, as a text of its own.
+std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style, std::string_view countySuffix);
 
 // True when any of the four levels is present (the reports then write the preposition).
 bool HasAnyLevel(const PlaceTexts& levels);

@@ -8,7 +8,8 @@ namespace treeloom {
 void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
                     bool childLine) {
   const CurrentPerson& person = paf.person;
-  buffer += FormatName(paf, NameLine{childLine, false}) + RinText(derived.includeRinOn, rin);
+  buffer += FormatName(paf, NameLine{childLine, false});
+  buffer += RinText(derived.includeRinOn, rin);
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
     buffer += derived.eventWords.bornText;
@@ -18,13 +19,15 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
       RemoveTrailingBlank(buffer);
     }
     if (HasAnyLevel(person.birthPlaceText)) {
-      buffer += derived.eventWords.placeText +
-                PlacePhrase(person.birthPlaceText, PlaceStyle::TrailingStyle, derived.countySuffix);
+      buffer += derived.eventWords.placeText;
+      AppendPlacePhrase(buffer, person.birthPlaceText, PlaceStyle::TrailingStyle,
+                        derived.countySuffix);
     }
   }
 
   if (!person.deathDateText.empty() || HasAnyLevel(person.deathPlaceText)) {
-    buffer += ";" + derived.eventWords.diedText;
+    buffer += ';';
+    buffer += derived.eventWords.diedText;
     if (person.deathDateText.empty()) {
       RemoveTrailingBlank(buffer);
     } else {
@@ -34,19 +37,21 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
     const auto& death = person.deathPlaceText;
     if (!death[0].empty() || !death[1].empty() || !death[2].empty())
       buffer += derived.eventWords.placeText;
-    buffer += PlacePhrase(death, PlaceStyle::TrailingStyle, derived.countySuffix);
+    AppendPlacePhrase(buffer, death, PlaceStyle::TrailingStyle, derived.countySuffix);
   }
 
   if (HasAnyLevel(person.burialPlaceText)) {
-    buffer += ";" + derived.eventWords.buriedText + derived.eventWords.placeText +
-              PlacePhrase(person.burialPlaceText, PlaceStyle::PlainStyle, derived.countySuffix);
+    buffer += ';';
+    buffer += derived.eventWords.buriedText;
+    buffer += derived.eventWords.placeText;
+    AppendPlacePhrase(buffer, person.burialPlaceText, PlaceStyle::PlainStyle,
+                      derived.countySuffix);
   }
 }
 
 bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    Parent parent, Rin fatherRin, Rin motherRin) {
   std::string& buffer = out.paragraphBuffer;
-  const std::string name = FormatName(paf);
   // A single known parent both opens and closes the phrase.
   const bool opens = parent == Parent::Father || fatherRin == 0;
   const bool closes = parent == Parent::Mother || motherRin == 0;
@@ -56,7 +61,8 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
   } else {
     buffer += " and ";
   }
-  buffer += name + RinText(includeRin, parent == Parent::Father ? fatherRin : motherRin);
+  buffer += FormatName(paf);
+  buffer += RinText(includeRin, parent == Parent::Father ? fatherRin : motherRin);
   if (!closes) return false;
   RemoveTrailingBlank(buffer);
   buffer += ".";
