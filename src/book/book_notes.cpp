@@ -1,5 +1,7 @@
 #include "book/book_notes.h"
 
+#include <string_view>
+
 #include "format/names.h"
 #include "paf/chains.h"
 #include "paf/shared_phrases.h"
@@ -42,34 +44,48 @@ void WriteBookNotes(BookState& state, Rin rin) {
     out.LineEnd();
   };
   for (const NotesRecord& note : NotesChain(reader.db, record.notesRef)) {
-    for (std::size_t i = 0; i < note.noteText.size(); ++i) {
-      const char c = note.noteText[i];
+    const std::string_view noteText = note.noteText;
+    std::size_t i = 0;
+    while (i < noteText.size()) {
+      const char c = noteText[i];
       if (c == kLineBreak) {
         if (i != 0) {
           endLine();
           if (blankLine) endLine();
         }
-      } else if (c == kFiller) {
-        afterFiller = true;
-      } else {
-        if (previous == kFiller || previous == kLineBreak) {
-          if (oneLine) {
-            if (previous == kFiller) text += ' ';
-            if (c == '*') endLine();
-          }
-          if (indent) text += "  ";
-          if (!oneLine && previous == kFiller) {
-            text += ' ';
-            endLine();
-          }
-        }
-        if (afterFiller) {
-          if (c == ' ') endLine();
-          afterFiller = false;
-        }
-        text += c;
+        previous = c;
+        ++i;
+        continue;
       }
-      previous = c;
+      if (c == kFiller) {
+        afterFiller = true;
+        previous = c;
+        ++i;
+        continue;
+      }
+      if (previous == kFiller || previous == kLineBreak) {
+        if (oneLine) {
+          if (previous == kFiller) text += ' ';
+          if (c == '*') endLine();
+        }
+        if (indent) text += "  ";
+        if (!oneLine && previous == kFiller) {
+          text += ' ';
+          endLine();
+        }
+      }
+      if (afterFiller) {
+        if (c == ' ') endLine();
+        afterFiller = false;
+      }
+      // The characters up to the next separator follow as they stand.
+      std::size_t end = i + 1;
+      while (end < noteText.size() && noteText[end] != kLineBreak && noteText[end] != kFiller) {
+        ++end;
+      }
+      text.append(noteText.substr(i, end - i));
+      previous = noteText[end - 1];
+      i = end;
     }
   }
   endLine();

@@ -1,5 +1,7 @@
 #include "reports/notes_block.h"
 
+#include <string_view>
+
 #include "format/names.h"
 #include "paf/chains.h"
 
@@ -25,19 +27,20 @@ void NotesHeading(ReportOutput& out, const PersonNotes& notes) {
 }
 
 // The bytes of the chain. A line begins after a 0 or 1 byte, except at the first two positions
-// of a continuation record.
+// of a continuation record. The characters between two separators are written as one piece.
 void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
   bool continuation = false;
-  for (const std::string& record : records) {
+  for (const std::string_view record : records) {
     bool lineEndPending = false;
-    for (std::size_t i = 0; i < record.size(); ++i) {
+    std::size_t i = 0;
+    while (i < record.size()) {
       const unsigned char c = static_cast<unsigned char>(record[i]);
-      if (c == 1) continue;
-      if (c == 0) {
-        if (!lineEndPending) {
+      if (c <= 1) {
+        if (c == 0 && !lineEndPending) {
           WriteLine(out);
           lineEndPending = true;
         }
+        ++i;
         continue;
       }
       const unsigned char before = i == 0 ? 0 : static_cast<unsigned char>(record[i - 1]);
@@ -48,8 +51,11 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
         }
         if (before != 1) WriteText(out, " ");
       }
-      WriteText(out, std::string(1, static_cast<char>(c)));
+      std::size_t end = i + 1;
+      while (end < record.size() && static_cast<unsigned char>(record[end]) > 1) ++end;
+      WriteText(out, record.substr(i, end - i));
       lineEndPending = false;
+      i = end;
     }
     continuation = true;
   }
@@ -79,15 +85,18 @@ void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusb
 void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, Rin sheetHusbandRin) {
   if (rin == 0) return;
   const PersonRecord record = ReadPerson(reader, rin);
-  BuildNameTexts(reader, record);
   PersonNotes notes;
-  notes.given1 = reader.person.given1Text;
-  notes.given2 = reader.person.given2Text;
-  notes.given3 = reader.person.given3Text;
-  notes.surname = reader.person.surnameText;
   notes.hasNotes = record.notesRef != 0;
-  for (NotesRecord& chainRecord : NotesChain(reader.db, record.notesRef)) {
-    notes.records.push_back(std::move(chainRecord.noteText));
+  // Most persons have no notes: for them the block is the separator and the sizes alone.
+  if (notes.hasNotes) {
+    BuildNameTexts(reader, record);
+    notes.given1 = reader.person.given1Text;
+    notes.given2 = reader.person.given2Text;
+    notes.given3 = reader.person.given3Text;
+    notes.surname = reader.person.surnameText;
+    for (NotesRecord& chainRecord : NotesChain(reader.db, record.notesRef)) {
+      notes.records.push_back(std::move(chainRecord.noteText));
+    }
   }
   WriteNotesBlock(out, notes, rin == sheetHusbandRin);
 }
