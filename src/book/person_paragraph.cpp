@@ -63,7 +63,7 @@ void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
 void AppendPlace(BookState& state, std::string& buffer, std::string_view words,
                  const PlaceTexts& levels, PlaceStyle style) {
   buffer += words;
-  buffer += PlacePhrase(levels, style, CountySuffix(state));
+  AppendPlacePhrase(buffer, levels, style, CountySuffix(state));
 }
 
 // The person's marriages in chain order, each followed by the link of the role held in it.
