@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "book/name_index.h"
@@ -59,9 +58,10 @@ struct BookState {
   int queueGeneration = 1;   // written into the records queued now
   int headingDue = 2;        // the next generation that still needs its heading
   int currentGeneration = 0;
-  // The number each person was given first (the base person, or a child listed before): a
-  // person listed again gets a reference to it instead of a second number.
-  std::unordered_map<Rin, long> numberOf;
+  // By RIN: the number each person was given first (the base person, or a child listed
+  // before), 0 for none yet; a person listed again gets a reference to it instead of a second
+  // number. A RIN is at most 65535, so a list by RIN holds few bytes per person of the file.
+  std::vector<long> numberOf;
   // By number: whether the person got a paragraph (the index's links lead there, else to the
   // children-list entry).
   std::vector<bool> paragraphWritten;

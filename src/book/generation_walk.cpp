@@ -64,13 +64,18 @@ std::string GenerationHeading(int generation) {
 
 void EnqueuePerson(BookState& state, char continueFlag, Rin rin) {
   state.queue.Append({continueFlag, state.personNumber, rin, state.queueGeneration});
-  state.numberOf.emplace(rin, state.personNumber);
+  if (rin < 0 || NumberGiven(state, rin)) return;
+  const auto index = static_cast<std::size_t>(rin);
+  if (state.numberOf.size() <= index) state.numberOf.resize(index + 1, 0);
+  state.numberOf[index] = state.personNumber;
 }
 
 std::optional<long> NumberGiven(const BookState& state, Rin rin) {
-  const auto found = state.numberOf.find(rin);
-  if (found == state.numberOf.end()) return std::nullopt;
-  return found->second;
+  const auto index = static_cast<std::size_t>(rin);
+  if (rin < 0 || index >= state.numberOf.size() || state.numberOf[index] == 0) {
+    return std::nullopt;
+  }
+  return state.numberOf[index];
 }
 
 std::string ParagraphAnchor(long number) { return "p" + std::to_string(number); }
