@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -48,6 +49,14 @@ struct ScanKey {
 
 constexpr std::size_t kHeadBytes = 12;
 
+// Eight bytes as one number, the first byte highest.
+std::uint64_t BigEndianWord(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+  return word;
+}
+
 ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t entry) {
   std::array<unsigned char, kHeadBytes> bytes{};
   std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
@@ -64,7 +73,11 @@ int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
   if (a.head != b.head) return a.head < b.head ? -1 : 1;
   if (a.head2 != b.head2) return a.head2 < b.head2 ? -1 : 1;
   const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
-  const std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
+  std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
+  for (; same + 8 <= x.size() && same + 8 <= y.size(); same += 8) {
+    const std::uint64_t wordX = BigEndianWord(x.data() + same), wordY = BigEndianWord(y.data() + same);
+    if (wordX != wordY) return wordX < wordY ? -1 : 1;
+  }
   return x.substr(same).compare(y.substr(same));
 }
 
