@@ -218,8 +218,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   }
 
   if (sheet.config.settings.printNotes == "Y") {
-    NotesBlock(out, paf, sheet.husbandRin, sheet.husbandRin);
-    NotesBlock(out, paf, sheet.wifeRin, sheet.husbandRin);
+    NotesBlock(out, paf, sheet.husbandRin, husband, sheet.husbandRin);
+    NotesBlock(out, paf, sheet.wifeRin, wife, sheet.husbandRin);
   }
   FinishPage(out);
   CloseSheet(sheet);

@@ -82,9 +82,9 @@ void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusb
   if (OnPrinter(out) && out.printSize == "E") SendPrinterControl(out, kToPica);
 }
 
-void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, Rin sheetHusbandRin) {
+void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecord& record,
+                Rin sheetHusbandRin) {
   if (rin == 0) return;
-  const PersonRecord record = ReadPerson(reader, rin);
   PersonNotes notes;
   notes.hasNotes = record.notesRef != 0;
   // Most persons have no notes: for them the block is the separator and the sizes alone.

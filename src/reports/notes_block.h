@@ -28,12 +28,12 @@ struct PersonNotes {
 // either (the byte before the first one of a note counts as a line end).
 void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusband);
 
-// The notes block of person rin; nothing for 0. The person's record is read (ReadPerson: his
-// sex letter, year texts and notes reference become the current ones). When he has notes, the
-// name texts of the current person are built for the heading and the note is read along its
-// chain; without notes the name texts stay as they were (every report loads the next person
-// whole before it writes a name). On the sheets, sheetHusbandRin is the family's husband: his block begins
-// with the separator.
-void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, Rin sheetHusbandRin);
+// The notes block of person rin, whose record the caller has read; nothing for 0. When he has
+// notes, the name texts of the current person are built for the heading and the note is read
+// along its chain; without notes no current value changes (every report reads the next person
+// before it writes a name, a date or a sex word). On the sheets, sheetHusbandRin is the
+// family's husband: his block begins with the separator.
+void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecord& record,
+                Rin sheetHusbandRin);
 
 }  // namespace treeloom

@@ -180,9 +180,9 @@ TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
 
   out.style = kTextSheetPage;
   ToFile("F");
-  NotesBlock(out, reader, 0, 1);
-  NotesBlock(out, reader, 1, 1);
-  NotesBlock(out, reader, 2, 1);
+  NotesBlock(out, reader, 0, PersonRecord{}, 1);
+  NotesBlock(out, reader, 1, ReadPerson(reader, 1), 1);
+  NotesBlock(out, reader, 2, ReadPerson(reader, 2), 1);
   EXPECT_EQ(FileText(), "\r\n" + std::string(78, '_') + "\r\n" +  // separator
                             "\r\nNOTES FOR JOHN HENRY SMITH:\r\n Born at sea.\r\n Sailor.\r\n" +
                             "\r\nNOTES FOR MARY _____:\r\n " + std::string(254, 'x') + "yz\r\n");
