@@ -372,10 +372,13 @@ void WriteMarriageSentence(BookState& state, int i) {
   const bool hasPlace = HasAnyLevel(marriage.marriagePlaceText);
   if (!state.continuedMark) {
     buffer += marriage.marriageDateText;
-    const std::string place =
-        PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, CountySuffix(state));
-    // A place of level 4 alone joins to nothing: no preposition before an empty phrase.
-    if (hasPlace && !place.empty()) buffer += state.words->placeText + place;
+    if (hasPlace) {
+      // A place of level 4 alone joins to nothing: no preposition before an empty phrase.
+      const std::size_t before = buffer.size();
+      AppendPlace(state, buffer, state.words->placeText, marriage.marriagePlaceText,
+                  PlaceStyle::JoinedStyle);
+      if (buffer.size() == before + state.words->placeText.size()) buffer.resize(before);
+    }
   }
   if (state.paragraphPart) {
     buffer += !marriage.marriageDateText.empty() || hasPlace ? " to " : "to ";
