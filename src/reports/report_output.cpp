@@ -1,7 +1,6 @@
 #include "reports/report_output.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "format/line_breaks.h"
@@ -86,8 +85,9 @@ void EmitRepeated(ReportOutput& out, int count, char c) {
 // Indent that centres a text of the given length on the line: halves round away from zero, and
 // a text longer than the line starts at column 1.
 int CentredIndent(int lineWidth, std::size_t length) {
-  const long indent = std::lround(lineWidth / 2.0 - static_cast<double>(length) / 2.0);
-  return indent > 0 ? static_cast<int>(indent) : 0;
+  if (length >= static_cast<std::size_t>(std::max(lineWidth, 0))) return 0;
+  // Half the room left over, an odd room's half rounded up (away from zero).
+  return (lineWidth - static_cast<int>(length) + 1) / 2;
 }
 
 bool FootnoteOn(const ReportOutput& out) {
