@@ -4,6 +4,7 @@
 // words in force. One value, passed to every step of the BOOK.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,9 @@ struct BookState {
   int currentGeneration = 0;
   // By RIN: the number each person was given first (the base person, or a child listed
   // before), 0 for none yet; a person listed again gets a reference to it instead of a second
-  // number. A RIN is at most 65535, so a list by RIN holds few bytes per person of the file.
-  std::vector<long> numberOf;
+  // number. A RIN is at most 65535 and each person has one number, so both fit in 32 bits and a
+  // list by RIN holds four bytes per person of the file.
+  std::vector<std::int32_t> numberOf;
   // By number: whether the person got a paragraph (the index's links lead there, else to the
   // children-list entry).
   std::vector<bool> paragraphWritten;

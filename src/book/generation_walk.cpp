@@ -67,7 +67,7 @@ void EnqueuePerson(BookState& state, char continueFlag, Rin rin) {
   if (rin < 0 || NumberGiven(state, rin)) return;
   const auto index = static_cast<std::size_t>(rin);
   if (state.numberOf.size() <= index) state.numberOf.resize(index + 1, 0);
-  state.numberOf[index] = state.personNumber;
+  state.numberOf[index] = static_cast<std::int32_t>(state.personNumber);
 }
 
 std::optional<long> NumberGiven(const BookState& state, Rin rin) {
