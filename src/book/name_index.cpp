@@ -58,13 +58,23 @@ std::uint64_t BigEndianWord(const char* bytes) {
 }
 
 ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t entry) {
-  std::array<unsigned char, kHeadBytes> bytes{};
+  std::array<char, 16> bytes{};
   std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
   if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
-  ScanKey key{0, 0, entry};
-  for (std::size_t i = 0; i < 8; ++i) key.head = key.head << 8 | bytes[i];
-  for (std::size_t i = 8; i < kHeadBytes; ++i) key.head2 = key.head2 << 8 | bytes[i];
-  return key;
+  return {BigEndianWord(bytes.data()), static_cast<std::uint32_t>(BigEndianWord(bytes.data() + 8) >> 32),
+          entry};
+}
+
+// The number of characters a and b share at their start, compared eight at a time.
+std::size_t SharedLength(std::string_view a, std::string_view b) {
+  const std::size_t length = std::min(a.size(), b.size());
+  std::size_t shared = 0;
+  for (; shared + 8 <= length; shared += 8) {
+    const std::uint64_t differ = BigEndianWord(a.data() + shared) ^ BigEndianWord(b.data() + shared);
+    if (differ != 0) return shared + static_cast<std::size_t>(std::countl_zero(differ) / 8);
+  }
+  while (shared < length && a[shared] == b[shared]) ++shared;
+  return shared;
 }
 
 // The byte order of two lines' keys: below 0, 0 or above 0. Where the heads agree, the keys agree
@@ -159,8 +169,7 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
   // character: up to its first bell byte, which takes no cell.
   progress.line = [&screen, shown = std::string_view()](std::string_view line) mutable {
     line = line.substr(0, static_cast<std::size_t>(kScreenColumns - kEntryColumn + 1));
-    auto shared = static_cast<std::size_t>(
-        std::mismatch(line.begin(), line.end(), shown.begin(), shown.end()).first - line.begin());
+    std::size_t shared = SharedLength(line, shown);
     if (shared == line.size() && shared > 0) --shared;  // the last character moves the cursor
     ClearFrom(screen, kEntryRow, kEntryColumn + static_cast<int>(shared));
     screen.Write(line.substr(shared));
