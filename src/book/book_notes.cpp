@@ -79,10 +79,7 @@ void WriteBookNotes(BookState& state, Rin rin) {
         afterFiller = false;
       }
       // The characters up to the next separator follow as they stand.
-      std::size_t end = i + 1;
-      while (end < noteText.size() && noteText[end] != kLineBreak && noteText[end] != kFiller) {
-        ++end;
-      }
+      const std::size_t end = NextNoteSeparator(noteText, i + 1);
       text.append(noteText.substr(i, end - i));
       previous = noteText[end - 1];
       i = end;

@@ -1,6 +1,7 @@
 #include "paf/chains.h"
 
 #include <array>
+#include <cstring>
 #include <unordered_set>
 
 #include "paf/byte_order.h"
@@ -77,6 +78,19 @@ std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef) {
     chain.push_back(std::move(record));
   }
   return chain;
+}
+
+std::size_t NextNoteSeparator(std::string_view text, std::size_t from) {
+  if (from >= text.size()) return text.size();
+  const char* begin = text.data() + from;
+  const std::size_t length = text.size() - from;
+  // Lines end at a 0 far more often than at a 1: the 1 is looked for only before the first 0.
+  const void* zero = std::memchr(begin, 0, length);
+  const std::size_t beforeZero =
+      zero == nullptr ? length : static_cast<std::size_t>(static_cast<const char*>(zero) - begin);
+  const void* one = std::memchr(begin, 1, beforeZero);
+  return from + (one == nullptr ? beforeZero
+                                : static_cast<std::size_t>(static_cast<const char*>(one) - begin));
 }
 
 }  // namespace treeloom

@@ -4,6 +4,7 @@
 // and before any record it has already visited, so a chain that loops back ends too.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paf/paf_database.h"
@@ -36,5 +37,8 @@ struct NotesRecord {
 };
 // The records of a note in chain order, from notesRef along nextNotesRef.
 std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef);
+// The position of the first separator of a note's text (a 0 or a 1 byte) at or after from;
+// text.size() when none follows. The characters up to it are written as one piece.
+std::size_t NextNoteSeparator(std::string_view text, std::size_t from);
 
 }  // namespace treeloom

@@ -51,8 +51,7 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
         }
         if (before != 1) WriteText(out, " ");
       }
-      std::size_t end = i + 1;
-      while (end < record.size() && static_cast<unsigned char>(record[end]) > 1) ++end;
+      const std::size_t end = NextNoteSeparator(record, i + 1);
       WriteText(out, record.substr(i, end - i));
       lineEndPending = false;
       i = end;

@@ -91,6 +91,24 @@ TEST(NotesChainTest, RecordsInChainOrderWithTheirTextBytes) {
   EXPECT_EQ(notes[1].noteText, std::string("b\1c\0d", 5) + std::string(249, '\0'));
 }
 
+TEST(NextNoteSeparatorTest, FirstZeroOrOneAtOrAfterTheStart) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    std::size_t from;
+    std::size_t separator;
+  } cases[] = {
+      {"Sailor.\0\0at sea"s, 0, 7},  {"Sailor.\1Born"s, 0, 7},
+      {"ab\1cd\0ef"s, 0, 2},         {"ab\0cd\1ef"s, 0, 2},
+      {"ab\0cd\1ef"s, 3, 5},         {"ab\0cd"s, 2, 2},
+      {"no separator"s, 3, 12},      {"ends"s, 4, 4},
+      {"ends"s, 9, 4},               {""s, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextNoteSeparator(c.text, c.from), c.separator) << c.from << " in " << c.text;
+  }
+}
+
 TEST(ChainsTest, LoopsAndLinksPastTheEndOfTheFileEndTheWalk) {
   PafDescription d = TwoMarriages();
   d.families[1].raw.husbandNextMrin = 1;  // Adam's second marriage leads back to his first
