@@ -11,21 +11,33 @@ namespace {
 
 // Remembers the records a walk has seen; Visit is false for 0, for a record the file does not
 // hold, and for a record seen before.
-// A chain that starts at 0 reads nothing, not even the file's size.
+// A chain that starts at 0 reads nothing, not even the file's size. The first few records seen
+// are kept in a small array searched in turn, as most chains are one to a few records long;
+// those after them in a hash set, so a long chain is walked in linear time.
 class ChainGuard {
  public:
   ChainGuard(const PafDatabase& db, PafFile file) : db_(db), file_(file) {}
   bool Visit(std::int32_t n) {
     if (n < 1) return false;
     if (count_ < 0) count_ = db_.RecordCount(file_);
-    return n < count_ && seen_.insert(n).second;
+    if (n >= count_) return false;
+    for (std::size_t i = 0; i < firstCount_; ++i) {
+      if (first_[i] == n) return false;
+    }
+    if (firstCount_ < first_.size()) {
+      first_[firstCount_++] = n;
+      return true;
+    }
+    return rest_.insert(n).second;
   }
 
  private:
   const PafDatabase& db_;
   PafFile file_;
   std::int32_t count_ = -1;
-  std::unordered_set<std::int32_t> seen_;
+  std::array<std::int32_t, 8> first_{};
+  std::size_t firstCount_ = 0;
+  std::unordered_set<std::int32_t> rest_;
 };
 
 }  // namespace
@@ -48,7 +60,7 @@ std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin first
   for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
     if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
     chain.push_back(mrin);
-    const MarriageRecord marriage = DecodeMarriage(bytes, Variant::Reports, "");
+    const MarriageRecord marriage = DecodeMarriageLinks(bytes);
     mrin = IsHusbandIn(marriage, rin, sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
   }
   return chain;

@@ -58,14 +58,20 @@ PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant vari
 
 MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
                               const std::string& aboutText) {
+  MarriageRecord r = DecodeMarriageLinks(bytes);
+  if (bytes.size() < kMarriageRecordSize) return r;
+  r.marriageDateText =
+      DecodeDate(bytes.subspan(kMarriageDate, kDateSize), variant, aboutText).dateText;
+  r.marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace);
+  return r;
+}
+
+MarriageRecord DecodeMarriageLinks(std::span<const std::uint8_t> bytes) {
   MarriageRecord r;
   if (bytes.size() < kMarriageRecordSize) return r;
   r.husbandRin = ReadU16(bytes, kHusbandRin);
   r.wifeRin = ReadU16(bytes, kWifeRin);
   r.firstChildRin = ReadU16(bytes, kFirstChildRin);
-  r.marriageDateText =
-      DecodeDate(bytes.subspan(kMarriageDate, kDateSize), variant, aboutText).dateText;
-  r.marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace);
   r.husbandNextMrin = ReadU16(bytes, kHusbandNextMrin);
   r.wifeNextMrin = ReadU16(bytes, kWifeNextMrin);
   return r;

@@ -52,5 +52,9 @@ PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant vari
 // Decodes the 28 bytes of a MARR2.DAT record; writes no current value.
 MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
                               const std::string& aboutText);
+// DecodeMarriage without the date text and the place references (they stay empty): the
+// husband, wife and first child and the two next links. For the walks along a person's
+// marriages.
+MarriageRecord DecodeMarriageLinks(std::span<const std::uint8_t> bytes);
 
 }  // namespace treeloom

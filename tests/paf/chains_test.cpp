@@ -136,5 +136,25 @@ TEST(ChainsTest, LoopsAndLinksPastTheEndOfTheFileEndTheWalk) {
   EXPECT_EQ(NotesChain(f.db, 65535).size(), 0u);
 }
 
+// A long chain keeps its first records apart from the rest: a loop back to one of the first or
+// to one of the later ones ends the walk before that record either way.
+TEST(ChainsTest, ALongChainEndsAtALoopBackToAnEarlyOrALateRecord) {
+  for (const Rin loopTo : {14, 13, 5, 4}) {
+    PafDescription d;
+    d.persons = {Named("Al", "Ash", 'M'), Named("Bea", "Ash", 'F')};
+    std::vector<Rin> eldestFirst;
+    for (Rin child = 3; child <= 14; ++child) {
+      d.persons.push_back(Named("Kid", "Ash", 'M'));
+      eldestFirst.push_back(child);
+    }
+    d.families = {PafFamily{1, 2, eldestFirst, {}, {}, {}}};
+    d.persons[2].raw.nextSiblingRin = loopTo;  // the eldest, last of the chain, leads back
+    PafFixture f(d);
+    PafReader reader = f.Reader(Variant::Reports);
+    const std::vector<Rin> youngestFirst(eldestFirst.rbegin(), eldestFirst.rend());
+    EXPECT_EQ(ChildChain(reader, 14), youngestFirst) << "loop to " << loopTo;
+  }
+}
+
 }  // namespace
 }  // namespace treeloom
