@@ -265,18 +265,22 @@ void ChartMarriageLine(ChartState& chart) {
   std::string& buffer = out.paragraphBuffer;
   const DerivedSettings& derived = chart.config.derived;
   const CurrentMarriage& marriage = chart.paf.marriage;
+  const std::size_t kept = buffer.size();
+  buffer += derived.eventWords.marriedText;
+  const std::size_t dateStart = buffer.size();
+  buffer += marriage.marriageDateText;
   // The joined phrase can be empty although a level is present; no preposition before nothing.
-  const std::string place =
-      PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
-  const bool dated = !marriage.marriageDateText.empty() || !place.empty();
-  if (!dated && buffer.empty()) return;
-  if (dated) {
-    buffer += derived.eventWords.marriedText;
-    buffer += marriage.marriageDateText;
-    if (!place.empty()) {
-      buffer += derived.eventWords.placeText;
-      buffer += place;
-    }
+  const std::size_t placeStart = buffer.size();
+  buffer += derived.eventWords.placeText;
+  const std::size_t phraseStart = buffer.size();
+  AppendPlacePhrase(buffer, marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
+                    derived.countySuffix);
+  if (buffer.size() == phraseStart) buffer.resize(placeStart);
+  // Neither date nor place: the paragraph is written as it stands, when there is one.
+  if (buffer.size() == dateStart) {
+    buffer.resize(kept);
+    if (buffer.empty()) return;
+  } else {
     RemoveTrailingBlank(buffer);
   }
   if (buffer.empty() || buffer.back() != '.') buffer += '.';

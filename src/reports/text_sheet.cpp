@@ -90,9 +90,12 @@ void MarriagePhrase(SheetState& sheet, int number) {
   buffer += marriage.marriageDateText;
   // The joined phrase leaves out a fourth level without a third, so a place can have levels and
   // still give no text; no preposition is written before nothing.
-  const std::string place =
-      PlacePhrase(marriage.marriagePlaceText, PlaceStyle::JoinedStyle, derived.countySuffix);
-  if (!place.empty()) buffer += derived.eventWords.placeText + place;
+  const std::size_t placeStart = buffer.size();
+  buffer += derived.eventWords.placeText;
+  const std::size_t phraseStart = buffer.size();
+  AppendPlacePhrase(buffer, marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
+                    derived.countySuffix);
+  if (buffer.size() == phraseStart) buffer.resize(placeStart);
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);
     buffer += ".";
