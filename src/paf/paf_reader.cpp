@@ -38,6 +38,12 @@ std::array<std::uint8_t, kPersonRecordSize> PersonBytes(const PafDatabase& db, R
   return bytes;
 }
 
+std::array<std::uint8_t, kMarriageRecordSize> MarriageBytes(const PafDatabase& db, Mrin mrin) {
+  std::array<std::uint8_t, kMarriageRecordSize> bytes{};
+  if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) bytes.fill(0);
+  return bytes;
+}
+
 }  // namespace
 
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
@@ -58,9 +64,11 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin) {
 }
 
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {
-  std::array<std::uint8_t, kMarriageRecordSize> bytes{};
-  if (!reader.db.ReadRecord(PafFile::Marr, mrin, bytes)) bytes.fill(0);
-  return DecodeMarriage(bytes, reader.variant, reader.texts.aboutText);
+  return DecodeMarriage(MarriageBytes(reader.db, mrin), reader.variant, reader.texts.aboutText);
+}
+
+MarriageRecord ReadMarriageLinks(PafReader& reader, Mrin mrin) {
+  return DecodeMarriageLinks(MarriageBytes(reader.db, mrin));
 }
 
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {

@@ -33,6 +33,9 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin);
+// ReadMarriage without the date text and the place references (DecodeMarriageLinks): for the
+// steps that follow a marriage's links to its husband, wife and children.
+MarriageRecord ReadMarriageLinks(PafReader& reader, Mrin mrin);
 // Writes the current marriage: the date text and the four marriage place texts.
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
 
