@@ -61,8 +61,8 @@ ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t ent
   std::array<char, 16> bytes{};
   std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
   if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
-  return {BigEndianWord(bytes.data()), static_cast<std::uint32_t>(BigEndianWord(bytes.data() + 8) >> 32),
-          entry};
+  return {BigEndianWord(bytes.data()),
+          static_cast<std::uint32_t>(BigEndianWord(bytes.data() + 8) >> 32), entry};
 }
 
 // The number of characters a and b share at their start, compared eight at a time.
@@ -70,7 +70,8 @@ std::size_t SharedLength(std::string_view a, std::string_view b) {
   const std::size_t length = std::min(a.size(), b.size());
   std::size_t shared = 0;
   for (; shared + 8 <= length; shared += 8) {
-    const std::uint64_t differ = BigEndianWord(a.data() + shared) ^ BigEndianWord(b.data() + shared);
+    const std::uint64_t differ =
+        BigEndianWord(a.data() + shared) ^ BigEndianWord(b.data() + shared);
     if (differ != 0) return shared + static_cast<std::size_t>(std::countl_zero(differ) / 8);
   }
   while (shared < length && a[shared] == b[shared]) ++shared;
@@ -85,7 +86,8 @@ int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
   const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
   std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
   for (; same + 8 <= x.size() && same + 8 <= y.size(); same += 8) {
-    const std::uint64_t wordX = BigEndianWord(x.data() + same), wordY = BigEndianWord(y.data() + same);
+    const std::uint64_t wordX = BigEndianWord(x.data() + same),
+                        wordY = BigEndianWord(y.data() + same);
     if (wordX != wordY) return wordX < wordY ? -1 : 1;
   }
   return x.substr(same).compare(y.substr(same));
@@ -164,16 +166,31 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
   };
   // Each line is shown in place of the one before, as ShowWithinRow shows it. Sorted neighbours
   // share most of their characters, so only those after the ones the row already shows are
-  // cleared and written again: the row, the cursor and the bells come out as showing the whole
-  // line leaves them. shown is the part of the line before that the row holds character for
-  // character: up to its first bell byte, which takes no cell.
-  progress.line = [&screen, shown = std::string_view()](std::string_view line) mutable {
-    line = line.substr(0, static_cast<std::size_t>(kScreenColumns - kEntryColumn + 1));
+  // written again, and the rest of the row is cleared only where the line before reached
+  // further: the row, the cursor and the bells come out as showing the whole line leaves them.
+  // shown is the part of the line before that the row holds character for character (up to its
+  // first bell byte, which takes no cell); filled is the number of cells it took, past which the
+  // row is blank (at first not known: all of them).
+  constexpr auto kRoom = static_cast<std::size_t>(kScreenColumns - kEntryColumn + 1);
+  progress.line = [&screen, shown = std::string_view(),
+                   filled = kRoom](std::string_view line) mutable {
+    line = line.substr(0, kRoom);
+    const std::size_t bell = line.find('\a');
+    const std::size_t cells = bell == std::string_view::npos
+                                  ? line.size()
+                                  : line.size() - static_cast<std::size_t>(std::count(
+                                                      line.begin() + bell, line.end(), '\a'));
     std::size_t shared = SharedLength(line, shown);
     if (shared == line.size() && shared > 0) --shared;  // the last character moves the cursor
-    ClearFrom(screen, kEntryRow, kEntryColumn + static_cast<int>(shared));
+    const int column = kEntryColumn + static_cast<int>(shared);
+    if (cells < filled) {
+      ClearFrom(screen, kEntryRow, column);
+    } else {
+      screen.GotoRowCol(kEntryRow, column);
+    }
     screen.Write(line.substr(shared));
-    shown = line.substr(0, line.find('\a'));
+    shown = line.substr(0, bell);
+    filled = cells;
   };
   progress.end = [&screen, countRow](long written) {
     ClearFrom(screen, kIndexingRow, 1);

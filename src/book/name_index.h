@@ -53,9 +53,7 @@ class NameIndex {
     return std::string_view(text_).substr(start, ends_[i] - start);
   }
   // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
-  void Append(std::string_view line, std::string_view anchor = {}) {
-    AppendJoined({line}, anchor);
-  }
+  void Append(std::string_view line, std::string_view anchor = {}) { AppendJoined({line}, anchor); }
   // Appends one line made of parts, one after another.
   void AppendJoined(std::initializer_list<std::string_view> parts, std::string_view anchor = {}) {
     std::size_t size = text_.size();
@@ -94,7 +92,7 @@ class NameIndex {
  private:
   IndexReport report_;
   std::string text_;
-  std::vector<std::uint32_t> ends_;  // where each entry ends in text_
+  std::vector<std::uint32_t> ends_;   // where each entry ends in text_
   std::vector<std::string> anchors_;  // by entry; shorter when the last entries have none
 };
 

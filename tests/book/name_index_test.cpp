@@ -172,9 +172,18 @@ TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
 TEST_F(NameIndexTest, ScanSortTellsALineEndFromZeroBytesAndLongLinesByTheirTail) {
   // Lines alike in their first twelve bytes, or differing there only in zero bytes and length.
   using namespace std::string_literals;
-  const Lines lines = {"AB\0"s,          "Ab"s,           "AB"s,          "AB\0\0"s,
-                       "Ab\0x"s,         "SMITHSON, Jo 12"s, "SMITHSON, Jo 1"s, "SMITHSON, Jo 12"s,
-                       "SmITHSON, Jo 2"s, "SMITHSON, Jo\0"s, "SMITHSON, Jo"s, "Ab\0"s};
+  const Lines lines = {"AB\0"s,
+                       "Ab"s,
+                       "AB"s,
+                       "AB\0\0"s,
+                       "Ab\0x"s,
+                       "SMITHSON, Jo 12"s,
+                       "SMITHSON, Jo 1"s,
+                       "SMITHSON, Jo 12"s,
+                       "SmITHSON, Jo 2"s,
+                       "SMITHSON, Jo\0"s,
+                       "SMITHSON, Jo"s,
+                       "Ab\0"s};
   for (IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
     EXPECT_EQ(Scan(report, lines), LiteralScan(report, lines));
   }
@@ -210,8 +219,8 @@ TEST_F(NameIndexTest, MemorySortKeepsOneOfEachEntryWholeInByteOrder) {
 }
 
 TEST_F(NameIndexTest, MemorySortOrdersBytesNotLetters) {
-  const Lines sorted =
-      InMemory({"Smith, b", "SMITH, a", "McDONALD, x", "MEYER, y", "SMITH", "SMITH, a", "_____, z"});
+  const Lines sorted = InMemory(
+      {"Smith, b", "SMITH, a", "McDONALD, x", "MEYER, y", "SMITH", "SMITH, a", "_____, z"});
   // Capitals before small letters, a prefix before its longer texts; with the memory sort a
   // "Mc" surname comes after every "M" surname whose second letter is a capital.
   EXPECT_EQ(sorted, (Lines{"MEYER, y", "McDONALD, x", "SMITH", "SMITH, a", "Smith, b"}));
@@ -274,10 +283,22 @@ TEST_F(NameIndexTest, EachProgressLineLeavesTheScreenAsShowingItWholeDoes) {
   // it, lines with a bell (which takes no cell), an empty line, and a colour set before the sort.
   using namespace std::string_literals;
   const std::string full(51, 'W');
-  const Lines lines = {"SMITH, John 12", "SMITH, John 123", "SMITH, John 2", "SMITH, John 2",
-                       "SMITHSON, Al 7", full,            full + "X",     full,
-                       "SMIT\ah, Jo 4", "SMIT\ah, Jo 5", "SMITH, Jo 5",   "",
-                       "A",              "A",             "B, Jo 1"};
+  const Lines lines = {"SMITH, John 12",
+                       "SMITH, John 123",
+                       "SMITH, John 2",
+                       "SMITH, John 2",
+                       "SMITHSON, Al 7",
+                       full,
+                       full + "X",
+                       full,
+                       "SMIT\ah, Jo 4",
+                       "SMIT\ah, Jo 5",
+                       "SMITH, Jo 5",
+                       "SM\aITH, J 5",
+                       "",
+                       "A",
+                       "A",
+                       "B, Jo 1"};
   TextScreen whole;
   for (TextScreen* screen : {&f.screen, &whole}) {
     screen->SetTextColor(14);
