@@ -23,10 +23,22 @@ void MarkUncertainPlace(std::string& text) {
 }
 
 void IsListedCountry(std::string_view text, bool& listed) {
-  static constexpr std::string_view kCountries[] = {"Germany", "France", "Holland",
-                                                    "Netherlands", "Scotland"};
-  for (const std::string_view country : kCountries) {
-    if (text == country) listed = true;
+  // The length picks the one or two names the text can be ("Germany", "France", "Holland",
+  // "Netherlands", "Scotland"): most third levels are compared with none.
+  switch (text.size()) {
+    case 6:
+      if (text == "France") listed = true;
+      break;
+    case 7:
+      if (text == "Germany" || text == "Holland") listed = true;
+      break;
+    case 8:
+      if (text == "Scotland") listed = true;
+      break;
+    case 11:
+      if (text == "Netherlands") listed = true;
+      break;
+    default: break;
   }
 }
 
