@@ -1,5 +1,6 @@
 #include "book/book_notes.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "format/names.h"
@@ -60,7 +61,8 @@ void WriteBookNotes(BookState& state, Rin rin) {
       if (c == kFiller) {
         afterFiller = true;
         previous = c;
-        ++i;
+        // The rest of a run of fillers (a record's unused end) changes nothing.
+        i = std::min(noteText.find_first_not_of(kFiller, i), noteText.size());
         continue;
       }
       if (previous == kFiller || previous == kLineBreak) {

@@ -1,5 +1,6 @@
 #include "reports/notes_block.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "format/names.h"
@@ -35,12 +36,17 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
     std::size_t i = 0;
     while (i < record.size()) {
       const unsigned char c = static_cast<unsigned char>(record[i]);
-      if (c <= 1) {
-        if (c == 0 && !lineEndPending) {
+      if (c == 1) {
+        ++i;
+        continue;
+      }
+      if (c == 0) {
+        if (!lineEndPending) {
           WriteLine(out);
           lineEndPending = true;
         }
-        ++i;
+        // The rest of a run of 0 bytes (a record's unused end) changes nothing.
+        i = std::min(record.find_first_not_of('\0', i), record.size());
         continue;
       }
       const unsigned char before = i == 0 ? 0 : static_cast<unsigned char>(record[i - 1]);
