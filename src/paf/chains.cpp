@@ -69,10 +69,15 @@ std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin first
 std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin) {
   std::vector<Rin> chain;
   ChainGuard guard(reader.db, PafFile::Indiv);
+  std::array<std::uint8_t, kPersonRecordSize> bytes;
   for (Rin rin = firstChildRin; guard.Visit(rin);) {
     chain.push_back(rin);
-    rin = ReadPerson(reader, rin).nextSiblingRin;
+    // A record that cannot be read reads as all 0 bytes: no next sibling.
+    rin = reader.db.ReadRecord(PafFile::Indiv, rin, bytes) ? NextSiblingRin(bytes) : 0;
   }
+  // Each ReadPerson writes the same values anew, so reading the last child alone leaves them
+  // as reading every child in turn would.
+  if (!chain.empty()) ReadPerson(reader, chain.back());
   return chain;
 }
 

@@ -25,8 +25,9 @@ std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin first
                                       char sex);
 
 // The RINs of a marriage's children in chain order, from firstChildRin along nextSiblingRin.
-// Each child is read with ReadPerson, as the reports' walks do, so the current person's
-// sexLetter, year texts and currentNotesRef are the last child's afterwards.
+// The current person's sexLetter, year texts and currentNotesRef are the last child's afterwards,
+// as when each child is read with ReadPerson (the reports' walks): the chain follows the records'
+// sibling links alone, and the last child is read with ReadPerson.
 std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin);
 
 // One NOTES2.DAT record of a note chain.

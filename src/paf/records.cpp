@@ -56,6 +56,10 @@ PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant vari
   return r;
 }
 
+Rin NextSiblingRin(std::span<const std::uint8_t> bytes) {
+  return bytes.size() < kPersonRecordSize ? 0 : ReadU16(bytes, kNextSiblingRin);
+}
+
 MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
                               const std::string& aboutText) {
   MarriageRecord r = DecodeMarriageLinks(bytes);

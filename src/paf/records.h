@@ -49,6 +49,9 @@ PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
 // a person's links or read his name or notes reference.
 PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant variant,
                                CurrentPerson& person);
+// The nextSiblingRin of the 92 bytes of an INDIV2.DAT record (0 for fewer bytes); writes no
+// current value. For the walks along a marriage's children.
+Rin NextSiblingRin(std::span<const std::uint8_t> bytes);
 // Decodes the 28 bytes of a MARR2.DAT record; writes no current value.
 MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
                               const std::string& aboutText);
