@@ -125,14 +125,6 @@ void AppendHtmlText(std::string& html, std::string_view text) {
   }
 }
 
-void MarkupSink::Put(std::string_view bytes) {
-  if (memory_ != nullptr) {
-    memory_->append(bytes);
-  } else {
-    file_->Write(bytes);
-  }
-}
-
 void MarkupSink::BeginDocument(std::string_view title) {
   if (!IsHtml() || begun_) return;
   begun_ = true;
@@ -179,11 +171,7 @@ void MarkupSink::CloseImplicit() {
   open_.pop_back();
 }
 
-void MarkupSink::Words(std::string_view text) {
-  if (!IsHtml()) {
-    Put(text);
-    return;
-  }
+void MarkupSink::HtmlWords(std::string_view text) {
   if (text.empty()) return;
   if (open_.empty()) OpenImplicit();
   escaped_.clear();
@@ -191,11 +179,7 @@ void MarkupSink::Words(std::string_view text) {
   Put(escaped_);
 }
 
-void MarkupSink::LineEnd() {
-  if (!IsHtml()) {
-    Put("\r\n");
-    return;
-  }
+void MarkupSink::HtmlLineEnd() {
   if (open_.empty()) return;
   if (implicitOpen_) {
     CloseImplicit();
@@ -206,30 +190,15 @@ void MarkupSink::LineEnd() {
   }
 }
 
-void MarkupSink::Align(int count, char fill) {
-  if (count <= 0) return;
-  if (!IsHtml()) {
-    Put(std::string(static_cast<std::size_t>(count), fill));
-  } else if (Top(Block::Row)) {
+void MarkupSink::HtmlAlign() {
+  if (Top(Block::Row)) {
     Put("</td><td>");
   } else if (!open_.empty()) {
     Put(" ");
   }
 }
 
-void MarkupSink::Furniture(std::string_view text) {
-  if (!IsHtml()) Put(text);
-}
-
-void MarkupSink::PageBreak() {
-  if (!IsHtml()) Put("\f");
-}
-
-void MarkupSink::Rule(char fill, int width) {
-  if (!IsHtml()) {
-    if (width > 0) Put(std::string(static_cast<std::size_t>(width), fill));
-    return;
-  }
+void MarkupSink::HtmlRule(char fill) {
   CloseImplicit();
   if (!open_.empty()) return;  // no rule inside a block
   CloseTable();

@@ -47,20 +47,56 @@ class MarkupSink {
   // Html: closes what is open and ends the document (when it was begun). Text: nothing.
   void EndDocument();
 
+  // The text form's calls are written here, straight into the file or the memory; the HTML
+  // form's in markup_sink.cpp.
+
   // Words of the report, in code page 437.
-  void Words(std::string_view text);
+  void Words(std::string_view text) {
+    if (IsHtml()) {
+      HtmlWords(text);
+    } else {
+      Put(text);
+    }
+  }
   // A line end of the text form (CR LF). Html: in a Paragraph, ListEntry, IndexGroup or heading
   // a blank; in Notes a line break; it ends a Line or a Row; elsewhere nothing.
-  void LineEnd();
+  void LineEnd() {
+    if (IsHtml()) {
+      HtmlLineEnd();
+    } else {
+      Put("\r\n");
+    }
+  }
   // count fill characters that line words up. Html: the next cell in a Row, else one blank.
-  void Align(int count, char fill = ' ');
+  void Align(int count, char fill = ' ') {
+    if (count <= 0) return;
+    if (IsHtml()) {
+      HtmlAlign();
+    } else {
+      PutRepeated(count, fill);
+    }
+  }
   // Page furniture: page headers, footers, labels, the blank lines that fill a page, rule lines
   // of asterisks. Html: nothing.
-  void Furniture(std::string_view text);
+  void Furniture(std::string_view text) {
+    if (!IsHtml()) Put(text);
+  }
+  // count times c as page furniture (a rule, the blanks that centre a title). Html: nothing.
+  void Furniture(int count, char c) {
+    if (!IsHtml() && count > 0) PutRepeated(count, c);
+  }
   // A form feed. Html: nothing (headings start their pages in print).
-  void PageBreak();
+  void PageBreak() {
+    if (!IsHtml()) Put("\f");
+  }
   // A rule of width fill characters. Html: a horizontal rule.
-  void Rule(char fill, int width);
+  void Rule(char fill, int width) {
+    if (IsHtml()) {
+      HtmlRule(fill);
+    } else if (width > 0) {
+      PutRepeated(width, fill);
+    }
+  }
 
   // Opens a block; id names it as a link target, indent (in steps of one generation) moves it
   // right. Words outside any block go into a Line (or, after UseRowsForLines, a Row).
@@ -79,7 +115,24 @@ class MarkupSink {
   void UseRowsForLines(bool rows) { rowsForLines_ = rows; }
 
  private:
-  void Put(std::string_view bytes);
+  void Put(std::string_view bytes) {
+    if (memory_ != nullptr) {
+      memory_->append(bytes);
+    } else {
+      file_->Write(bytes);
+    }
+  }
+  void PutRepeated(int count, char c) {
+    if (memory_ != nullptr) {
+      memory_->append(static_cast<std::size_t>(count), c);
+    } else {
+      file_->WriteRepeated(static_cast<std::size_t>(count), c);
+    }
+  }
+  void HtmlWords(std::string_view text);
+  void HtmlLineEnd();
+  void HtmlAlign();
+  void HtmlRule(char fill);
   void OpenImplicit();
   void CloseImplicit();
   void CloseTable();

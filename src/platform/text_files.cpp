@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <exception>
 
@@ -122,7 +124,7 @@ TextOutputFile& TextOutputFile::operator=(TextOutputFile&& other) noexcept {
     mayWait_ = other.mayWait_;
     fd_ = std::move(other.fd_);
     buffer_ = std::move(other.buffer_);
-    other.buffer_.clear();
+    used_ = std::exchange(other.used_, 0);
   }
   return *this;
 }
@@ -133,8 +135,10 @@ void TextOutputFile::CloseQuietly() noexcept {
   if (!fd_.IsOpen()) return;
   // Unwinding from another error, or the owner did not close: keep what was written, quietly.
   // A pipe or a FIFO, while the run unwinds, is left at once: its reader may not be reading.
-  if (!(mayWait_ && std::uncaught_exceptions() > 0)) WriteAll(fd_.get(), buffer_);
-  buffer_.clear();
+  if (!(mayWait_ && std::uncaught_exceptions() > 0)) {
+    WriteAll(fd_.get(), std::string_view(buffer_.get(), used_));
+  }
+  used_ = 0;
   fd_.Close();
 }
 
@@ -152,7 +156,7 @@ std::optional<TextOutputFile> TextOutputFile::TryCreate(const std::string& osPat
   file.osPath_ = osPath;
   file.mapping_ = mapping;
   file.fd_ = std::move(fd);
-  file.buffer_.reserve(kPieceSize);
+  file.buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   file.mayWait_ = MayKeepWriterWaiting(file.fd_.get());
   return file;
 }
@@ -164,24 +168,37 @@ TextOutputFile TextOutputFile::StandardOutput(ByteMapping mapping) {
   file.mapping_ = mapping;
   file.fd_ = FileDescriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
   if (!file.fd_.IsOpen()) throw FileError(errno, FileAction::Writing, file.osPath_);
-  file.buffer_.reserve(kPieceSize);
+  file.buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   file.mayWait_ = MayKeepWriterWaiting(file.fd_.get());
   file.closedPipeEndsRun_ = true;
   return file;
 }
 
-void TextOutputFile::Write(std::string_view bytes) {
-  CheckInterrupt();
+void TextOutputFile::WriteThroughBuffer(std::string_view bytes) {
   if (!fd_.IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "writing", osPath_);
-  switch (mapping_) {
-    case ByteMapping::AsGiven:
-      buffer_.append(bytes);
-      break;
-    case ByteMapping::Cp437ToUtf8:
-      AppendCp437AsUtf8(buffer_, bytes);
-      break;
+  if (mapping_ == ByteMapping::Cp437ToUtf8) {
+    mapped_.clear();
+    AppendCp437AsUtf8(mapped_, bytes);
+    bytes = mapped_;
   }
-  if (buffer_.size() >= kPieceSize) Flush();
+  while (!bytes.empty()) {
+    const std::size_t piece = std::min(bytes.size(), kBufferSize - used_);
+    std::memcpy(buffer_.get() + used_, bytes.data(), piece);
+    used_ += piece;
+    bytes.remove_prefix(piece);
+    if (used_ == kBufferSize) Flush();
+  }
+}
+
+void TextOutputFile::WriteRepeatedThroughBuffer(std::size_t count, char c) {
+  // Through Write in pieces, which maps them and checks that the file is open.
+  std::array<char, 256> run;
+  run.fill(c);
+  do {
+    const std::size_t piece = std::min(count, run.size());
+    WriteThroughBuffer(std::string_view(run.data(), piece));
+    count -= piece;
+  } while (count > 0);
 }
 
 void TextOutputFile::WriteLine(std::string_view text) {
@@ -191,15 +208,15 @@ void TextOutputFile::WriteLine(std::string_view text) {
 
 void TextOutputFile::Flush() {
   if (!fd_.IsOpen()) return;
-  if (!(mayWait_ ? WriteWatchingInterrupts(fd_.get(), buffer_) : WriteAll(fd_.get(), buffer_))) {
+  const std::string_view buffered(buffer_.get(), used_);
+  used_ = 0;
+  if (!(mayWait_ ? WriteWatchingInterrupts(fd_.get(), buffered) : WriteAll(fd_.get(), buffered))) {
     const int error = errno;
-    buffer_.clear();
     fd_.Close();
     if (error == EPIPE && closedPipeEndsRun_) RecordInterrupt(SIGPIPE);
     ThrowIfInterrupted();
     throw FileError(error, FileAction::Writing, osPath_);
   }
-  buffer_.clear();
 }
 
 void TextOutputFile::Close() {

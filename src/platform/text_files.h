@@ -6,12 +6,17 @@
 // waits (a FIFO without a reader cannot be created), and a signal that ends the program ends a
 // read or write that waits too (ProgramInterrupted).
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_descriptor.h"
+#include "platform/interrupt.h"
 
 namespace treeloom {
 
@@ -24,7 +29,7 @@ class TextOutputFile {
  public:
   // A closed file: writing to it is the fatal error 103 (file not open).
   TextOutputFile() = default;
-  TextOutputFile(TextOutputFile&&) noexcept = default;
+  TextOutputFile(TextOutputFile&& other) noexcept { *this = std::move(other); }
   TextOutputFile& operator=(TextOutputFile&&) noexcept;
   // Closes without reporting a failure: the path of a fatal error that is unwinding.
   ~TextOutputFile();
@@ -45,8 +50,27 @@ class TextOutputFile {
   const std::string& osPath() const { return osPath_; }
 
   // Appends bytes (mapped as the file's ByteMapping says). Failure: "writing", 101 for a full
-  // disk; a closed file: 103. A signal that ends the program ends the writing here.
-  void Write(std::string_view bytes);
+  // disk; a closed file: 103. A signal that ends the program ends the writing here. Bytes as
+  // given that fit the buffer are copied into it here, with no call.
+  void Write(std::string_view bytes) {
+    CheckInterrupt();
+    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() && bytes.size() < kBufferSize - used_) {
+      std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);  // an empty view may be null
+      used_ += bytes.size();
+      return;
+    }
+    WriteThroughBuffer(bytes);
+  }
+  // Appends count copies of c, as Write would the same bytes.
+  void WriteRepeated(std::size_t count, char c) {
+    CheckInterrupt();
+    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() && count < kBufferSize - used_) {
+      std::memset(buffer_.get() + used_, c, count);
+      used_ += count;
+      return;
+    }
+    WriteRepeatedThroughBuffer(count, c);
+  }
   // Appends text and a line end of CR LF.
   void WriteLine(std::string_view text);
   // Writes what is buffered and closes the file; a failure is the fatal error "writing" the
@@ -57,12 +81,20 @@ class TextOutputFile {
   void Flush();
 
  private:
+  // What the buffer holds before it goes to the file in one write.
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
+  // Write and WriteRepeated for what does not fit the buffer, mapped bytes and a closed file.
+  void WriteThroughBuffer(std::string_view bytes);
+  void WriteRepeatedThroughBuffer(std::size_t count, char c);
   void CloseQuietly() noexcept;
 
   std::string osPath_;
   ByteMapping mapping_ = ByteMapping::AsGiven;
   FileDescriptor fd_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;  // kBufferSize bytes while the file is open
+  std::size_t used_ = 0;
+  std::string mapped_;  // the UTF-8 of mapped bytes on their way to the buffer
   bool closedPipeEndsRun_ = false;  // standard output: a reader gone is SIGPIPE's quiet end
   bool mayWait_ = false;            // a pipe, FIFO or device: writes may wait for the reader
 };

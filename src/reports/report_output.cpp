@@ -1,6 +1,7 @@
 #include "reports/report_output.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "format/line_breaks.h"
@@ -35,8 +36,23 @@ void EmitOffFile(ReportOutput& out, std::string_view bytes) {
   }
 }
 
+// count times c to the screen or the printer, in one piece: a run is never longer than a line.
+void EmitOffFileRepeated(ReportOutput& out, int count, char c) {
+  std::array<char, 256> run;
+  while (count > 0) {
+    const auto piece = std::min(static_cast<std::size_t>(count), run.size());
+    std::fill_n(run.begin(), piece, c);
+    EmitOffFile(out, std::string_view(run.data(), piece));
+    count -= static_cast<int>(piece);
+  }
+}
+
+[[noreturn]] void ThrowFileNotOpen(const ReportOutput& out) {
+  throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
+}
+
 MarkupSink& FileMarkup(ReportOutput& out) {
-  if (!out.file.IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "writing", out.filePath);
+  if (!out.file.IsOpen()) [[unlikely]] ThrowFileNotOpen(out);
   return out.markup;
 }
 
@@ -75,11 +91,25 @@ bool HtmlFile(const ReportOutput& out) {
 }
 
 void FurnitureRepeated(ReportOutput& out, int count, char c) {
-  if (count > 0) EmitFurniture(out, std::string(static_cast<std::size_t>(count), c));
+  if (count <= 0) return;
+  if (out.destination == Destination::File) {
+    FileMarkup(out).Furniture(count, c);
+  } else {
+    EmitOffFileRepeated(out, count, c);
+  }
 }
 
-void EmitRepeated(ReportOutput& out, int count, char c) {
-  if (count > 0) Emit(out, std::string(static_cast<std::size_t>(count), c));
+// count line ends of furniture on the file or the printer (the empty lines that fill a page),
+// in as few pieces as fit.
+void FurnitureLineEnds(ReportOutput& out, int count) {
+  static constexpr std::string_view kLineEnds =
+      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+  while (count > 0) {
+    const auto piece = std::min(static_cast<std::size_t>(count), kLineEnds.size() / 2);
+    EmitFurniture(out, kLineEnds.substr(0, 2 * piece));
+    count -= static_cast<int>(piece);
+  }
 }
 
 // Indent that centres a text of the given length on the line: halves round away from zero, and
@@ -190,7 +220,7 @@ void ComputeBreakLine(ReportOutput& out) {
 
 void WriteMargin(ReportOutput& out) {
   out.marginWidth = static_cast<int>(kMarginInches) * out.charactersPerInch;
-  if (OnPrinter(out)) EmitRepeated(out, out.marginWidth, ' ');
+  if (OnPrinter(out)) EmitOffFileRepeated(out, out.marginWidth, ' ');
 }
 
 void WriteText(ReportOutput& out, std::string_view text) { Emit(out, text); }
@@ -216,7 +246,7 @@ void WriteAlignment(ReportOutput& out, int count, char fill) {
   if (out.destination == Destination::File) {
     FileMarkup(out).Align(count, fill);
   } else {
-    EmitOffFile(out, std::string(static_cast<std::size_t>(count), fill));
+    EmitOffFileRepeated(out, count, fill);
   }
 }
 
@@ -224,7 +254,7 @@ void WriteRuleText(ReportOutput& out, char c) {
   if (out.destination == Destination::File) {
     FileMarkup(out).Rule(c, out.lineWidth);
   } else {
-    EmitRepeated(out, out.lineWidth, c);
+    EmitOffFileRepeated(out, out.lineWidth, c);
   }
 }
 
@@ -320,7 +350,7 @@ void PageHeader(ReportOutput& out) {
   FurnitureLineEnd(out);
   if (OnScreen(out)) {
     if (out.style.ruleOnFirstPage) {
-      EmitRepeated(out, out.lineWidth, '_');
+      EmitOffFileRepeated(out, out.lineWidth, '_');
       FurnitureLineEnd(out);
     }
   } else {
@@ -445,7 +475,7 @@ void FinishPage(ReportOutput& out) {
   }
   ComputeBreakLine(out);
   if (out.lineCount >= out.breakLine) return;
-  for (int i = out.lineCount; i < out.breakLine; ++i) FurnitureLineEnd(out);
+  FurnitureLineEnds(out, out.breakLine - out.lineCount);
   out.finalPage = true;
   NextLine(out);
   out.finalPage = false;
