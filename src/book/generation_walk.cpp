@@ -122,9 +122,10 @@ void WrapLine(BookState& state, bool numbered, std::string_view linkWords,
     const LineBreak line = BreakLine(state.lineBuffer, start, kEntryWidth);
     WriteNumberMargin(out, state);
     if (line.last) {
-      out.WordsLinking(line.line, linkWords, linkTarget);
+      out.WordsLinking(line.words, linkWords, linkTarget);  // no blanks for a cut word
     } else {
-      out.Words(line.line);
+      out.Words(line.words);
+      out.Blanks(line.blanks);
     }
     out.LineEnd();
     state.firstLineFlag = false;

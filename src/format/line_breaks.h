@@ -13,15 +13,18 @@
 namespace treeloom {
 
 struct LineBreak {
-  std::string line;   // the characters of the line, a cut word's part replaced by blanks
-  std::size_t next;   // where the next line starts
-  bool last;          // no line follows
+  std::string_view words;  // the line's characters up to where a cut word's part starts
+  std::size_t blanks;      // the blanks that stand for the cut word's part, after words
+  std::size_t next;        // where the next line starts
+  bool last;               // no line follows
 };
 
 // The line of text that starts at start and is at most width characters wide (a width of 0
-// counts as 1). Only the last line is shorter than its width; an empty rest gives one empty,
-// last line.
+// counts as 1), as a view into text and its blanks. Only the last line is shorter than its
+// width; an empty rest gives one empty, last line.
 LineBreak BreakLine(std::string_view text, std::size_t start, std::size_t width);
+// The line's characters: its words and its blanks.
+std::string LineText(const LineBreak& piece);
 
 // Every line of text: the first at most firstWidth characters wide, the others nextWidth.
 std::vector<std::string> BreakLines(std::string_view text, std::size_t firstWidth,

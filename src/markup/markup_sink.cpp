@@ -1,5 +1,7 @@
 #include "markup/markup_sink.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace treeloom {
@@ -177,6 +179,15 @@ void MarkupSink::HtmlWords(std::string_view text) {
   escaped_.clear();
   AppendHtmlText(escaped_, text);
   Put(escaped_);
+}
+
+void MarkupSink::HtmlBlanks(std::size_t count) {
+  static constexpr std::string_view kBlanks = "                                ";
+  while (count > 0) {
+    const std::size_t piece = std::min(count, kBlanks.size());
+    HtmlWords(kBlanks.substr(0, piece));
+    count -= piece;
+  }
 }
 
 void MarkupSink::HtmlLineEnd() {

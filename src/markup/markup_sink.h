@@ -58,6 +58,14 @@ class MarkupSink {
       Put(text);
     }
   }
+  // count blanks among the words (those that stand for a cut word's part at a line's end).
+  void Blanks(std::size_t count) {
+    if (IsHtml()) {
+      HtmlBlanks(count);
+    } else if (count > 0) {
+      PutRepeated(static_cast<int>(count), ' ');
+    }
+  }
   // A line end of the text form (CR LF). Html: in a Paragraph, ListEntry, IndexGroup or heading
   // a blank; in Notes a line break; it ends a Line or a Row; elsewhere nothing.
   void LineEnd() {
@@ -130,6 +138,7 @@ class MarkupSink {
     }
   }
   void HtmlWords(std::string_view text);
+  void HtmlBlanks(std::size_t count);
   void HtmlLineEnd();
   void HtmlAlign();
   void HtmlRule(char fill);

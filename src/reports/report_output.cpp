@@ -67,6 +67,16 @@ void Emit(ReportOutput& out, std::string_view bytes) {
   }
 }
 
+// Writes count blanks among the words of the report.
+void EmitBlanks(ReportOutput& out, std::size_t count) {
+  if (count == 0) return;
+  if (out.destination == Destination::File) {
+    FileMarkup(out).Blanks(count);
+  } else {
+    EmitOffFileRepeated(out, static_cast<int>(count), ' ');
+  }
+}
+
 // Writes page furniture: headers, footers, page labels, the lines that fill a page, form feeds.
 // The HTML form of the file leaves them to the browser.
 void EmitFurniture(ReportOutput& out, std::string_view bytes) {
@@ -446,9 +456,11 @@ void WrapParagraph(ReportOutput& out) {
     }
     first = false;
     if (piece.last && HtmlFile(out)) {
-      FileMarkup(out).WordsLinking(piece.line, out.linkWords, out.linkTarget);
+      // The last line has no blanks in place of a cut word.
+      FileMarkup(out).WordsLinking(piece.words, out.linkWords, out.linkTarget);
     } else {
-      Emit(out, piece.line);
+      Emit(out, piece.words);
+      EmitBlanks(out, piece.blanks);
     }
     if (!OnScreen(out) || piece.last) {
       WriteLine(out);

@@ -49,11 +49,16 @@ TEST(BreakLinesTest, ChildrenListEntriesOf57) {
 
 TEST(BreakLineTest, OneLineFromAnyStart) {
   const LineBreak piece = BreakLine("abc defgh ij", 4, 6);
-  EXPECT_EQ(piece.line, "defgh ");
+  EXPECT_EQ(LineText(piece), "defgh ");
   EXPECT_EQ(piece.next, 10u);
   EXPECT_FALSE(piece.last);
+  // A cut word's part is left out of the words and counted as blanks.
+  const LineBreak cut = BreakLine("abc defgh ij", 0, 6);
+  EXPECT_EQ(cut.words, "abc ");
+  EXPECT_EQ(cut.blanks, 2u);
+  EXPECT_EQ(cut.next, 4u);
   const LineBreak end = BreakLine("abc", 3, 6);
-  EXPECT_EQ(end.line, "");
+  EXPECT_EQ(LineText(end), "");
   EXPECT_TRUE(end.last);
 }
 
