@@ -4,7 +4,10 @@
 
 namespace treeloom {
 
-TextScreen::TextScreen() { ClearScreen(); }
+TextScreen::TextScreen() {
+  blankRow_.fill(Blank());
+  ClearScreen();
+}
 
 void TextScreen::GotoRowCol(int row, int column) {
   row_ = std::clamp(row, 1, kScreenRows);
@@ -12,8 +15,20 @@ void TextScreen::GotoRowCol(int row, int column) {
   ++version_;
 }
 
-void TextScreen::SetTextColor(int color) { textColor_ = color; }
-void TextScreen::SetBackground(int color) { background_ = color; }
+void TextScreen::SetTextColor(int color) {
+  textColor_ = color;
+  ColorsChanged();
+}
+
+void TextScreen::SetBackground(int color) {
+  background_ = color;
+  ColorsChanged();
+}
+
+void TextScreen::ColorsChanged() {
+  const Cell blank = Blank();
+  if (!(blankRow_[0] == blank)) blankRow_.fill(blank);
+}
 
 Cell TextScreen::Blank() const {
   Cell cell;
@@ -30,23 +45,31 @@ void TextScreen::Changed() {
 }
 
 void TextScreen::Write(std::string_view text) {
-  for (char c : text) PutByte(static_cast<std::uint8_t>(c));
+  const Cell blank = blankRow_[0];
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == 7) {
+      Bell();
+      ++at;
+      continue;
+    }
+    // The bytes up to the row's end or the next bell go into the row's cells at once.
+    Cell* cell = &cells_[row_ - 1][column_ - 1];
+    const std::size_t room = static_cast<std::size_t>(kScreenColumns - column_ + 1);
+    const std::size_t end = std::min(text.size(), at + room);
+    const std::size_t start = at;
+    for (; at < end && text[at] != 7; ++at, ++cell) {
+      *cell = blank;
+      cell->ch = static_cast<std::uint8_t>(text[at]);
+    }
+    // A byte written at column 80 moves the cursor to the next row.
+    column_ += static_cast<int>(at - start);
+    if (column_ > kScreenColumns) {
+      column_ = kScreenColumns;
+      LineEnd();
+    }
+  }
   Changed();
-}
-
-void TextScreen::PutByte(std::uint8_t byte) {
-  if (byte == 7) {
-    Bell();
-    return;
-  }
-  Cell& cell = cells_[row_ - 1][column_ - 1];
-  cell = Blank();
-  cell.ch = byte;
-  if (column_ < kScreenColumns) {
-    ++column_;
-    return;
-  }
-  LineEnd();
 }
 
 void TextScreen::WriteLine(std::string_view text) {
@@ -66,13 +89,12 @@ void TextScreen::LineEnd() {
 
 void TextScreen::ScrollUp() {
   for (int r = 1; r < kScreenRows; ++r) cells_[r - 1] = cells_[r];
-  cells_[kScreenRows - 1].fill(Blank());
+  cells_[kScreenRows - 1] = blankRow_;
 }
 
 void TextScreen::ClearScreen() {
-  // One row is filled and copied whole to the others: a report clears the screen once a family.
-  cells_[0].fill(Blank());
-  for (auto& row : cells_) row = cells_[0];
+  // The row of blanks is copied whole to every row: a report clears the screen once a family.
+  for (auto& row : cells_) row = blankRow_;
   row_ = 1;
   column_ = 1;
   Changed();
@@ -80,7 +102,7 @@ void TextScreen::ClearScreen() {
 
 void TextScreen::ClearToEndOfLine() {
   auto& row = cells_[row_ - 1];
-  std::fill(row.begin() + (column_ - 1), row.end(), Blank());
+  std::copy(blankRow_.begin() + (column_ - 1), blankRow_.end(), row.begin() + (column_ - 1));
   Changed();
 }
 

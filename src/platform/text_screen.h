@@ -68,12 +68,13 @@ class TextScreen {
   void SetChangeObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
  private:
-  void PutByte(std::uint8_t byte);
   void ScrollUp();
   Cell Blank() const;
+  void ColorsChanged();
   void Changed();
 
   std::array<ScreenRow, kScreenRows> cells_{};
+  ScreenRow blankRow_{};  // blanks in the current colours, copied where cells are cleared
   int row_ = 1;
   int column_ = 1;
   int textColor_ = 7;

@@ -17,6 +17,29 @@ TEST(TextScreenTest, WriteWrapsAtColumn80AndScrollsOnRow25) {
   EXPECT_EQ(screen.Column(), 2);
 }
 
+// A write that runs over row ends, with bells where a row ends and begins; cells written and
+// cleared take the colours set at that moment.
+TEST(TextScreenTest, LongWritesWithBellsAtRowEndsAndTheColoursOfTheMoment) {
+  TextScreen screen;
+  screen.SetTextColor(2);
+  screen.GotoRowCol(24, 78);
+  screen.Write("abc\a" + std::string(80, 'x') + "\ay");
+  EXPECT_EQ(screen.BellCount(), 2);
+  EXPECT_EQ(screen.TextAt(23, 77, 4), " abc");  // the full row 25 scrolled everything up once
+  EXPECT_EQ(screen.RowText(24), std::string(80, 'x'));
+  EXPECT_EQ(screen.RowText(25), "y" + std::string(79, ' '));
+  EXPECT_EQ(screen.Column(), 2);
+  screen.SetTextColor(3);
+  screen.ClearToEndOfLine();
+  EXPECT_EQ(screen.At(25, 1).fg, 2);
+  EXPECT_EQ(screen.At(25, 2).fg, 3);
+  EXPECT_EQ(screen.At(25, 80).fg, 3);
+  screen.SetBackground(5);
+  screen.ClearScreen();
+  EXPECT_EQ(screen.At(1, 1), screen.At(25, 80));
+  EXPECT_EQ(screen.At(25, 80).bg, 5);
+}
+
 TEST(TextScreenTest, ColoursBlinkAboveFifteenAndBackgroundUsesLowThreeBits) {
   TextScreen screen;
   screen.SetTextColor(132);
