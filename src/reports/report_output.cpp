@@ -233,7 +233,7 @@ void WriteMargin(ReportOutput& out) {
   if (OnPrinter(out)) EmitOffFileRepeated(out, out.marginWidth, ' ');
 }
 
-void WriteText(ReportOutput& out, std::string_view text) { Emit(out, text); }
+void EmitText(ReportOutput& out, std::string_view text) { Emit(out, text); }
 
 void WriteLine(ReportOutput& out, std::string_view text) {
   Emit(out, text);

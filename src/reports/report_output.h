@@ -118,8 +118,17 @@ void ComputeBreakLine(ReportOutput& out);
 // On the printer, the left margin of blanks; elsewhere nothing.
 void WriteMargin(ReportOutput& out);
 
-// Writes text to the destination, without a line end.
-void WriteText(ReportOutput& out, std::string_view text);
+// WriteText for the screen, the printer and a closed output file (the run-time error).
+void EmitText(ReportOutput& out, std::string_view text);
+// Writes text to the destination, without a line end. Words for an open output file, the most
+// frequent piece of a report, go to its MarkupSink here.
+inline void WriteText(ReportOutput& out, std::string_view text) {
+  if (out.destination == Destination::File && out.file.IsOpen()) {
+    out.markup.Words(text);
+  } else {
+    EmitText(out, text);
+  }
+}
 // Writes text and a line end, then counts the line (NextLine).
 void WriteLine(ReportOutput& out, std::string_view text = {});
 // A line end only (CR LF on the file and the printer), not counted.
