@@ -6,6 +6,7 @@ namespace treeloom {
 
 TextScreen::TextScreen() {
   blankRow_.fill(Blank());
+  rowBlank_.fill(kWritten);
   ClearScreen();
 }
 
@@ -62,6 +63,7 @@ void TextScreen::Write(std::string_view text) {
       *cell = blank;
       cell->ch = static_cast<std::uint8_t>(text[at]);
     }
+    rowBlank_[row_ - 1] = kWritten;
     // A byte written at column 80 moves the cursor to the next row.
     column_ += static_cast<int>(at - start);
     if (column_ > kScreenColumns) {
@@ -90,11 +92,18 @@ void TextScreen::LineEnd() {
 void TextScreen::ScrollUp() {
   for (int r = 1; r < kScreenRows; ++r) cells_[r - 1] = cells_[r];
   cells_[kScreenRows - 1] = blankRow_;
+  std::copy(rowBlank_.begin() + 1, rowBlank_.end(), rowBlank_.begin());
+  rowBlank_[kScreenRows - 1] = blankRow_[0];
 }
 
 void TextScreen::ClearScreen() {
-  // The row of blanks is copied whole to every row: a report clears the screen once a family.
-  for (auto& row : cells_) row = blankRow_;
+  // The row of blanks is copied whole to every row that is not all these blanks already: a
+  // report clears the screen once a family.
+  for (int r = 0; r < kScreenRows; ++r) {
+    if (rowBlank_[r] == blankRow_[0]) continue;
+    cells_[r] = blankRow_;
+    rowBlank_[r] = blankRow_[0];
+  }
   row_ = 1;
   column_ = 1;
   Changed();
@@ -103,6 +112,12 @@ void TextScreen::ClearScreen() {
 void TextScreen::ClearToEndOfLine() {
   auto& row = cells_[row_ - 1];
   std::copy(blankRow_.begin() + (column_ - 1), blankRow_.end(), row.begin() + (column_ - 1));
+  Cell& blank = rowBlank_[row_ - 1];
+  if (column_ == 1) {
+    blank = blankRow_[0];
+  } else if (!(blank == blankRow_[0])) {
+    blank = kWritten;  // blanks of two colours
+  }
   Changed();
 }
 

@@ -75,6 +75,10 @@ class TextScreen {
 
   std::array<ScreenRow, kScreenRows> cells_{};
   ScreenRow blankRow_{};  // blanks in the current colours, copied where cells are cleared
+  // Of each row, the blank it holds and nothing else, or kWritten (no blank has byte 0) for a
+  // row that holds more: ClearScreen leaves a row of its own blanks as it is.
+  static constexpr Cell kWritten{0, 0, 0, false};
+  std::array<Cell, kScreenRows> rowBlank_;
   int row_ = 1;
   int column_ = 1;
   int textColor_ = 7;

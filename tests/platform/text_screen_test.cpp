@@ -18,7 +18,7 @@ TEST(TextScreenTest, WriteWrapsAtColumn80AndScrollsOnRow25) {
 }
 
 // A write that runs over row ends, with bells where a row ends and begins; cells written and
-// cleared take the colours set at that moment.
+// cleared take the colours set at that moment, and a clear leaves no written cell behind.
 TEST(TextScreenTest, LongWritesWithBellsAtRowEndsAndTheColoursOfTheMoment) {
   TextScreen screen;
   screen.SetTextColor(2);
@@ -38,6 +38,13 @@ TEST(TextScreenTest, LongWritesWithBellsAtRowEndsAndTheColoursOfTheMoment) {
   screen.ClearScreen();
   EXPECT_EQ(screen.At(1, 1), screen.At(25, 80));
   EXPECT_EQ(screen.At(25, 80).bg, 5);
+  // What a scroll moved up is cleared where it went.
+  screen.GotoRowCol(25, 1);
+  screen.WriteLine("q");
+  screen.WriteLine();
+  ASSERT_EQ(screen.TextAt(23, 1, 1), "q");
+  screen.ClearScreen();
+  EXPECT_EQ(screen.Dump(), std::string(25, '\n'));
 }
 
 TEST(TextScreenTest, ColoursBlinkAboveFifteenAndBackgroundUsesLowThreeBits) {
