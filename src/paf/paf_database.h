@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,10 +42,15 @@ std::size_t RecordSize(PafFile file);
 
 // A NAME2.DAT text: the characters before the first NUL byte of nameText, or all 17 when the
 // field holds no NUL. length is -1 for an absent reference (0 or less, or past the end of the
-// file), which every caller treats like an empty name.
+// file), which every caller treats like an empty name. With it, made once when the record is
+// first read, the forms the reader writes of it into the current person and marriage.
 struct NameLookup {
   std::string text;
   int length = -1;
+  std::string givenText;  // a given name: text followed by one blank, empty when text is
+  std::string placeText;  // a place level: text with MarkUncertainPlace applied
+  // A surname: SurnameText without (0) and with (1) capitals, empty when text is.
+  std::array<std::string, 2> surnameTexts;
 };
 
 class PafDatabase {
@@ -79,8 +85,9 @@ class PafDatabase {
   // A file that could not be read at opening is the fatal RunTimeError (disk read error) naming
   // the file.
   bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
-  // The NAME2.DAT text of a reference; no read for a reference of 0 or less.
-  NameLookup ReadName(NameRef ref) const;
+  // The NAME2.DAT text of a reference; no read for a reference of 0 or less. The record is read
+  // once a run: the texts stay where they are until the files are opened again or closed.
+  const NameLookup& ReadName(NameRef ref) const;
   // The bytes read from the four files since they were opened.
   std::uint64_t BytesRead() const;
 
@@ -93,10 +100,12 @@ class PafDatabase {
   void ForgetNames();
 
   std::array<AttachedFile, 4> files_;
-  // The names read so far, by reference: a report reads the same few given names, surnames and
-  // places for person after person, so each NAME2.DAT record is read and measured once.
-  mutable std::vector<NameLookup> names_;
-  mutable std::vector<bool> nameRead_;
+  // The names read so far: a report reads the same few given names, surnames and places for
+  // person after person, so each NAME2.DAT record is read and its texts made once. nameSlots_
+  // holds, by reference, 0 for a record not read yet, else its place in names_ plus 1; names_
+  // only grows at its end, so the texts handed out stay in place.
+  mutable std::deque<NameLookup> names_;
+  mutable std::vector<std::int32_t> nameSlots_;
 };
 
 }  // namespace treeloom

@@ -1,35 +1,17 @@
 #include "paf/paf_reader.h"
 
 #include <array>
-#include <utility>
 
 #include "format/names.h"
-#include "format/places.h"
 
 namespace treeloom {
 namespace {
 
-// The text of a NAME2.DAT reference: empty for an absent or empty name.
-std::string NameText(const PafDatabase& db, NameRef ref) {
-  NameLookup name = db.ReadName(ref);
-  if (name.length < 1) return "";
-  name.text.resize(static_cast<std::size_t>(name.length));
-  return std::move(name.text);
-}
-
-std::string GivenText(const PafDatabase& db, NameRef ref) {
-  std::string text = NameText(db, ref);
-  if (!text.empty()) text += ' ';
-  return text;
-}
-
-PlaceTexts BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs) {
-  PlaceTexts texts;
+// Writes the four place level texts of refs into texts, in place.
+void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& texts) {
   for (std::size_t level = 0; level < refs.size(); ++level) {
-    texts[level] = NameText(db, refs[level]);
-    MarkUncertainPlace(texts[level]);
+    texts[level] = db.ReadName(refs[level]).placeText;
   }
-  return texts;
 }
 
 std::array<std::uint8_t, kPersonRecordSize> PersonBytes(const PafDatabase& db, Rin rin) {
@@ -57,9 +39,9 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin) {
   p.birthDateText = record.birthDateText;
   p.deathDateText = record.deathDateText;
   BuildNameTexts(reader, record);
-  p.birthPlaceText = BuildPlaceTexts(reader.db, record.birthPlaceRefs);
-  p.deathPlaceText = BuildPlaceTexts(reader.db, record.deathPlaceRefs);
-  p.burialPlaceText = BuildPlaceTexts(reader.db, record.burialPlaceRefs);
+  BuildPlaceTexts(reader.db, record.birthPlaceRefs, p.birthPlaceText);
+  BuildPlaceTexts(reader.db, record.deathPlaceRefs, p.deathPlaceText);
+  BuildPlaceTexts(reader.db, record.burialPlaceRefs, p.burialPlaceText);
   return record;
 }
 
@@ -73,17 +55,16 @@ MarriageRecord ReadMarriageLinks(PafReader& reader, Mrin mrin) {
 
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {
   reader.marriage.marriageDateText = marriage.marriageDateText;
-  reader.marriage.marriagePlaceText = BuildPlaceTexts(reader.db, marriage.marriagePlaceRefs);
+  BuildPlaceTexts(reader.db, marriage.marriagePlaceRefs, reader.marriage.marriagePlaceText);
 }
 
 void BuildNameTexts(PafReader& reader, const PersonRecord& record) {
   CurrentPerson& person = reader.person;
-  person.given1Text = GivenText(reader.db, record.given1Ref);
-  person.given2Text = GivenText(reader.db, record.given2Ref);
-  person.given3Text = GivenText(reader.db, record.given3Ref);
-  const std::string surname = NameText(reader.db, record.surnameRef);
+  person.given1Text = reader.db.ReadName(record.given1Ref).givenText;
+  person.given2Text = reader.db.ReadName(record.given2Ref).givenText;
+  person.given3Text = reader.db.ReadName(record.given3Ref).givenText;
   person.surnameText =
-      surname.empty() ? "" : SurnameText(surname, reader.texts.capitalizeSurnames);
+      reader.db.ReadName(record.surnameRef).surnameTexts[reader.texts.capitalizeSurnames ? 1 : 0];
 }
 
 std::string FormatName(PafReader& reader, NameLine line) {

@@ -55,6 +55,31 @@ TEST(PafDatabaseTest, ReadNameTakesTheTextBeforeTheFirstNul) {
   }
 }
 
+// The texts of a name are made once and handed out by reference: a reference taken before
+// many other names are read still holds its own texts.
+TEST(PafDatabaseTest, ReadNameKeepsEachNamesFormsInPlace) {
+  PafDescription d;
+  d.leadingNames = {"mcdonald", "Parish of Leeds", ""};
+  for (int i = 0; i < 200; ++i) d.leadingNames.push_back("Name" + std::to_string(i));
+  PafFiles files = pafwriter::BuildPafFiles(d);
+  SetNameField(files, 3, "");
+  PafFixture f(files);
+  const NameLookup& surname = f.db.ReadName(1);
+  const NameLookup& place = f.db.ReadName(2);
+  const NameLookup& empty = f.db.ReadName(3);
+  for (NameRef ref = 4; ref < 204; ++ref) f.db.ReadName(ref);
+  EXPECT_EQ(&f.db.ReadName(1), &surname);
+  EXPECT_EQ(surname.text, "mcdonald");
+  EXPECT_EQ(surname.givenText, "mcdonald ");
+  EXPECT_EQ(surname.surnameTexts[0], "mcdonald");
+  EXPECT_EQ(surname.surnameTexts[1], "McDONALD");
+  EXPECT_EQ(place.placeText, "Parish Leeds(?)");
+  EXPECT_EQ(empty.length, 0);
+  EXPECT_EQ(empty.givenText, "");
+  EXPECT_EQ(empty.surnameTexts[1], "");
+  EXPECT_EQ(f.db.ReadName(203).givenText, "Name199 ");
+}
+
 TEST(PafDatabaseTest, ReferencesAbove32767AreRecordNumbers) {
   PafDescription d;
   d.persons = {Named("Ann", "Smith", 'F')};
