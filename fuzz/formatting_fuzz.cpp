@@ -64,10 +64,11 @@ void FormatPlaces(const std::vector<std::string>& texts) {
 
 void FormatDate(std::uint8_t flags, std::span<const std::uint8_t> date) {
   if (flags & kThreeDateBytes) date = date.first(3);
+  std::string text;
   for (const Variant variant : {Variant::Book, Variant::Reports}) {
     for (const char* about : {"about ", "abt "}) {
-      const DateTexts texts = DecodeDate(date, variant, about);
-      Check(texts.dateText.size() <= DateTextWidth(variant), "a date text is too wide");
+      DecodeDate(date, variant, about, text);
+      Check(text.size() <= DateTextWidth(variant), "a date text is too wide");
     }
   }
 }

@@ -45,10 +45,12 @@ void DecodeDates(std::span<const std::uint8_t> bytes) {
               date.day >= 0 && date.day <= 31 && date.qualifier >= 0 && date.qualifier <= 3 &&
               date.dualYearOffset >= 0 && date.dualYearOffset <= 255,
           "a packed date part lies outside its range");
+    std::string dateText, yearText;
     for (const Variant variant : {Variant::Book, Variant::Reports}) {
-      const DateTexts texts = DecodeDate(window, variant, "about ");
-      Check(texts.dateText.size() <= DateTextWidth(variant), "a date text is too wide");
-      Check(variant != Variant::Book || texts.yearText.size() == 4,
+      DecodeDate(window, variant, "about ", dateText);
+      DecodeYearText(window, variant, yearText);
+      Check(dateText.size() <= DateTextWidth(variant), "a date text is too wide");
+      Check(variant != Variant::Book || yearText.size() == 4,
             "a year text of the BOOK is not 4 columns");
     }
   }
@@ -59,13 +61,12 @@ void DecodeRecords(const PackedRun& run) {
   const auto indiv = Bytes(run.files.indiv2);
   for (std::size_t at = 0; at < indiv.size(); at += kPersonRecordSize) {
     const auto record = indiv.subspan(at, std::min(kPersonRecordSize, indiv.size() - at));
-    DecodePerson(record, Variant::Reports, "about ", person);
-    DecodePerson(record, Variant::Book, "abt ", person);
+    DecodePerson(record, Variant::Reports, person);
+    DecodePerson(record, Variant::Book, person);
   }
   const auto marr = Bytes(run.files.marr2);
   for (std::size_t at = 0; at < marr.size(); at += kMarriageRecordSize) {
-    DecodeMarriage(marr.subspan(at, std::min(kMarriageRecordSize, marr.size() - at)),
-                   Variant::Reports, "about ");
+    DecodeMarriage(marr.subspan(at, std::min(kMarriageRecordSize, marr.size() - at)));
   }
 }
 

@@ -5,24 +5,25 @@
 namespace treeloom {
 namespace {
 
-// The year right-aligned in 4 columns, as "%4d" writes it (a packed year is 0 to 4095, a
-// second year at most 255 above it).
-std::string Year4(int year) {
-  std::string text = std::to_string(year);
-  if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
-  return text;
+// Appends the year right-aligned in 4 columns, as "%4d" writes it. A packed year is 0 to 4095
+// and a second year at most 255 above it, so a year never has more than 4 digits.
+void AppendYear4(std::string& text, int year) {
+  char digits[4] = {' ', ' ', ' ', ' '};
+  int at = 4;
+  do {
+    digits[--at] = static_cast<char>('0' + year % 10);
+    year /= 10;
+  } while (year > 0 && at > 0);
+  text.append(digits, 4);
 }
 
-// The year text of a date: its year, and for the Reports a second year after a slash.
-std::string YearText(const PackedDate& date, Variant variant) {
-  std::string text = Year4(date.year);
-  if (date.dualYearOffset != 0 && variant == Variant::Reports) {
-    text += "/" + Year4(date.year + date.dualYearOffset);
-  }
-  return text;
+// Appends a day of the month, 1 to 31, in as many digits as it has.
+void AppendDay(std::string& text, int day) {
+  if (day >= 10) text += static_cast<char>('0' + day / 10);
+  text += static_cast<char>('0' + day % 10);
 }
 
-std::string QualifierText(const PackedDate& date, const std::string& aboutText) {
+std::string_view QualifierText(const PackedDate& date, const std::string& aboutText) {
   switch (date.qualifier) {
     case kQualifierBefore:
       return date.year != 0 || date.month != 0 || date.day != 0 ? "before " : "";
@@ -36,38 +37,44 @@ std::string QualifierText(const PackedDate& date, const std::string& aboutText) 
 
 std::size_t DateTextWidth(Variant variant) { return variant == Variant::Book ? 20 : 22; }
 
-std::string MonthText(int month) {
-  static const char* const kMonths[] = {" Jan ", " Feb ", " Mar ", " Apr ", " May ",
-                                        " Jun ", " Jul ", " Aug ", " Sep ", " Oct ",
-                                        " Nov ", " Dec ", "NOTES"};
+std::string_view MonthText(int month) {
+  static constexpr std::string_view kMonths[] = {" Jan ", " Feb ", " Mar ", " Apr ", " May ",
+                                                 " Jun ", " Jul ", " Aug ", " Sep ", " Oct ",
+                                                 " Nov ", " Dec ", "NOTES"};
   if (month >= 1 && month <= 13) return kMonths[month - 1];
   return " UNK ";
 }
 
-std::string UnknownMonthText(Variant variant) {
+std::string_view UnknownMonthText(Variant variant) {
   return variant == Variant::Book ? "(Date Unknown)" : "Unknown";
 }
 
-std::string DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant) {
-  return YearText(DecomposeDate(bytes), variant);
+void DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant, std::string& yearText) {
+  const PackedDate date = DecomposeDate(bytes);
+  yearText.clear();
+  AppendYear4(yearText, date.year);
+  if (date.dualYearOffset != 0 && variant == Variant::Reports) {
+    yearText += '/';
+    AppendYear4(yearText, date.year + date.dualYearOffset);
+  }
 }
 
-DateTexts DecodeDate(std::span<const std::uint8_t> bytes, Variant variant,
-                     const std::string& aboutText) {
+void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std::string& aboutText,
+                std::string& dateText) {
   const PackedDate date = DecomposeDate(bytes);
-  DateTexts texts;
-  std::string& text = texts.dateText;
+  std::string& text = dateText;
   text = QualifierText(date, aboutText);
-  if (date.day > 0) text += std::to_string(date.day);
+  if (date.day > 0) AppendDay(text, date.day);
   if (date.month > 0) {
-    const std::string month = MonthText(date.month);
+    const std::string_view month = MonthText(date.month);
     text += month == " UNK " ? UnknownMonthText(variant) : month;
   }
-  if (date.year > 0) text += Year4(date.year);
-  texts.yearText = YearText(date, variant);
-  if (date.dualYearOffset != 0) text += "/" + Year4(date.year + date.dualYearOffset);
+  if (date.year > 0) AppendYear4(text, date.year);
+  if (date.dualYearOffset != 0) {
+    text += '/';
+    AppendYear4(text, date.year + date.dualYearOffset);
+  }
   if (text.size() > DateTextWidth(variant)) text.resize(DateTextWidth(variant));
-  return texts;
 }
 
 }  // namespace treeloom

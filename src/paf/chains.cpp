@@ -60,7 +60,7 @@ std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin first
   for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
     if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
     chain.push_back(mrin);
-    const MarriageRecord marriage = DecodeMarriageLinks(bytes);
+    const MarriageRecord marriage = DecodeMarriage(bytes);
     mrin = IsHusbandIn(marriage, rin, sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
   }
   return chain;

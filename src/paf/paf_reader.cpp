@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "format/dates.h"
 #include "format/names.h"
 
 namespace treeloom {
@@ -29,15 +30,14 @@ std::array<std::uint8_t, kMarriageRecordSize> MarriageBytes(const PafDatabase& d
 }  // namespace
 
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
-  return DecodePersonLinks(PersonBytes(reader.db, rin), reader.variant, reader.person);
+  return DecodePerson(PersonBytes(reader.db, rin), reader.variant, reader.person);
 }
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {
-  PersonRecord record =
-      DecodePerson(PersonBytes(reader.db, rin), reader.variant, reader.texts.aboutText, reader.person);
+  const PersonRecord record = ReadPerson(reader, rin);
   CurrentPerson& p = reader.person;
-  p.birthDateText = record.birthDateText;
-  p.deathDateText = record.deathDateText;
+  DecodeDate(record.birthDate, reader.variant, reader.texts.aboutText, p.birthDateText);
+  DecodeDate(record.deathDate, reader.variant, reader.texts.aboutText, p.deathDateText);
   BuildNameTexts(reader, record);
   BuildPlaceTexts(reader.db, record.birthPlaceRefs, p.birthPlaceText);
   BuildPlaceTexts(reader.db, record.deathPlaceRefs, p.deathPlaceText);
@@ -46,15 +46,12 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin) {
 }
 
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {
-  return DecodeMarriage(MarriageBytes(reader.db, mrin), reader.variant, reader.texts.aboutText);
-}
-
-MarriageRecord ReadMarriageLinks(PafReader& reader, Mrin mrin) {
-  return DecodeMarriageLinks(MarriageBytes(reader.db, mrin));
+  return DecodeMarriage(MarriageBytes(reader.db, mrin));
 }
 
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {
-  reader.marriage.marriageDateText = marriage.marriageDateText;
+  DecodeDate(marriage.marriageDate, reader.variant, reader.texts.aboutText,
+             reader.marriage.marriageDateText);
   BuildPlaceTexts(reader.db, marriage.marriagePlaceRefs, reader.marriage.marriagePlaceText);
 }
 

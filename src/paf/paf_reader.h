@@ -20,23 +20,20 @@ struct PafReader {
   CurrentMarriage& marriage;
 };
 
-// Reads INDIV2.DAT record rin and decodes its links, references and sex (DecodePersonLinks:
-// the record's two date texts stay empty): writes sexLetter, the year texts and
-// currentNotesRef only. A RIN that is no record of the file reads as an empty record (all
-// bytes 0: no names, no dates, no links).
+// Reads and decodes INDIV2.DAT record rin (DecodePerson: its references, links, sex and packed
+// dates): writes sexLetter, the year texts and currentNotesRef only. A RIN that is no record
+// of the file reads as an empty record (all bytes 0: no names, no dates, no links).
 PersonRecord ReadPerson(PafReader& reader, Rin rin);
-// Reads and decodes the whole record (DecodePerson), then every value of the current person:
-// the date texts, the name texts
-// (BuildNameTexts) and the birth, death and burial place texts, in that order. A place level
-// is its NAME2.DAT text with MarkUncertainPlace applied, empty when absent.
+// ReadPerson, then every value of the current person: the date texts (with the reader's
+// aboutText), the name texts (BuildNameTexts) and the birth, death and burial place texts, in
+// that order. A place level is its NAME2.DAT text with MarkUncertainPlace applied, empty when
+// absent.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin);
-// ReadMarriage without the date text and the place references (DecodeMarriageLinks): for the
-// steps that follow a marriage's links to its husband, wife and children.
-MarriageRecord ReadMarriageLinks(PafReader& reader, Mrin mrin);
-// Writes the current marriage: the date text and the four marriage place texts.
+// Writes the current marriage: the date text (with the reader's aboutText) and the four
+// marriage place texts.
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
 
 // Writes given1Text, given2Text, given3Text (each followed by one blank, empty when absent) and

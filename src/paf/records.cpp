@@ -15,26 +15,20 @@ constexpr std::size_t kNotesRef = 90;
 // MARR2.DAT field offsets.
 constexpr std::size_t kHusbandRin = 0, kWifeRin = 2, kFirstChildRin = 4, kMarriageDate = 6;
 constexpr std::size_t kMarriagePlace = 10, kHusbandNextMrin = 23, kWifeNextMrin = 25;
-constexpr std::size_t kDateSize = 4;
 
 PlaceRefs ReadPlaceRefs(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return {ReadU16(bytes, offset), ReadU16(bytes, offset + 2), ReadU16(bytes, offset + 4),
           ReadU16(bytes, offset + 6)};
 }
 
+DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return {bytes[offset], bytes[offset + 1], bytes[offset + 2], bytes[offset + 3]};
+}
+
 }  // namespace
 
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
-                          const std::string& aboutText, CurrentPerson& person) {
-  PersonRecord r = DecodePersonLinks(bytes, variant, person);
-  if (bytes.size() < kPersonRecordSize) return r;
-  r.birthDateText = DecodeDate(bytes.subspan(kBirthDate, kDateSize), variant, aboutText).dateText;
-  r.deathDateText = DecodeDate(bytes.subspan(kDeathDate, kDateSize), variant, aboutText).dateText;
-  return r;
-}
-
-PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant variant,
-                               CurrentPerson& person) {
+                          CurrentPerson& person) {
   PersonRecord r;
   if (bytes.size() < kPersonRecordSize) return r;
   r.surnameRef = ReadU16(bytes, kSurnameRef);
@@ -42,10 +36,12 @@ PersonRecord DecodePersonLinks(std::span<const std::uint8_t> bytes, Variant vari
   r.given2Ref = ReadU16(bytes, kGiven2Ref);
   r.given3Ref = ReadU16(bytes, kGiven3Ref);
   r.sex = static_cast<char>(bytes[kSex]);
-  person.sexLetter = std::string(1, r.sex);
-  person.birthYearText = DecodeYearText(bytes.subspan(kBirthDate, kDateSize), variant);
+  person.sexLetter.assign(1, r.sex);
+  r.birthDate = ReadDate(bytes, kBirthDate);
+  DecodeYearText(r.birthDate, variant, person.birthYearText);
   r.birthPlaceRefs = ReadPlaceRefs(bytes, kBirthPlace);
-  person.deathYearText = DecodeYearText(bytes.subspan(kDeathDate, kDateSize), variant);
+  r.deathDate = ReadDate(bytes, kDeathDate);
+  DecodeYearText(r.deathDate, variant, person.deathYearText);
   r.deathPlaceRefs = ReadPlaceRefs(bytes, kDeathPlace);
   r.burialPlaceRefs = ReadPlaceRefs(bytes, kBurialPlace);
   r.nextSiblingRin = ReadU16(bytes, kNextSiblingRin);
@@ -60,22 +56,14 @@ Rin NextSiblingRin(std::span<const std::uint8_t> bytes) {
   return bytes.size() < kPersonRecordSize ? 0 : ReadU16(bytes, kNextSiblingRin);
 }
 
-MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes, Variant variant,
-                              const std::string& aboutText) {
-  MarriageRecord r = DecodeMarriageLinks(bytes);
-  if (bytes.size() < kMarriageRecordSize) return r;
-  r.marriageDateText =
-      DecodeDate(bytes.subspan(kMarriageDate, kDateSize), variant, aboutText).dateText;
-  r.marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace);
-  return r;
-}
-
-MarriageRecord DecodeMarriageLinks(std::span<const std::uint8_t> bytes) {
+MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes) {
   MarriageRecord r;
   if (bytes.size() < kMarriageRecordSize) return r;
   r.husbandRin = ReadU16(bytes, kHusbandRin);
   r.wifeRin = ReadU16(bytes, kWifeRin);
   r.firstChildRin = ReadU16(bytes, kFirstChildRin);
+  r.marriageDate = ReadDate(bytes, kMarriageDate);
+  r.marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace);
   r.husbandNextMrin = ReadU16(bytes, kHusbandNextMrin);
   r.wifeNextMrin = ReadU16(bytes, kWifeNextMrin);
   return r;

@@ -4,7 +4,7 @@ namespace treeloom {
 
 bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandler& eachParent) {
   if (person.parentsMrin == 0) return false;
-  const MarriageRecord parents = ReadMarriageLinks(paf, person.parentsMrin);
+  const MarriageRecord parents = ReadMarriage(paf, person.parentsMrin);
   const Rin father = parents.husbandRin;
   const Rin mother = parents.wifeRin;
   if (father != 0) {

@@ -53,7 +53,7 @@ void RecordWholePrint(ChartState& chart, Rin rin, int generation) {
 // to names neither parent: the words would stand alone.
 bool ChartParents(ChartState& chart, const PersonRecord& person, const char* words) {
   if (person.parentsMrin == 0) return false;
-  const MarriageRecord parents = ReadMarriageLinks(chart.paf, person.parentsMrin);
+  const MarriageRecord parents = ReadMarriage(chart.paf, person.parentsMrin);
   if (parents.husbandRin == 0 && parents.wifeRin == 0) return false;
   chart.out.paragraphBuffer += words;
   ParentsLookup(chart.paf, person, [&](Parent parent, Rin father, Rin mother) {

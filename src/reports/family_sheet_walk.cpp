@@ -128,7 +128,7 @@ std::vector<SearchResult> EveryFamily(Console&, const SettingsCopy&, PafReader& 
   std::vector<SearchResult> families;
   const std::int32_t count = reader.db.RecordCount(PafFile::Marr);
   for (std::int32_t mrin = 1; mrin < count; ++mrin) {
-    const MarriageRecord marriage = ReadMarriageLinks(reader, static_cast<Mrin>(mrin));
+    const MarriageRecord marriage = ReadMarriage(reader, static_cast<Mrin>(mrin));
     // A family of children without parents recorded is a family too: its sheet shows the
     // children as siblings.
     if (marriage.husbandRin == 0 && marriage.wifeRin == 0 && marriage.firstChildRin == 0) continue;

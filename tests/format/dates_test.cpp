@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "format/packed_date.h"
 #include "pafwriter/paf_writer.h"
@@ -77,15 +78,19 @@ TEST(DecodeDateTest, TextsOfBothVariants) {
       // A second year without a first one still ends in "/" and the offset in 4 columns.
       {{0, 0, 0, X, 1}, "about ", "/   1", "/   1", "   0", "   0/   1"},
   };
+  // The texts are written in place of the last case's: nothing of it may stay.
+  std::string book, reports, bookYear, reportsYear;
   for (const Case& c : cases) {
     const auto bytes = PackDate(c.date);
-    const DateTexts book = DecodeDate(bytes, Variant::Book, c.about);
-    const DateTexts reports = DecodeDate(bytes, Variant::Reports, c.about);
+    DecodeDate(bytes, Variant::Book, c.about, book);
+    DecodeDate(bytes, Variant::Reports, c.about, reports);
+    DecodeYearText(bytes, Variant::Book, bookYear);
+    DecodeYearText(bytes, Variant::Reports, reportsYear);
     SCOPED_TRACE(c.reports);
-    EXPECT_EQ(book.dateText, c.book);
-    EXPECT_EQ(reports.dateText, c.reports);
-    EXPECT_EQ(book.yearText, c.bookYear);
-    EXPECT_EQ(reports.yearText, c.reportsYear);
+    EXPECT_EQ(book, c.book);
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(bookYear, c.bookYear);
+    EXPECT_EQ(reportsYear, c.reportsYear);
   }
 }
 

@@ -37,14 +37,14 @@ TEST(DecodePersonTest, FieldsAtTheirOffsets) {
   put16(90, 0xFFFF);
 
   CurrentPerson person;
-  const PersonRecord r = DecodePerson(b, Variant::Reports, "about ", person);
+  const PersonRecord r = DecodePerson(b, Variant::Reports, person);
   EXPECT_EQ(r.surnameRef, 0x8001);
   EXPECT_EQ(r.given1Ref, 2);
   EXPECT_EQ(r.given2Ref, 3);
   EXPECT_EQ(r.given3Ref, 4);
   EXPECT_EQ(r.sex, 'F');
-  EXPECT_EQ(r.birthDateText, "12 Mar 1850");
-  EXPECT_EQ(r.deathDateText, "about 1750/1751");
+  EXPECT_EQ(r.birthDate, (DateBytes{0x73, 0xA1, 0xB2, 0x00}));
+  EXPECT_EQ(r.deathDate, (DateBytes{0x6D, 0x60, 0x01, 0x01}));
   EXPECT_EQ(r.birthPlaceRefs, (PlaceRefs{10, 11, 12, 13}));
   EXPECT_EQ(r.deathPlaceRefs, (PlaceRefs{20, 21, 22, 23}));
   EXPECT_EQ(r.burialPlaceRefs, (PlaceRefs{30, 31, 32, 33}));
@@ -60,7 +60,7 @@ TEST(DecodePersonTest, FieldsAtTheirOffsets) {
   EXPECT_EQ(person.birthDateText, "");
   EXPECT_EQ(person.given1Text, "");
 
-  DecodePerson(b, Variant::Book, "about ", person);
+  DecodePerson(b, Variant::Book, person);
   EXPECT_EQ(person.deathYearText, "1750");
 }
 
@@ -69,11 +69,11 @@ TEST(DecodeMarriageTest, FieldsAtTheirOffsets) {
   const std::uint8_t bytes[] = {1, 0, 2, 0, 3, 0, 0x76, 0xC0, 0x00, 0x00, 5,    0,    6,    0,
                                 7, 0, 8, 0, 9, 9, 9,    9,    9,    0x0B, 0x01, 0x0C, 0x00, 0xEE};
   std::copy(std::begin(bytes), std::end(bytes), b.begin());
-  const MarriageRecord m = DecodeMarriage(b, Variant::Reports, "about ");
+  const MarriageRecord m = DecodeMarriage(b);
   EXPECT_EQ(m.husbandRin, 1);
   EXPECT_EQ(m.wifeRin, 2);
   EXPECT_EQ(m.firstChildRin, 3);
-  EXPECT_EQ(m.marriageDateText, "before 1900");
+  EXPECT_EQ(m.marriageDate, (DateBytes{0x76, 0xC0, 0x00, 0x00}));  // "before 1900"
   EXPECT_EQ(m.marriagePlaceRefs, (PlaceRefs{5, 6, 7, 8}));
   EXPECT_EQ(m.husbandNextMrin, 0x010B);
   EXPECT_EQ(m.wifeNextMrin, 12);
