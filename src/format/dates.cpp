@@ -5,15 +5,20 @@
 namespace treeloom {
 namespace {
 
-// Appends the year right-aligned in 4 columns, as "%4d" writes it. A packed year is 0 to 4095
-// and a second year at most 255 above it, so a year never has more than 4 digits.
-void AppendYear4(std::string& text, int year) {
-  char digits[4] = {' ', ' ', ' ', ' '};
+// Writes the year right-aligned in 4 columns at out, as "%4d" writes it. A packed year is 0 to
+// 4095 and a second year at most 255 above it, so a year never has more than 4 digits.
+void Year4(char* out, int year) {
+  out[0] = out[1] = out[2] = ' ';
   int at = 4;
   do {
-    digits[--at] = static_cast<char>('0' + year % 10);
+    out[--at] = static_cast<char>('0' + year % 10);
     year /= 10;
   } while (year > 0 && at > 0);
+}
+
+void AppendYear4(std::string& text, int year) {
+  char digits[4];
+  Year4(digits, year);
   text.append(digits, 4);
 }
 
@@ -51,12 +56,15 @@ std::string_view UnknownMonthText(Variant variant) {
 
 void DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant, std::string& yearText) {
   const PackedDate date = DecomposeDate(bytes);
-  yearText.clear();
-  AppendYear4(yearText, date.year);
+  char text[9];
+  Year4(text, date.year);
+  std::size_t length = 4;
   if (date.dualYearOffset != 0 && variant == Variant::Reports) {
-    yearText += '/';
-    AppendYear4(yearText, date.year + date.dualYearOffset);
+    text[4] = '/';
+    Year4(text + 5, date.year + date.dualYearOffset);
+    length = 9;
   }
+  yearText.assign(text, length);
 }
 
 void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std::string& aboutText,

@@ -55,6 +55,7 @@ Rin SpouseIn(const MarriageRecord& marriage, Rin rin, char sex) {
 std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
                                       char sex) {
   std::vector<Mrin> chain;
+  if (firstMarriageMrin > 0) chain.reserve(4);  // one allocation for nearly every person
   ChainGuard guard(db, PafFile::Marr);
   std::array<std::uint8_t, kMarriageRecordSize> bytes;
   for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
@@ -68,6 +69,7 @@ std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin first
 
 std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin) {
   std::vector<Rin> chain;
+  if (firstChildRin > 0) chain.reserve(8);  // one allocation for nearly every family
   ChainGuard guard(reader.db, PafFile::Indiv);
   std::array<std::uint8_t, kPersonRecordSize> bytes;
   for (Rin rin = firstChildRin; guard.Visit(rin);) {

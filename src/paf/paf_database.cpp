@@ -75,9 +75,11 @@ std::int32_t PafDatabase::RecordCount(PafFile file) const {
 }
 
 bool PafDatabase::ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const {
-  if (n < 1 || out.size() < RecordSize(file)) return false;
-  if (n >= RecordCount(file)) return false;
-  return files_[static_cast<int>(file)].records.Read(n, out);
+  if (n < 1) return false;
+  const RecordFile& records = files_[static_cast<int>(file)].records;
+  // A file not found has no name of its own: RecordCount's error names the attached one.
+  if (!records.IsOpen()) RecordCount(file);
+  return records.Read(n, out);
 }
 
 std::uint64_t PafDatabase::BytesRead() const {

@@ -3,7 +3,6 @@
 // record, the RIN after a name, the name texts run together, and the trailing blank a phrase
 // drops before its punctuation.
 
-#include <functional>
 #include <string>
 
 #include "format/current_texts.h"
@@ -14,13 +13,28 @@ namespace treeloom {
 
 enum class Parent { Father, Mother };
 
-// Called once for each known parent, the father first, with that parent's name texts built in
-// the current person; fatherRin and motherRin are both parents of record (0 when not known).
-using ParentHandler = std::function<void(Parent parent, Rin fatherRin, Rin motherRin)>;
-
-// Reads the marriage the person was born to and hands each known parent to eachParent. Returns
-// false, calling nothing, when the person's parents are not recorded (parentsMrin 0).
-bool ParentsLookup(PafReader& paf, const PersonRecord& person, const ParentHandler& eachParent);
+// Reads the marriage the person was born to and hands each known parent to eachParent, called
+// as eachParent(Parent parent, Rin fatherRin, Rin motherRin) once for each known parent, the
+// father first, with that parent's name texts built in the current person; fatherRin and
+// motherRin are both parents of record (0 when not known). Returns false, calling nothing,
+// when the person's parents are not recorded (parentsMrin 0). A template, so that the call of
+// every person's parents costs no wrapper of the caller's function.
+template <typename EachParent>
+bool ParentsLookup(PafReader& paf, const PersonRecord& person, EachParent&& eachParent) {
+  if (person.parentsMrin == 0) return false;
+  const MarriageRecord parents = ReadMarriage(paf, person.parentsMrin);
+  const Rin father = parents.husbandRin;
+  const Rin mother = parents.wifeRin;
+  if (father != 0) {
+    BuildNameTexts(paf, ReadPerson(paf, father));
+    eachParent(Parent::Father, father, mother);
+  }
+  if (mother != 0) {
+    BuildNameTexts(paf, ReadPerson(paf, mother));
+    eachParent(Parent::Mother, father, mother);
+  }
+  return true;
+}
 
 // " (" rin ")" after a name when RINs are included, else nothing.
 std::string RinText(bool includeRin, Rin rin);

@@ -35,13 +35,13 @@ RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t rec
   return file;
 }
 
-void RecordFile::ThrowIfNotOpen() const {
+void RecordFile::ThrowUnreadable() const {
   if (!IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "reading", osPath_);
-  if (openError_ != 0) throw FileError(openError_, FileAction::Reading, osPath_);
+  throw FileError(openError_, FileAction::Reading, osPath_);
 }
 
 std::int64_t RecordFile::RecordCount() const {
-  ThrowIfNotOpen();
+  if (!Readable()) ThrowUnreadable();
   return recordCount_;
 }
 
@@ -69,11 +69,17 @@ const std::uint8_t* RecordFile::Block(std::size_t block) const {
 }
 
 bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
-  ThrowIfNotOpen();
+  if (!Readable()) ThrowUnreadable();
   CheckInterrupt();  // every walk over the database reads records: a signal ends it here
   if (n < 0 || n >= recordCount_ || out.size() < recordSize_) return false;
-  // A record may begin in one block and end in the next.
   std::uint64_t offset = static_cast<std::uint64_t>(n) * recordSize_;
+  const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
+  if (within + recordSize_ <= kBlockSize) {  // the record lies in one block, as most do
+    std::memcpy(out.data(), Block(static_cast<std::size_t>(offset / kBlockSize)) + within,
+                recordSize_);
+    return true;
+  }
+  // A record may begin in one block and end in the next.
   std::size_t done = 0;
   while (done < recordSize_) {
     const std::size_t block = static_cast<std::size_t>(offset / kBlockSize);

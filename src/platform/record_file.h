@@ -50,7 +50,9 @@ class RecordFile {
   void Close();
 
  private:
-  void ThrowIfNotOpen() const;
+  // Open, with no error found at opening; else ThrowUnreadable names what is wrong.
+  bool Readable() const { return openError_ == 0 && fd_.IsOpen(); }
+  [[noreturn]] void ThrowUnreadable() const;
   const std::uint8_t* Block(std::size_t block) const;
 
   std::string osPath_;
