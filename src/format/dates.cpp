@@ -1,31 +1,35 @@
 #include "format/dates.h"
 
+#include <array>
+#include <cstring>
+
 #include "format/packed_date.h"
 
 namespace treeloom {
 namespace {
 
-// Writes the year right-aligned in 4 columns at out, as "%4d" writes it. A packed year is 0 to
-// 4095 and a second year at most 255 above it, so a year never has more than 4 digits.
+// The largest year a packed date can name: a year of 4095 and a second year 255 above it.
+constexpr int kLastYear = 4095 + 255;
+
+// Every year right-aligned in 4 columns, as "%4d" writes it, made once when the program is
+// built: a year text is copied from here, not worked out digit by digit for every person.
+constexpr auto kYear4 = [] {
+  std::array<std::array<char, 4>, kLastYear + 1> years{};
+  for (int year = 0; year <= kLastYear; ++year) {
+    std::array<char, 4>& text = years[static_cast<std::size_t>(year)];
+    text = {' ', ' ', ' ', ' '};
+    int rest = year, at = 4;
+    do {
+      text[static_cast<std::size_t>(--at)] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+  }
+  return years;
+}();
+
+// Writes the 4 columns of year at out.
 void Year4(char* out, int year) {
-  out[0] = out[1] = out[2] = ' ';
-  int at = 4;
-  do {
-    out[--at] = static_cast<char>('0' + year % 10);
-    year /= 10;
-  } while (year > 0 && at > 0);
-}
-
-void AppendYear4(std::string& text, int year) {
-  char digits[4];
-  Year4(digits, year);
-  text.append(digits, 4);
-}
-
-// Appends a day of the month, 1 to 31, in as many digits as it has.
-void AppendDay(std::string& text, int day) {
-  if (day >= 10) text += static_cast<char>('0' + day / 10);
-  text += static_cast<char>('0' + day % 10);
+  std::memcpy(out, kYear4[static_cast<std::size_t>(year)].data(), 4);
 }
 
 std::string_view QualifierText(const PackedDate& date, const std::string& aboutText) {
@@ -64,25 +68,39 @@ void DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant, std::s
     Year4(text + 5, date.year + date.dualYearOffset);
     length = 9;
   }
-  yearText.assign(text, length);
+  // Resized, not assigned: the year text of the last person has the same length nearly always.
+  yearText.resize(length);
+  std::memcpy(yearText.data(), text, length);
 }
 
 void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std::string& aboutText,
                 std::string& dateText) {
   const PackedDate date = DecomposeDate(bytes);
-  std::string& text = dateText;
-  text = QualifierText(date, aboutText);
-  if (date.day > 0) AppendDay(text, date.day);
+  // What follows the qualifier word is at most 2 + 14 + 4 + 1 + 4 characters.
+  char rest[32];
+  std::size_t length = 0;
+  if (date.day >= 10) rest[length++] = static_cast<char>('0' + date.day / 10);
+  if (date.day > 0) rest[length++] = static_cast<char>('0' + date.day % 10);
   if (date.month > 0) {
-    const std::string_view month = MonthText(date.month);
-    text += month == " UNK " ? UnknownMonthText(variant) : month;
+    std::string_view month = MonthText(date.month);
+    if (month == " UNK ") month = UnknownMonthText(variant);
+    month.copy(rest + length, month.size());
+    length += month.size();
   }
-  if (date.year > 0) AppendYear4(text, date.year);
+  if (date.year > 0) {
+    Year4(rest + length, date.year);
+    length += 4;
+  }
   if (date.dualYearOffset != 0) {
-    text += '/';
-    AppendYear4(text, date.year + date.dualYearOffset);
+    rest[length++] = '/';
+    Year4(rest + length, date.year + date.dualYearOffset);
+    length += 4;
   }
-  if (text.size() > DateTextWidth(variant)) text.resize(DateTextWidth(variant));
+  const std::string_view qualifier = QualifierText(date, aboutText);
+  dateText.resize(qualifier.size() + length);
+  qualifier.copy(dateText.data(), qualifier.size());
+  std::memcpy(dateText.data() + qualifier.size(), rest, length);
+  if (dateText.size() > DateTextWidth(variant)) dateText.resize(DateTextWidth(variant));
 }
 
 }  // namespace treeloom

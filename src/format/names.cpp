@@ -65,13 +65,23 @@ std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant varia
   }
   if (person.given1Text.empty()) person.given1Text = "_____ ";
 
-  const std::string given = person.given1Text + person.given2Text + person.given3Text;
-  if (surnameFirstOn) {
-    // A missing spouse has no surname to put first: "*UNKNOWN*", not ", *UNKNOWN*".
-    if (person.surnameText.empty()) return given;
-    return person.surnameText + ", " + given;
+  // The name is put together in one string, its length known beforehand.
+  std::string name;
+  name.reserve(person.given1Text.size() + person.given2Text.size() + person.given3Text.size() +
+               person.surnameText.size() + 2);
+  // A missing spouse has no surname to put first: "*UNKNOWN*", not ", *UNKNOWN*".
+  if (surnameFirstOn && !person.surnameText.empty()) {
+    name += person.surnameText;
+    name += ", ";
   }
-  return given + person.surnameText + (book ? " " : "");
+  name += person.given1Text;
+  name += person.given2Text;
+  name += person.given3Text;
+  if (!surnameFirstOn) {
+    name += person.surnameText;
+    if (book) name += ' ';
+  }
+  return name;
 }
 
 }  // namespace treeloom

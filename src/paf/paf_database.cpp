@@ -88,36 +88,31 @@ std::uint64_t PafDatabase::BytesRead() const {
   return bytes;
 }
 
-void PafDatabase::ForgetNames() {
-  names_.clear();
-  nameSlots_.clear();
-}
+void PafDatabase::ForgetNames() { names_.clear(); }
 
-const NameLookup& PafDatabase::ReadName(NameRef ref) const {
+const NameLookup& PafDatabase::ReadNameRecord(NameRef ref) const {
   static const NameLookup kAbsent;
-  if (ref <= 0) return kAbsent;
-  const std::size_t slot = static_cast<std::size_t>(ref);
-  if (slot < nameSlots_.size() && nameSlots_[slot] != 0) return names_[nameSlots_[slot] - 1];
   std::uint8_t record[kNameRecordSize];
-  // Only references inside the file are kept, so the tables are never larger than the file.
+  // Only references inside the file are kept, so the table is never larger than the file.
   if (!ReadRecord(PafFile::Name, ref, record)) return kAbsent;
   const char* text = reinterpret_cast<const char*>(record + 2);
   const void* nul = std::memchr(text, 0, kNameTextSize);
   // A field without a NUL byte holds a text of all 17 characters.
   const std::size_t length =
       nul == nullptr ? kNameTextSize : static_cast<std::size_t>(static_cast<const char*>(nul) - text);
-  NameLookup& name = names_.emplace_back();
-  name.text.assign(text, length);
-  name.length = static_cast<int>(length);
+  auto name = std::make_unique<NameLookup>();
+  name->text.assign(text, length);
+  name->length = static_cast<int>(length);
   if (length > 0) {
-    name.givenText = name.text + ' ';
-    name.surnameTexts = {SurnameText(name.text, false), SurnameText(name.text, true)};
+    name->givenText = name->text + ' ';
+    name->surnameTexts = {SurnameText(name->text, false), SurnameText(name->text, true)};
   }
-  name.placeText = name.text;
-  MarkUncertainPlace(name.placeText);
-  if (slot >= nameSlots_.size()) nameSlots_.resize(slot + 1, 0);
-  nameSlots_[slot] = static_cast<std::int32_t>(names_.size());
-  return name;
+  name->placeText = name->text;
+  MarkUncertainPlace(name->placeText);
+  const std::size_t slot = static_cast<std::size_t>(ref);
+  if (slot >= names_.size()) names_.resize(slot + 1);
+  names_[slot] = std::move(name);
+  return *names_[slot];
 }
 
 }  // namespace treeloom

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,7 +87,11 @@ class PafDatabase {
   bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less. The record is read
   // once a run: the texts stay where they are until the files are opened again or closed.
-  const NameLookup& ReadName(NameRef ref) const;
+  const NameLookup& ReadName(NameRef ref) const {
+    const std::size_t slot = static_cast<std::size_t>(ref);
+    if (ref > 0 && slot < names_.size() && names_[slot]) return *names_[slot];
+    return ReadNameRecord(ref);
+  }
   // The bytes read from the four files since they were opened.
   std::uint64_t BytesRead() const;
 
@@ -98,14 +102,15 @@ class PafDatabase {
   };
 
   void ForgetNames();
+  // ReadName of a reference not read yet.
+  const NameLookup& ReadNameRecord(NameRef ref) const;
 
   std::array<AttachedFile, 4> files_;
-  // The names read so far: a report reads the same few given names, surnames and places for
-  // person after person, so each NAME2.DAT record is read and its texts made once. nameSlots_
-  // holds, by reference, 0 for a record not read yet, else its place in names_ plus 1; names_
-  // only grows at its end, so the texts handed out stay in place.
-  mutable std::deque<NameLookup> names_;
-  mutable std::vector<std::int32_t> nameSlots_;
+  // The names read so far, by reference (none for a record not read yet): a report reads the
+  // same few given names, surnames and places for person after person, so each NAME2.DAT
+  // record is read and its texts made once. Each is held on its own, so the texts handed out
+  // stay in place while the table grows.
+  mutable std::vector<std::unique_ptr<NameLookup>> names_;
 };
 
 }  // namespace treeloom

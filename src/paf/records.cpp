@@ -36,7 +36,8 @@ PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
   r.given2Ref = ReadU16(bytes, kGiven2Ref);
   r.given3Ref = ReadU16(bytes, kGiven3Ref);
   r.sex = static_cast<char>(bytes[kSex]);
-  person.sexLetter.assign(1, r.sex);
+  person.sexLetter.resize(1);
+  person.sexLetter[0] = r.sex;
   r.birthDate = ReadDate(bytes, kBirthDate);
   DecodeYearText(r.birthDate, variant, person.birthYearText);
   r.birthPlaceRefs = ReadPlaceRefs(bytes, kBirthPlace);
