@@ -31,6 +31,16 @@ std::size_t RecordSize(PafFile file) {
   return 1;
 }
 
+namespace {
+
+// The blocks of a file a run keeps (0: all). A report reads a person's notes once, where his
+// entry is written, and the walks take persons in about the order of the file: the last 32
+// blocks (128 KB) of NOTES2.DAT serve them, where the whole file would be kept for nothing.
+// The other files are read again and again, all over (parents, spouses, children).
+std::size_t KeptBlocks(PafFile file) { return file == PafFile::Notes ? 32 : 0; }
+
+}  // namespace
+
 PafDatabase::~PafDatabase() { Close(); }
 
 void PafDatabase::Assign(const std::string& dataDirectory) {
@@ -47,7 +57,7 @@ void PafDatabase::Open() {
     if (f.name.empty()) continue;
     // A file that is not found stays closed; a read names it by its attached name.
     std::optional<std::string> path = FindFileIgnoringCase(ToOsPath(f.name));
-    if (path) f.records = RecordFile::OpenForReading(*path, RecordSize(file));
+    if (path) f.records = RecordFile::OpenForReading(*path, RecordSize(file), KeptBlocks(file));
   }
 }
 

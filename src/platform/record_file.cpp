@@ -13,10 +13,12 @@
 
 namespace treeloom {
 
-RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t recordSize) {
+RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t recordSize,
+                                      std::size_t keptBlocks) {
   RecordFile file;
   file.osPath_ = osPath;
   file.recordSize_ = recordSize > 0 ? recordSize : 1;
+  file.keptBlocks_ = keptBlocks;
   // Not blocking, so that a FIFO under the name cannot stop the program at opening.
   file.fd_ = FileDescriptor(::open(osPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.fd_.IsOpen()) return file;
@@ -45,12 +47,33 @@ std::int64_t RecordFile::RecordCount() const {
   return recordCount_;
 }
 
+std::unique_ptr<std::uint8_t[]> RecordFile::TakeBlockBuffer() const {
+  std::unique_ptr<std::uint8_t[]> bytes;
+  // Once keptBlocks_ are kept, the block kept longest gives up its buffer (none when its own
+  // reading failed).
+  if (keptBlocks_ > 0 && keptOrder_.size() == keptBlocks_) {
+    bytes = std::move(blocks_[keptOrder_[nextGivenUp_]]);
+  }
+  if (!bytes) bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
+  return bytes;
+}
+
+void RecordFile::KeepBlock(std::size_t block) const {
+  if (keptBlocks_ == 0) return;
+  if (keptOrder_.size() < keptBlocks_) {
+    keptOrder_.push_back(block);
+    return;
+  }
+  keptOrder_[nextGivenUp_] = block;
+  nextGivenUp_ = (nextGivenUp_ + 1) % keptBlocks_;
+}
+
 const std::uint8_t* RecordFile::Block(std::size_t block) const {
   std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
   if (slot) return slot.get();
   const std::uint64_t start = static_cast<std::uint64_t>(block) * kBlockSize;
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size_ - start));
-  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
+  std::unique_ptr<std::uint8_t[]> bytes = TakeBlockBuffer();
   std::size_t done = 0;
   while (done < wanted) {
     const ssize_t got =
@@ -64,6 +87,7 @@ const std::uint8_t* RecordFile::Block(std::size_t block) const {
     done += static_cast<std::size_t>(got);
   }
   bytesRead_ += done;
+  KeepBlock(block);
   slot = std::move(bytes);
   return slot.get();
 }
@@ -95,6 +119,8 @@ bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
 void RecordFile::Close() {
   blocks_.clear();
   blocks_.shrink_to_fit();
+  keptOrder_.clear();
+  nextGivenUp_ = 0;
   size_ = 0;
   recordCount_ = 0;
   openError_ = 0;

@@ -2,7 +2,8 @@
 // A file of fixed-size records that is only read (the PAF files), addressed by record number:
 // record n holds the bytes at n x recordSize. The size is taken once at opening; a record is
 // read by position when it is first needed, in a block of the file that is then kept, so a run
-// reads only the parts of the file it uses, each once. A file that another program shortens
+// reads only the parts of the file it uses, each once. A file may keep only its last few
+// blocks instead, for records a run reads once in about the order of the file. A file that another program shortens
 // meanwhile ends the run with the disk read error naming it. Failures are the fatal
 // RunTimeError naming the file (FileError); nothing is thrown from a destructor.
 
@@ -31,7 +32,10 @@ class RecordFile {
   // be opened gives a closed file that keeps osPath for the error of its first read (103), and
   // one that is no regular file (a directory, a device) an open one whose first access is the
   // error of reading it.
-  static RecordFile OpenForReading(const std::string& osPath, std::size_t recordSize);
+  // keptBlocks: how many of the blocks read are kept, the one read first given up first; 0
+  // keeps every block.
+  static RecordFile OpenForReading(const std::string& osPath, std::size_t recordSize,
+                                   std::size_t keptBlocks = 0);
 
   bool IsOpen() const { return fd_.IsOpen(); }
   const std::string& osPath() const { return osPath_; }
@@ -54,6 +58,9 @@ class RecordFile {
   bool Readable() const { return openError_ == 0 && fd_.IsOpen(); }
   [[noreturn]] void ThrowUnreadable() const;
   const std::uint8_t* Block(std::size_t block) const;
+  // A buffer for a block about to be read, and the keeping of a block once read.
+  std::unique_ptr<std::uint8_t[]> TakeBlockBuffer() const;
+  void KeepBlock(std::size_t block) const;
 
   std::string osPath_;
   std::size_t recordSize_ = 1;
@@ -63,6 +70,11 @@ class RecordFile {
   std::int64_t recordCount_ = 0;
   mutable std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;  // by block number, as read
   mutable std::uint64_t bytesRead_ = 0;
+  std::size_t keptBlocks_ = 0;
+  // With keptBlocks_: the numbers of the blocks kept, in a ring, and the place of the block
+  // that is given up next.
+  mutable std::vector<std::size_t> keptOrder_;
+  mutable std::size_t nextGivenUp_ = 0;
 };
 
 }  // namespace treeloom

@@ -100,6 +100,40 @@ TEST(RecordFileTest, WholeRecordsAreReadByPositionOnlyWhereNeeded) {
   EXPECT_EQ(empty.RecordCount(), 0);
 }
 
+// A file that keeps only its last two blocks reads a block again once it was given up, and
+// still hands out the right bytes, also after a read that failed.
+TEST(RecordFileTest, AFileKeepingFewBlocksReadsAGivenUpBlockAgain) {
+  TempDir dir;
+  constexpr std::size_t kRecord = RecordFile::kBlockSize / 4;  // four records in each block
+  std::string bytes;
+  for (int block = 0; block < 4; ++block) bytes += std::string(RecordFile::kBlockSize, 'a' + block);
+  dir.Write("k.dat", bytes);
+  RecordFile file = RecordFile::OpenForReading(dir.File("k.dat"), kRecord, 2);
+  struct Step {
+    std::int64_t block;
+    std::uint64_t blocksRead;  // in all, after the step
+  } steps[] = {
+      {0, 1}, {1, 2}, {0, 2},  // both kept
+      {2, 3},                  // gives up block 0
+      {0, 4},                  // read again; gives up block 1
+      {2, 4}, {1, 5}, {3, 6}, {3, 6},
+  };
+  std::vector<std::uint8_t> out(kRecord);
+  for (const Step& step : steps) {
+    ASSERT_TRUE(file.Read(step.block * 4 + 1, out)) << step.block;
+    EXPECT_EQ(out.front(), 'a' + step.block) << step.block;
+    EXPECT_EQ(file.BytesRead(), step.blocksRead * RecordFile::kBlockSize) << step.block;
+  }
+  // Block 0 cannot be read while the file is shortened; once it is whole again it can.
+  std::filesystem::resize_file(dir.File("k.dat"), RecordFile::kBlockSize / 2);
+  EXPECT_EQ(ErrorOf([&] { file.Read(1, out); }).number(), io_error::kDiskRead);
+  dir.Write("k.dat", bytes);
+  for (const std::int64_t block : {0, 1, 2, 0}) {
+    ASSERT_TRUE(file.Read(block * 4, out)) << block;
+    EXPECT_EQ(out.back(), 'a' + block) << block;
+  }
+}
+
 TEST(RecordFileTest, AFileThatCouldNotBeOpenedIsTheErrorFileNotOpenWhenRead) {
   TempDir dir;
   RecordFile missing = RecordFile::OpenForReading(dir.File("none.dat"), 3);
