@@ -101,10 +101,9 @@ std::uint64_t PafDatabase::BytesRead() const {
 void PafDatabase::ForgetNames() { names_.clear(); }
 
 const NameLookup& PafDatabase::ReadNameRecord(NameRef ref) const {
-  static const NameLookup kAbsent;
   std::uint8_t record[kNameRecordSize];
   // Only references inside the file are kept, so the table is never larger than the file.
-  if (!ReadRecord(PafFile::Name, ref, record)) return kAbsent;
+  if (!ReadRecord(PafFile::Name, ref, record)) return kAbsentName;
   const char* text = reinterpret_cast<const char*>(record + 2);
   const void* nul = std::memchr(text, 0, kNameTextSize);
   // A field without a NUL byte holds a text of all 17 characters.

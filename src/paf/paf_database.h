@@ -52,6 +52,8 @@ struct NameLookup {
   // A surname: SurnameText without (0) and with (1) capitals, empty when text is.
   std::array<std::string, 2> surnameTexts;
 };
+// What ReadName gives for an absent reference.
+inline const NameLookup kAbsentName;
 
 class PafDatabase {
  public:
@@ -88,8 +90,9 @@ class PafDatabase {
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less. The record is read
   // once a run: the texts stay where they are until the files are opened again or closed.
   const NameLookup& ReadName(NameRef ref) const {
+    if (ref <= 0) return kAbsentName;  // most place levels are absent
     const std::size_t slot = static_cast<std::size_t>(ref);
-    if (ref > 0 && slot < names_.size() && names_[slot]) return *names_[slot];
+    if (slot < names_.size() && names_[slot]) return *names_[slot];
     return ReadNameRecord(ref);
   }
   // The bytes read from the four files since they were opened.
