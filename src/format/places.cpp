@@ -128,12 +128,16 @@ void Plain(std::string& phrase, const PlaceTexts& l) {
 
 void AppendPlacePhrase(std::string& phrase, const PlaceTexts& levels, PlaceStyle style,
                        std::string_view countySuffix) {
+  // The county word is written only after level 2 (in the joined style only when level 3
+  // follows), so it is worked out only for such a place.
+  const auto word = [&] { return CountyWord(levels[1], levels[2], levels[3], countySuffix); };
   switch (style) {
     case PlaceStyle::TrailingStyle:
-      Trailing(phrase, levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
+      Trailing(phrase, levels, levels[1].empty() ? std::string_view() : word());
       return;
     case PlaceStyle::JoinedStyle:
-      Joined(phrase, levels, CountyWord(levels[1], levels[2], levels[3], countySuffix));
+      Joined(phrase, levels,
+             levels[1].empty() || levels[2].empty() ? std::string_view() : word());
       return;
     case PlaceStyle::BurialStyle: Burial(phrase, levels, countySuffix); return;
     case PlaceStyle::PlainStyle: Plain(phrase, levels); return;
