@@ -269,13 +269,7 @@ void ChartMarriageLine(ChartState& chart) {
   buffer += derived.eventWords.marriedText;
   const std::size_t dateStart = buffer.size();
   buffer += marriage.marriageDateText;
-  // The joined phrase can be empty although a level is present; no preposition before nothing.
-  const std::size_t placeStart = buffer.size();
-  buffer += derived.eventWords.placeText;
-  const std::size_t phraseStart = buffer.size();
-  AppendPlacePhrase(buffer, marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
-                    derived.countySuffix);
-  if (buffer.size() == phraseStart) buffer.resize(placeStart);
+  MarriagePlacePhrase(buffer, chart.paf, derived);
   // Neither date nor place: the paragraph is written as it stands, when there is one.
   if (buffer.size() == dateStart) {
     buffer.resize(kept);

@@ -71,4 +71,14 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
   return true;
 }
 
+void MarriagePlacePhrase(std::string& buffer, const PafReader& paf,
+                         const DerivedSettings& derived) {
+  const std::size_t placeStart = buffer.size();
+  buffer += derived.eventWords.placeText;
+  const std::size_t phraseStart = buffer.size();
+  AppendPlacePhrase(buffer, paf.marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
+                    derived.countySuffix);
+  if (buffer.size() == phraseStart) buffer.resize(placeStart);
+}
+
 }  // namespace treeloom

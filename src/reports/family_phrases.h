@@ -32,4 +32,9 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
 bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    Parent parent, Rin fatherRin, Rin motherRin);
 
+// Appends the place word and the current marriage's place levels joined; nothing when the
+// levels join to nothing (a fourth level without a third), so no word stands before nothing.
+void MarriagePlacePhrase(std::string& buffer, const PafReader& paf,
+                         const DerivedSettings& derived);
+
 }  // namespace treeloom

@@ -88,14 +88,7 @@ void MarriagePhrase(SheetState& sheet, int number) {
     }
   }
   buffer += marriage.marriageDateText;
-  // The joined phrase leaves out a fourth level without a third, so a place can have levels and
-  // still give no text; no preposition is written before nothing.
-  const std::size_t placeStart = buffer.size();
-  buffer += derived.eventWords.placeText;
-  const std::size_t phraseStart = buffer.size();
-  AppendPlacePhrase(buffer, marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
-                    derived.countySuffix);
-  if (buffer.size() == phraseStart) buffer.resize(placeStart);
+  MarriagePlacePhrase(buffer, sheet.paf, derived);
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);
     buffer += ".";
