@@ -39,15 +39,16 @@ SortedIndex Taken(SortedIndex sorted, const SortProgress& progress) {
 
 // A line's place in the scan's order. Its key differs from the line in the second character at
 // most: the Book raises it, so that "Mc" followed by capitals sorts among the "MC" surnames.
-// The key's first 12 bytes are held as two numbers, the first byte highest and zeros past the
-// line's end, so that most comparisons compare numbers only.
+// The key's first 24 bytes are held as three numbers, the first byte highest and zeros past the
+// line's end: they hold the surname and most given names, so that nearly every comparison
+// compares numbers only and reads no line.
+constexpr std::size_t kHeadWords = 3;
+constexpr std::size_t kHeadBytes = kHeadWords * 8;
+
 struct ScanKey {
-  std::uint64_t head;   // bytes 0 to 7
-  std::uint32_t head2;  // bytes 8 to 11
+  std::array<std::uint64_t, kHeadWords> head;
   std::uint32_t entry;
 };
-
-constexpr std::size_t kHeadBytes = 12;
 
 // Eight bytes as one number, the first byte highest.
 std::uint64_t BigEndianWord(const char* bytes) {
@@ -58,11 +59,12 @@ std::uint64_t BigEndianWord(const char* bytes) {
 }
 
 ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t entry) {
-  std::array<char, 16> bytes{};
+  std::array<char, kHeadBytes> bytes{};
   std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
   if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
-  return {BigEndianWord(bytes.data()),
-          static_cast<std::uint32_t>(BigEndianWord(bytes.data() + 8) >> 32), entry};
+  ScanKey key{{}, entry};
+  for (std::size_t w = 0; w < kHeadWords; ++w) key.head[w] = BigEndianWord(bytes.data() + 8 * w);
+  return key;
 }
 
 // The number of characters a and b share at their start, compared eight at a time.
@@ -79,10 +81,11 @@ std::size_t SharedLength(std::string_view a, std::string_view b) {
 }
 
 // The byte order of two lines' keys: below 0, 0 or above 0. Where the heads agree, the keys agree
-// on the bytes both lines have of the first 12, and the rest are the lines' own bytes.
+// on the bytes both lines have of the first kHeadBytes, and the rest are the lines' own bytes.
 int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
-  if (a.head != b.head) return a.head < b.head ? -1 : 1;
-  if (a.head2 != b.head2) return a.head2 < b.head2 ? -1 : 1;
+  for (std::size_t w = 0; w < kHeadWords; ++w) {
+    if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
+  }
   const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
   std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
   for (; same + 8 <= x.size() && same + 8 <= y.size(); same += 8) {
