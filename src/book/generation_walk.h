@@ -39,7 +39,7 @@ std::string NumberMargin(const BookState& state);
 // The link names of person number n's paragraph and of its children-list entry.
 std::string ParagraphAnchor(long number);
 std::string EntryAnchor(long number);
-// Writes LineBuffer as lines of at most 57 characters (BreakLines), each after NumberMargin,
+// Writes LineBuffer as lines of at most 57 characters (BreakLine), each after NumberMargin,
 // and empties it; an empty LineBuffer writes nothing. Not numbered: seven blanks before every
 // line. In the HTML form a numbered entry is named by its number, and the last of linkWords in
 // it leads to linkTarget.
