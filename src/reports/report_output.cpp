@@ -36,7 +36,8 @@ void EmitOffFile(ReportOutput& out, std::string_view bytes) {
   }
 }
 
-// count times c to the screen or the printer, in one piece: a run is never longer than a line.
+// count times c to the screen or the printer, in pieces of at most 256: one piece for any run
+// of a line (110 characters at most).
 void EmitOffFileRepeated(ReportOutput& out, int count, char c) {
   std::array<char, 256> run;
   while (count > 0) {
