@@ -41,13 +41,15 @@ SortedIndex Taken(SortedIndex sorted, const SortProgress& progress) {
 // most: the Book raises it, so that "Mc" followed by capitals sorts among the "MC" surnames.
 // The key's first 24 bytes are held as three numbers, the first byte highest and zeros past the
 // line's end: they hold the surname and most given names, so that nearly every comparison
-// compares numbers only and reads no line.
-constexpr std::size_t kHeadWords = 3;
+// compares numbers only and reads no line. With the line's length beside them, two keys whose
+// heads agree are ordered without reading the lines when either line ends within the head.
+constexpr std::size_t kHeadWords = 5;
 constexpr std::size_t kHeadBytes = kHeadWords * 8;
 
 struct ScanKey {
   std::array<std::uint64_t, kHeadWords> head;
   std::uint32_t entry;
+  std::uint32_t length;  // the line's
 };
 
 // Eight bytes as one number, the first byte highest.
@@ -62,7 +64,7 @@ ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t ent
   std::array<char, kHeadBytes> bytes{};
   std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
   if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
-  ScanKey key{{}, entry};
+  ScanKey key{{}, entry, static_cast<std::uint32_t>(line.size())};
   for (std::size_t w = 0; w < kHeadWords; ++w) key.head[w] = BigEndianWord(bytes.data() + 8 * w);
   return key;
 }
@@ -82,9 +84,14 @@ std::size_t SharedLength(std::string_view a, std::string_view b) {
 
 // The byte order of two lines' keys: below 0, 0 or above 0. Where the heads agree, the keys agree
 // on the bytes both lines have of the first kHeadBytes, and the rest are the lines' own bytes.
+// A line that ends within the head has nothing past what its head holds, so then the heads
+// agreeing leaves the shorter line first (the other goes on with zeros) or the two the same.
 int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
   for (std::size_t w = 0; w < kHeadWords; ++w) {
     if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
+  }
+  if (std::min(a.length, b.length) <= kHeadBytes) {
+    return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
   }
   const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
   std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
@@ -237,7 +244,7 @@ SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress) {
   return Taken(std::move(sorted), progress);
 }
 
-SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress) {
+SortedIndex ScanSort(NameIndex& index, const SortProgress& progress) {
   progress.begin();
 
   // Each pass of the scan takes the smallest key above the last one taken, with the first line
@@ -256,17 +263,20 @@ SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress) {
     return order != 0 ? order < 0 : a.entry < b.entry;
   });
 
-  // The first entry of each key, by number: a quarter of the room of its key or its view, so the
-  // keys go before the views are made.
+  // The first entry of each key, by number: a quarter of the room of its key, so the keys go
+  // before the index is rewritten in this order. The progress and the printer then read the
+  // lines front to back, not all over the index's text.
   std::vector<std::uint32_t> firsts;
   firsts.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (i == 0 || CompareKeys(index, keys[i - 1], keys[i]) != 0) firsts.push_back(keys[i].entry);
   }
   keys = std::vector<ScanKey>();
+  index.KeepInOrder(firsts);
+  firsts = std::vector<std::uint32_t>();
   SortedIndex sorted;
-  sorted.reserve(firsts.size());
-  for (const std::uint32_t entry : firsts) sorted.push_back(index.Line(entry));
+  sorted.reserve(index.size());
+  for (std::size_t i = 0; i < index.size(); ++i) sorted.push_back(index.Line(i));
   return Taken(std::move(sorted), progress);
 }
 

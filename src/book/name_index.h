@@ -82,6 +82,30 @@ class NameIndex {
         std::upper_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
     return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
   }
+  // Keeps only the entries numbered in order, each at most once, in that order, with their
+  // anchors; the room of the rest is given back. A sort leaves its result so, for the lines to
+  // be read front to back.
+  void KeepInOrder(const std::vector<std::uint32_t>& order) {
+    constexpr std::size_t kReadAhead = 16;  // entries asked of the memory before they are read
+    std::string text;
+    text.reserve(text_.size());
+    std::vector<std::uint32_t> ends;
+    ends.reserve(order.size());
+    std::vector<std::string> anchors;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (i + kReadAhead < order.size()) __builtin_prefetch(Line(order[i + kReadAhead]).data());
+      const std::uint32_t entry = order[i];
+      text += Line(entry);
+      ends.push_back(static_cast<std::uint32_t>(text.size()));
+      if (entry < anchors_.size() && !anchors_[entry].empty()) {
+        anchors.resize(ends.size() - 1);
+        anchors.push_back(std::move(anchors_[entry]));
+      }
+    }
+    text_ = std::move(text);
+    ends_ = std::move(ends);
+    anchors_ = std::move(anchors);
+  }
   // Forgets every entry and gives back their room (BuildIndex does it when the index is printed).
   void Clear() {
     text_ = std::string();
@@ -129,8 +153,9 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow);
 SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress);
 // The scan's result: each key strictly between "A" and "z" once, in byte order, with the first
 // entry that has it, whole. The key is the entry itself, for the Book with its second character
-// in capitals (so "McDONALD" goes among the "MC" names).
-SortedIndex ScanSort(const NameIndex& index, const SortProgress& progress);
+// in capitals (so "McDONALD" goes among the "MC" names). The index is left holding just those
+// entries, in that order (KeepInOrder), and the sorted views are its lines.
+SortedIndex ScanSort(NameIndex& index, const SortProgress& progress);
 
 // The report's index layout, reading the sorted entries.
 using IndexPrinter = std::function<void(const SortedIndex& sorted)>;

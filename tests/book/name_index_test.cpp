@@ -111,7 +111,8 @@ class NameIndexTest : public ::testing::Test {
     return printed;
   }
   Lines Scan(IndexReport report, const Lines& lines) {
-    return Copied(ScanSort(Filled(report, lines), {}));
+    NameIndex index = Filled(report, lines);
+    return Copied(ScanSort(index, {}));
   }
   Lines InMemory(const Lines& lines) {
     return Copied(MemorySort(Filled(IndexReport::Book, lines), {}));
