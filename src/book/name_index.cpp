@@ -43,7 +43,7 @@ SortedIndex Taken(SortedIndex sorted, const SortProgress& progress) {
 // line's end: they hold the surname and most given names, so that nearly every comparison
 // compares numbers only and reads no line. With the line's length beside them, two keys whose
 // heads agree are ordered without reading the lines when either line ends within the head.
-constexpr std::size_t kHeadWords = 5;
+constexpr std::size_t kHeadWords = 3;
 constexpr std::size_t kHeadBytes = kHeadWords * 8;
 
 struct ScanKey {
