@@ -1,6 +1,7 @@
 // The name, date and place texts on any values. The input is a flag byte, four packed date
 // bytes, then texts separated by NUL bytes: given names 1 to 3 (without their blank), the surname,
 // a stored surname, the four place levels and the county suffix (missing texts are empty).
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -50,8 +51,10 @@ void FormatNames(std::uint8_t flags, const std::vector<std::string>& texts) {
 }
 
 void FormatPlaces(const std::vector<std::string>& texts) {
-  PlaceTexts levels{texts[5], texts[6], texts[7], texts[8]};
-  for (std::string& level : levels) MarkUncertainPlace(level);
+  // The level texts are views: the marked texts they show are kept here.
+  std::array<std::string, 4> marked{texts[5], texts[6], texts[7], texts[8]};
+  for (std::string& level : marked) MarkUncertainPlace(level);
+  const PlaceTexts levels{marked[0], marked[1], marked[2], marked[3]};
   for (const PlaceStyle style : {PlaceStyle::TrailingStyle, PlaceStyle::JoinedStyle,
                                  PlaceStyle::BurialStyle, PlaceStyle::PlainStyle}) {
     PlacePhrase(levels, style, texts[9]);

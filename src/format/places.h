@@ -9,7 +9,9 @@
 namespace treeloom {
 
 // The four level texts of a place, levels 1 (the smallest place) to 4; empty for an absent level.
-using PlaceTexts = std::array<std::string, 4>;
+// Views: the reader points them at the texts it keeps of each NAME2.DAT record for the run, so
+// loading a person copies no place text.
+using PlaceTexts = std::array<std::string_view, 4>;
 
 enum class PlaceStyle {
   TrailingStyle,  // births and deaths: "L1, L2W, L3, L4", levels 1 and 2 always followed by ", "

@@ -8,7 +8,7 @@
 namespace treeloom {
 namespace {
 
-// Writes the four place level texts of refs into texts, in place.
+// Points the four place level texts of refs at the database's texts of their names.
 void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& texts) {
   for (std::size_t level = 0; level < refs.size(); ++level) {
     texts[level] = db.ReadName(refs[level]).placeText;

@@ -27,7 +27,7 @@ PersonRecord ReadPerson(PafReader& reader, Rin rin);
 // ReadPerson, then every value of the current person: the date texts (with the reader's
 // aboutText), the name texts (BuildNameTexts) and the birth, death and burial place texts, in
 // that order. A place level is its NAME2.DAT text with MarkUncertainPlace applied, empty when
-// absent.
+// absent: a view of the database's text, valid until its files are opened again or closed.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.

@@ -12,7 +12,7 @@ std::string RepeatChar(int count, char c) {
   return std::string(static_cast<std::size_t>(count > 0 ? count : 0), c);
 }
 
-void WriteAt(TextScreen& screen, int row, int column, const std::string& text) {
+void WriteAt(TextScreen& screen, int row, int column, std::string_view text) {
   screen.GotoRowCol(row, column);
   screen.Write(text);
 }

@@ -19,7 +19,7 @@ inline constexpr int kAlertMs = 3000;
 std::string RepeatChar(int count, char c);
 
 // Writes text at (row, column) in the current colours.
-void WriteAt(TextScreen& screen, int row, int column, const std::string& text);
+void WriteAt(TextScreen& screen, int row, int column, std::string_view text);
 
 // Clears a row from column to its end; the cursor stays at (row, column).
 void ClearFrom(TextScreen& screen, int row, int column);
