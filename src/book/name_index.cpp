@@ -82,25 +82,32 @@ std::size_t SharedLength(std::string_view a, std::string_view b) {
   return shared;
 }
 
-// The byte order of two lines' keys: below 0, 0 or above 0. Where the heads agree, the keys agree
-// on the bytes both lines have of the first kHeadBytes, and the rest are the lines' own bytes.
-// A line that ends within the head has nothing past what its head holds, so then the heads
-// agreeing leaves the shorter line first (the other goes on with zeros) or the two the same.
-int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
-  for (std::size_t w = 0; w < kHeadWords; ++w) {
-    if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
-  }
-  if (std::min(a.length, b.length) <= kHeadBytes) {
-    return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
-  }
+// The byte order of the tails of two lines whose heads agree and which both go on past the head.
+[[gnu::noinline]] int CompareTails(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
   const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
-  std::size_t same = std::min({x.size(), y.size(), kHeadBytes});
+  std::size_t same = kHeadBytes;
   for (; same + 8 <= x.size() && same + 8 <= y.size(); same += 8) {
     const std::uint64_t wordX = BigEndianWord(x.data() + same),
                         wordY = BigEndianWord(y.data() + same);
     if (wordX != wordY) return wordX < wordY ? -1 : 1;
   }
   return x.substr(same).compare(y.substr(same));
+}
+
+// The byte order of two lines' keys: below 0, 0 or above 0. Where the heads agree, the keys agree
+// on the bytes both lines have of the first kHeadBytes, and the rest are the lines' own bytes.
+// A line that ends within the head has nothing past what its head holds, so then the heads
+// agreeing leaves the shorter line first (the other goes on with zeros) or the two the same.
+// The sort calls this for every comparison: it is inline, and only the rare reading of the lines
+// is a call.
+inline int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
+  for (std::size_t w = 0; w < kHeadWords; ++w) {
+    if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
+  }
+  if (std::min(a.length, b.length) <= kHeadBytes) {
+    return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
+  }
+  return CompareTails(index, a, b);
 }
 
 // The key lies strictly between "A" and "z"; its first character is the line's own.
