@@ -7,6 +7,7 @@
 // headings, paragraphs, notes, list entries, table rows) becomes elements, numbers become links,
 // and the page furniture is left to the browser's print style sheet.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,21 @@ class MarkupSink {
       HtmlAlign();
     } else {
       PutRepeated(count, fill);
+    }
+  }
+  // A whole line: lead fill characters that line it up, words, blanks and the line end. Text:
+  // written in one piece. Html: Align, Words, Blanks and LineEnd in turn.
+  void Line(int lead, char fill, std::string_view words, std::size_t blanks) {
+    if (IsHtml()) {
+      Align(lead, fill);
+      Words(words);
+      Blanks(blanks);
+      LineEnd();
+    } else if (memory_ != nullptr) {
+      memory_->append(static_cast<std::size_t>(std::max(lead, 0)), fill);
+      memory_->append(words).append(blanks, ' ').append("\r\n");
+    } else {
+      file_->WritePaddedLine(static_cast<std::size_t>(std::max(lead, 0)), fill, words, blanks);
     }
   }
   // Page furniture: page headers, footers, labels, the blank lines that fill a page, rule lines

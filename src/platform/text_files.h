@@ -73,6 +73,26 @@ class TextOutputFile {
   }
   // Appends text and a line end of CR LF.
   void WriteLine(std::string_view text);
+  // Appends one line of a paragraph: lead copies of fill, text, trail blanks and CR LF, as the
+  // four writes would, but copied into the buffer in one step when it fits there.
+  void WritePaddedLine(std::size_t lead, char fill, std::string_view text, std::size_t trail) {
+    CheckInterrupt();
+    const std::size_t size = lead + text.size() + trail + 2;
+    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() && size < kBufferSize - used_) {
+      char* at = buffer_.get() + used_;
+      std::memset(at, fill, lead);
+      at = std::copy(text.begin(), text.end(), at + lead);
+      std::memset(at, ' ', trail);
+      at[trail] = '\r';
+      at[trail + 1] = '\n';
+      used_ += size;
+      return;
+    }
+    WriteRepeated(lead, fill);
+    Write(text);
+    WriteRepeated(trail, ' ');
+    Write("\r\n");
+  }
   // Writes what is buffered and closes the file; a failure is the fatal error "writing" the
   // file. Closing a closed file does nothing.
   void Close();

@@ -427,8 +427,17 @@ void Rule(ReportOutput& out, char c) {
 void DoubleRule(ReportOutput& out) { Rule(out, '='); }
 void SingleRule(ReportOutput& out) { Rule(out, '-'); }
 
+namespace {
+
+// The number of GenerationDots.
+int GenerationDotCount(const ReportOutput& out, bool firstLine) {
+  return IndentSteps(out) * kChartIndentStep + (firstLine ? 0 : 2);
+}
+
+}  // namespace
+
 void GenerationDots(ReportOutput& out, bool firstLine) {
-  WriteAlignment(out, IndentSteps(out) * kChartIndentStep + (firstLine ? 0 : 2), '.');
+  WriteAlignment(out, GenerationDotCount(out, firstLine), '.');
 }
 
 int IndentSteps(const ReportOutput& out) {
@@ -436,6 +445,40 @@ int IndentSteps(const ReportOutput& out) {
   const int deepest = std::max(0, (out.wrapWidth - kMinimumChartTextWidth) / kChartIndentStep);
   return std::min(out.style.indentation->generation - 1, deepest);
 }
+
+namespace {
+
+// One line of a paragraph: margin, dots, words, blanks and line end (on the screen a line that
+// fills its row has none). The text form of the file takes the line in one piece.
+void WriteParagraphLine(ReportOutput& out, const LineBreak& piece, bool first) {
+  const Indentation* indentation = out.style.indentation;
+  WriteMargin(out);
+  if (out.destination == Destination::File && !out.markup.IsHtml()) {
+    const int dots =
+        indentation == nullptr ? 0 : GenerationDotCount(out, first) + indentation->extraDot;
+    FileMarkup(out).Line(dots, '.', piece.words, piece.blanks);
+    NextLine(out);
+    return;
+  }
+  if (indentation != nullptr) {
+    GenerationDots(out, first);
+    if (indentation->extraDot) WriteAlignment(out, 1, '.');
+  }
+  if (piece.last && HtmlFile(out)) {
+    // The last line has no blanks in place of a cut word.
+    FileMarkup(out).WordsLinking(piece.words, out.linkWords, out.linkTarget);
+  } else {
+    Emit(out, piece.words);
+    EmitBlanks(out, piece.blanks);
+  }
+  if (!OnScreen(out) || piece.last) {
+    WriteLine(out);
+  } else {
+    NextLine(out);
+  }
+}
+
+}  // namespace
 
 // Each line's width is taken when it is written: a page break within the paragraph may change
 // the print size.
@@ -450,25 +493,9 @@ void WrapParagraph(ReportOutput& out) {
   }
   while (true) {
     const LineBreak piece = BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out)));
-    WriteMargin(out);
-    if (out.style.indentation != nullptr) {
-      GenerationDots(out, first);
-      if (out.style.indentation->extraDot) WriteAlignment(out, 1, '.');
-    }
-    first = false;
-    if (piece.last && HtmlFile(out)) {
-      // The last line has no blanks in place of a cut word.
-      FileMarkup(out).WordsLinking(piece.words, out.linkWords, out.linkTarget);
-    } else {
-      Emit(out, piece.words);
-      EmitBlanks(out, piece.blanks);
-    }
-    if (!OnScreen(out) || piece.last) {
-      WriteLine(out);
-    } else {
-      NextLine(out);
-    }
+    WriteParagraphLine(out, piece, first);
     if (piece.last) break;
+    first = false;
     start = piece.next;
   }
   if (block) CloseBlock(out);

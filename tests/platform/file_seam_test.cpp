@@ -169,14 +169,15 @@ TEST(TextOutputFileTest, EveryByteArrivesWhenClosedAndWhenDroppedWithoutClosing)
   EXPECT_EQ(dir.Read("out.txt"), "kept");
 }
 
-// Pieces and runs of one character that end just before, at and after the end of the file's
-// 64 KB buffer, or are longer than it, arrive whole and in order, mapped or as given.
+// Pieces, runs of one character and padded lines that end just before, at and after the end of
+// the file's 64 KB buffer, or are longer than it, arrive whole and in order, mapped or as given.
 TEST(TextOutputFileTest, PiecesAndRunsArriveWholeAcrossTheBuffersEnd) {
   TempDir dir;
   for (const ByteMapping mapping : {ByteMapping::AsGiven, ByteMapping::Cp437ToUtf8}) {
     for (const std::size_t run : {65535u, 65536u, 65537u, 65534u, 200000u}) {
       TextOutputFile file = TextOutputFile::Create(dir.File("out.txt"), mapping);
       file.WriteRepeated(run, 'a');
+      file.WritePaddedLine(3, '.', "words", 2);
       file.Write("xy");
       file.WriteRepeated(run, '\x82');  // two bytes each when mapped
       file.Write(std::string(run, 'z'));
@@ -184,7 +185,7 @@ TEST(TextOutputFileTest, PiecesAndRunsArriveWholeAcrossTheBuffersEnd) {
       file.WriteLine("end");
       file.Close();
       const std::string e = mapping == ByteMapping::AsGiven ? "\x82" : "\xC3\xA9";
-      std::string expected = std::string(run, 'a') + "xy";
+      std::string expected = std::string(run, 'a') + "...words  \r\nxy";
       for (std::size_t i = 0; i < run; ++i) expected += e;
       expected += std::string(run, 'z') + "end\r\n";
       EXPECT_EQ(dir.Read("out.txt"), expected) << run;
@@ -192,6 +193,8 @@ TEST(TextOutputFileTest, PiecesAndRunsArriveWholeAcrossTheBuffersEnd) {
   }
   TextOutputFile closed;
   EXPECT_EQ(ErrorOf([&] { closed.WriteRepeated(3, ' '); }).number(), io_error::kFileNotOpen);
+  EXPECT_EQ(ErrorOf([&] { closed.WritePaddedLine(0, '.', "", 0); }).number(),
+            io_error::kFileNotOpen);
 }
 
 TEST(TextOutputFileTest, FailuresNameTheFile) {
