@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "format/line_breaks.h"
@@ -135,11 +136,15 @@ bool FootnoteOn(const ReportOutput& out) {
   return out.config.derived.printFootnoteOn && !out.config.settings.footnote1.empty();
 }
 
-std::string PageTitle(const ReportOutput& out) {
+// The title of the pages, made in out.pageTitle.
+const std::string& PageTitle(ReportOutput& out) {
+  std::string& title = out.pageTitle;
   if (out.config.derived.printTitleOn) {
-    return out.config.settings.titleName.substr(0, kTitleNameWidth);
+    title.assign(out.config.settings.titleName, 0, kTitleNameWidth);
+  } else {
+    title.assign(out.style.titlePrefix).append(out.baseName);
   }
-  return std::string(out.style.titlePrefix) + out.baseName;
+  return title;
 }
 
 // The text width of a paragraph's lines: an indented paragraph gives up its indentation.
@@ -177,7 +182,9 @@ bool ScreenPause(ReportOutput& out) {
 
 // The centred "Page n" line under the footer; it is not counted.
 void PageLabel(ReportOutput& out) {
-  const std::string label = "Page " + std::to_string(out.pageNumber);
+  std::array<char, 16> text{'P', 'a', 'g', 'e', ' '};
+  const auto end = std::to_chars(text.data() + 5, text.data() + text.size(), out.pageNumber).ptr;
+  const std::string_view label(text.data(), static_cast<std::size_t>(end - text.data()));
   WriteMargin(out);
   FurnitureRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
   EmitFurniture(out, label);
@@ -345,7 +352,7 @@ void PageHeader(ReportOutput& out) {
     for (int i = 0; i < topLines; ++i) WriteLineEnd(out);
   }
 
-  const std::string title = PageTitle(out);
+  const std::string& title = PageTitle(out);
   // A web page has no pages: the HTML form shows the title once, as the document's heading.
   if (HtmlFile(out) && out.pageNumber == 1 && !out.indexHeading) {
     MarkupSink& markup = FileMarkup(out);

@@ -97,6 +97,8 @@ struct ReportOutput {
   std::string paragraphBuffer;
   // Given names and surname of the base person, run together, for the page title.
   std::string baseName;
+  // The title of the page being begun (kept for its capacity).
+  std::string pageTitle;
 
   // The output file while a report writes to it, and its operating-system path.
   TextOutputFile file;
