@@ -33,6 +33,15 @@ inline constexpr int kSpouseSlotCount = 4;
 enum class WordSet { Paragraph, Spouse, ChildrenList };
 using SpouseSlots = std::array<SpouseSlot, kSpouseSlotCount>;
 
+// The parents a parents clause named last, by the marriage they were read from: brothers and
+// sisters get their paragraphs one after the other, and each names the same parents.
+struct ParentsNamed {
+  Mrin mrin = 0;                               // none named yet
+  bool childLine = false, spouseLine = false;  // the line flags the names were formatted with
+  std::array<Rin, 2> rins{};                   // father, mother: 0 when not known
+  std::array<std::string, 2> names;            // as BookName wrote them
+};
+
 struct BookState {
   // file: the output file, written in the output form of config.
   BookState(Console& console, const SettingsCopy& config, PafReader& reader, TextOutputFile& file,
@@ -84,6 +93,7 @@ struct BookState {
   std::string paragraphName, paragraphGiven1, spouseGiven1, relationSex, rinText;
   Mrin currentMrin = 0;
   SpouseSlots slots;
+  ParentsNamed parentsNamed;
   // The first child of each of the paragraph person's marriages, read with the marriage for the
   // paragraph and used again by the children lists.
   std::vector<Rin> firstChildren;

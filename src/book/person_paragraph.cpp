@@ -252,8 +252,11 @@ void WritePersonParagraph(BookState& state, Rin rin) {
 
 void WriteParentsClause(BookState& state, const PersonRecord& record) {
   std::string& buffer = state.lineBuffer;
-  ParentsLookup(state.reader, record, [&](Parent parent, Rin father, Rin mother) {
-    const Rin rin = parent == Parent::Father ? father : mother;
+  ParentsNamed& named = state.parentsNamed;
+  // The words before the parent, his name (shown as progress and entered in the index) with his
+  // RIN text, and the words after.
+  const auto appendParent = [&](Parent parent, const std::string& name) {
+    const Rin father = named.rins[0], mother = named.rins[1];
     if (parent == Parent::Father || father == 0) {
       // The first parent named takes the relationship words.
       for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
@@ -264,12 +267,36 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
       RemoveTrailingBlank(buffer);
       buffer += " and ";
     }
-    AppendNameAndRin(state, buffer, rin);
+    state.rinText = RinText(IncludeRin(state), parent == Parent::Father ? father : mother);
+    ShowProgressName(state, name);
+    EnterInIndex(state);
+    buffer += name;
+    buffer += state.rinText;
     if (parent == Parent::Mother || mother == 0) {
       RemoveTrailingBlank(buffer);
       buffer += ", ";
     }
-  });
+  };
+  // The parents named last are named again without reading them, when their names come out the
+  // same (the same line flags) and enter no index entry, which would need the parent's years.
+  if (record.parentsMrin != 0 && record.parentsMrin == named.mrin &&
+      named.childLine == state.childLine && named.spouseLine == state.spouseLine &&
+      !IndexNumber(state)) {
+    if (named.rins[0] != 0) appendParent(Parent::Father, named.names[0]);
+    if (named.rins[1] != 0) appendParent(Parent::Mother, named.names[1]);
+  } else if (record.parentsMrin != 0) {
+    named.mrin = 0;
+    named.rins = {};
+    ParentsLookup(state.reader, record, [&](Parent parent, Rin father, Rin mother) {
+      named.rins = {father, mother};
+      std::string& name = named.names[parent == Parent::Father ? 0 : 1];
+      name = BookName(state);
+      appendParent(parent, name);
+    });
+    named.mrin = record.parentsMrin;
+    named.childLine = state.childLine;
+    named.spouseLine = state.spouseLine;
+  }
   WriteBuffer(state);
 }
 

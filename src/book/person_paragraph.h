@@ -21,6 +21,8 @@ void WritePersonParagraph(BookState& state, Rin rin);
 // Writes LineBuffer, which holds the described person's name ending in a blank, with the
 // parents of record: ", son of " (or "daughter of", "child of" by RelationSex) the father and
 // " and " the mother, then ", ". A mother known alone takes the relationship words herself.
+// The parents of the clause before (ParentsNamed) are named again without being read, unless
+// they go into the index.
 void WriteParentsClause(BookState& state, const PersonRecord& record);
 // Writes "son of" (or "daughter of", "child of" by RelationSex, the spouse's) and the text after
 // "PARENTS:" or "Parents:" of the spouse's first notes record, up to its first full stop, then

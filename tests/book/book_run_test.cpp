@@ -102,6 +102,58 @@ TEST_F(BookRunTest, ThePartsTheRulesLeaveOpen) {
       << text;
 }
 
+TEST_F(BookRunTest, BrothersAndSistersNameTheParentsOfTheirOwnRecord) {
+  // Pat's sons of two marriages, the second recorded without the other parent; each son has a
+  // paragraph (he married). Ben married two sisters, whose parents are named with each of them
+  // and entered in the index with his number.
+  struct Case {
+    char patSex;
+    const char* bothParents;
+  };
+  const Case cases[] = {{'M', "Pat BASE and Kim MATE, "}, {'F', "Kim MATE and Pat BASE, "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.patSex);
+    BookSetup book;
+    PafDescription d;
+    d.persons = {Person("Pat", "Base", c.patSex),
+                 Person("Kim", "Mate", c.patSex == 'M' ? 'F' : 'M')};
+    for (const char* son : {"Abe", "Ben", "Cal", "Dan", "Eli"}) {
+      d.persons.push_back(Person(son, "Kid", 'M'));  // 3 to 7
+    }
+    for (const char* wife : {"Amy", "Bea", "Cat", "Dot", "Eva"}) {
+      d.persons.push_back(Person(wife, "Wife", 'F'));  // 8 to 12
+    }
+    d.persons.push_back(Person("Ira", "Pa", 'M'));  // 13
+    d.persons.push_back(Person("Una", "Ma", 'F'));  // 14
+    d.persons.push_back(Person("Fay", "Pa", 'F'));  // 15
+    const bool patHusband = c.patSex == 'M';
+    d.families = {patHusband ? Family(1, 2, {3, 4, 5}) : Family(2, 1, {3, 4, 5}),
+                  patHusband ? Family(1, 0, {6, 7}) : Family(0, 1, {6, 7}),
+                  Family(13, 14, {9, 15})};
+    for (int son = 3; son <= 7; ++son) d.families.push_back(Family(son, son + 5));
+    d.families.push_back(Family(4, 15));
+    const std::string text = book.WriteBook(d, 1, 2);
+    for (const char* son : {"Abe", "Ben", "Cal"}) {
+      EXPECT_NE(text.find(std::string(" ***** ") + son + " KID, son of " + c.bothParents),
+                std::string::npos)
+          << son << "\n" << text;
+    }
+    for (const char* son : {"Dan", "Eli"}) {
+      EXPECT_NE(text.find(std::string(" ***** ") + son + " KID, son of Pat BASE, "),
+                std::string::npos)
+          << son << "\n" << text;
+    }
+    for (const char* wife : {"Bea WIFE", "Fay PA"}) {
+      EXPECT_NE(text.find(std::string(wife) + ", daughter of Ira PA and Una MA, "),
+                std::string::npos)
+          << wife << "\n" << text;
+    }
+    EXPECT_NE(text.find("\r\nMA\r\n     Una   (   0-    )........................3\r\n"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST_F(BookRunTest, AnIndexOfMoreThanEightHundredEntriesIsScanned) {
   PafDescription d;
   d.persons = {Person("Adam", "Root", 'M', 1800), Person("Eve", "Root", 'F', 1801)};
