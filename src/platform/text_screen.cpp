@@ -5,7 +5,6 @@
 namespace treeloom {
 
 TextScreen::TextScreen() {
-  blankRow_.fill(Blank());
   rowBlank_.fill(kWritten);
   ClearScreen();
 }
@@ -27,17 +26,9 @@ void TextScreen::SetBackground(int color) {
 }
 
 void TextScreen::ColorsChanged() {
-  const Cell blank = Blank();
-  if (!(blankRow_[0] == blank)) blankRow_.fill(blank);
-}
-
-Cell TextScreen::Blank() const {
-  Cell cell;
-  cell.ch = ' ';
-  cell.fg = static_cast<std::uint8_t>(textColor_ & 15);
-  cell.bg = static_cast<std::uint8_t>(background_ & 7);
-  cell.blink = (textColor_ & 0xFF) > 15;
-  return cell;
+  blank_.fg = static_cast<std::uint8_t>(textColor_ & 15);
+  blank_.bg = static_cast<std::uint8_t>(background_ & 7);
+  blank_.blink = (textColor_ & 0xFF) > 15;
 }
 
 void TextScreen::Changed() {
@@ -46,7 +37,7 @@ void TextScreen::Changed() {
 }
 
 void TextScreen::Write(std::string_view text) {
-  const Cell blank = blankRow_[0];
+  const Cell blank = blank_;
   std::size_t at = 0;
   while (at < text.size()) {
     if (text[at] == 7) {
@@ -90,19 +81,21 @@ void TextScreen::LineEnd() {
 }
 
 void TextScreen::ScrollUp() {
+  const ScreenRow& blanks = BlankRow();
   for (int r = 1; r < kScreenRows; ++r) cells_[r - 1] = cells_[r];
-  cells_[kScreenRows - 1] = blankRow_;
+  cells_[kScreenRows - 1] = blanks;
   std::copy(rowBlank_.begin() + 1, rowBlank_.end(), rowBlank_.begin());
-  rowBlank_[kScreenRows - 1] = blankRow_[0];
+  rowBlank_[kScreenRows - 1] = blanks[0];
 }
 
 void TextScreen::ClearScreen() {
   // The row of blanks is copied whole to every row that is not all these blanks already: a
   // report clears the screen once a family.
+  const ScreenRow& blanks = BlankRow();
   for (int r = 0; r < kScreenRows; ++r) {
-    if (rowBlank_[r] == blankRow_[0]) continue;
-    cells_[r] = blankRow_;
-    rowBlank_[r] = blankRow_[0];
+    if (rowBlank_[r] == blanks[0]) continue;
+    cells_[r] = blanks;
+    rowBlank_[r] = blanks[0];
   }
   row_ = 1;
   column_ = 1;
@@ -110,12 +103,13 @@ void TextScreen::ClearScreen() {
 }
 
 void TextScreen::ClearToEndOfLine() {
+  const ScreenRow& blanks = BlankRow();
   auto& row = cells_[row_ - 1];
-  std::copy(blankRow_.begin() + (column_ - 1), blankRow_.end(), row.begin() + (column_ - 1));
+  std::copy(blanks.begin() + (column_ - 1), blanks.end(), row.begin() + (column_ - 1));
   Cell& blank = rowBlank_[row_ - 1];
   if (column_ == 1) {
-    blank = blankRow_[0];
-  } else if (!(blank == blankRow_[0])) {
+    blank = blanks[0];
+  } else if (!(blank == blanks[0])) {
     blank = kWritten;  // blanks of two colours
   }
   Changed();

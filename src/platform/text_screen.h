@@ -5,6 +5,7 @@
 // of this grid; tests read the grid directly.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,8 +21,12 @@ struct Cell {
   std::uint8_t fg = 7;     // 0..15
   std::uint8_t bg = 0;     // 0..7
   bool blink = false;
-  bool operator==(const Cell&) const = default;
+  // The four bytes compared as one number: the clears compare a cell for every row.
+  friend bool operator==(const Cell& a, const Cell& b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  }
 };
+static_assert(sizeof(Cell) == sizeof(std::uint32_t));
 
 using ScreenRow = std::array<Cell, kScreenColumns>;
 
@@ -69,12 +74,19 @@ class TextScreen {
 
  private:
   void ScrollUp();
-  Cell Blank() const;
+  // Takes the blank of the new colours; the row of blanks follows only when cells are cleared,
+  // so a report that writes a word in another colour and sets the colour back fills no row.
   void ColorsChanged();
+  // The row of blanks in the current colours, filled anew when the colours changed since.
+  const ScreenRow& BlankRow() {
+    if (!(blankRow_[0] == blank_)) blankRow_.fill(blank_);
+    return blankRow_;
+  }
   void Changed();
 
   std::array<ScreenRow, kScreenRows> cells_{};
-  ScreenRow blankRow_{};  // blanks in the current colours, copied where cells are cleared
+  Cell blank_{};          // a blank in the current colours
+  ScreenRow blankRow_{};  // blanks in blank_'s colours, copied where cells are cleared
   // Of each row, the blank it holds and nothing else, or kWritten (no blank has byte 0) for a
   // row that holds more: ClearScreen leaves a row of its own blanks as it is.
   static constexpr Cell kWritten{0, 0, 0, false};

@@ -47,6 +47,25 @@ TEST(TextScreenTest, LongWritesWithBellsAtRowEndsAndTheColoursOfTheMoment) {
   EXPECT_EQ(screen.Dump(), std::string(25, '\n'));
 }
 
+// A word in another colour with the colour set back at once, as the "FINISHED" message does:
+// the clears after it blank in the colour set back, the word's cells included.
+TEST(TextScreenTest, ClearsAfterAColourSetBackUseThatColour) {
+  TextScreen screen;
+  for (const bool wholeScreen : {false, true}) {
+    screen.GotoRowCol(14, 36);
+    screen.SetTextColor(24);
+    screen.Write("FINISHED");
+    screen.SetTextColor(7);
+    screen.GotoRowCol(14, 30);
+    if (wholeScreen) {
+      screen.ClearScreen();
+    } else {
+      screen.ClearToEndOfLine();
+    }
+    for (const int column : {30, 36, 80}) EXPECT_EQ(screen.At(14, column), Cell{}) << column;
+  }
+}
+
 TEST(TextScreenTest, ColoursBlinkAboveFifteenAndBackgroundUsesLowThreeBits) {
   TextScreen screen;
   screen.SetTextColor(132);
