@@ -40,6 +40,20 @@ class ChainGuard {
   std::unordered_set<std::int32_t> rest_;
 };
 
+// Walks person rin's marriages in chain order, handing each MRIN and its record to each.
+template <typename Each>
+void WalkPersonMarriages(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin, char sex,
+                         Each&& each) {
+  ChainGuard guard(db, PafFile::Marr);
+  std::array<std::uint8_t, kMarriageRecordSize> bytes;
+  for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
+    if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
+    const MarriageRecord marriage = DecodeMarriage(bytes);
+    each(mrin, marriage);
+    mrin = IsHusbandIn(marriage, rin, sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
+  }
+}
+
 }  // namespace
 
 bool IsHusbandIn(const MarriageRecord& marriage, Rin rin, char sex) {
@@ -56,15 +70,18 @@ std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin first
                                       char sex) {
   std::vector<Mrin> chain;
   if (firstMarriageMrin > 0) chain.reserve(4);  // one allocation for nearly every person
-  ChainGuard guard(db, PafFile::Marr);
-  std::array<std::uint8_t, kMarriageRecordSize> bytes;
-  for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
-    if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
-    chain.push_back(mrin);
-    const MarriageRecord marriage = DecodeMarriage(bytes);
-    mrin = IsHusbandIn(marriage, rin, sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
-  }
+  WalkPersonMarriages(db, rin, firstMarriageMrin, sex,
+                      [&](Mrin mrin, const MarriageRecord&) { chain.push_back(mrin); });
   return chain;
+}
+
+void PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin, char sex,
+                         std::vector<ChainMarriage>& chain) {
+  chain.clear();
+  WalkPersonMarriages(db, rin, firstMarriageMrin, sex,
+                      [&](Mrin mrin, const MarriageRecord& marriage) {
+                        chain.push_back({mrin, marriage});
+                      });
 }
 
 std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin) {

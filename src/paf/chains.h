@@ -23,6 +23,15 @@ Rin SpouseIn(const MarriageRecord& marriage, Rin rin, char sex);
 // wifeNextMrin). Writes no current value.
 std::vector<Mrin> PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
                                       char sex);
+// One marriage of a person's chain: its MRIN and its record as the walk read it.
+struct ChainMarriage {
+  Mrin mrin = 0;
+  MarriageRecord record;
+};
+// The same chain with each marriage's record, into chain (emptied first): a report that lists
+// the marriages of many persons refills one vector and reads no marriage twice.
+void PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin, char sex,
+                         std::vector<ChainMarriage>& chain);
 
 // The RINs of a marriage's children in chain order, from firstChildRin along nextSiblingRin.
 // The current person's sexLetter, year texts and currentNotesRef are the last child's afterwards,

@@ -113,12 +113,13 @@ void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle s
 void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
                      const FamiliesChooser& chooseFamilies) {
   ReportRun run(console, source);
+  std::vector<ChainMarriage> marriages;
   RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
     for (const SearchResult& family : chooseFamilies(console, run.copy, run.paf->reader)) {
       // Each family starts as the first report of a run does.
       run.out.lineCount = 0;
-      SheetState sheet(run, style);
+      SheetState sheet(run, style, marriages);
       FamilySheetWalk(sheet, family);
     }
   });
@@ -228,8 +229,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
   PafReader& paf = sheet.paf;
   sheet.marriageListMode = false;
-  const std::vector<Mrin> marriages =
-      PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
+  std::vector<ChainMarriage>& marriages = sheet.marriages;
+  PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex, marriages);
   const std::size_t n = marriages.size();
   // No marriage (also a first MRIN that is no record), or the family's own alone: the open
   // paragraph is closed, so that the next one cannot replace it.
@@ -238,9 +239,9 @@ void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
     return;
   }
   for (std::size_t j = 1; j <= n; ++j) {
-    const Mrin mrin = marriages[j - 1];
+    const Mrin mrin = marriages[j - 1].mrin;
     if (!(sheet.otherMarriagesMode && mrin == sheet.sheetMrin)) {
-      const MarriageRecord marriage = ReadMarriage(paf, mrin);
+      const MarriageRecord& marriage = marriages[j - 1].record;
       sheet.multipleMarriages = n != 1;
       LoadMarriageTexts(paf, marriage);
       sheet.marriageNumber = static_cast<int>(j);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "paf/chains.h"
 #include "paf/paf_reader.h"
 #include "reports/report_run.h"
 #include "search/search_for_family.h"
@@ -26,14 +27,22 @@ inline constexpr PageStyle kRegularSheetPage{.ruleOnFirstPage = false,
 
 // The state of one sheet while it is printed.
 struct SheetState {
-  SheetState(ReportRun& run, SheetStyle style)
-      : run(run), out(run.out), config(run.copy), paf(run.paf->reader), style(style) {}
+  SheetState(ReportRun& run, SheetStyle style, std::vector<ChainMarriage>& marriages)
+      : run(run),
+        out(run.out),
+        config(run.copy),
+        paf(run.paf->reader),
+        style(style),
+        marriages(marriages) {}
 
   ReportRun& run;
   ReportOutput& out;
   const SettingsCopy& config;  // the reports' copy of the settings
   PafReader& paf;
   SheetStyle style;
+  // The marriages of the person being listed, refilled for each person by MarriageListing: one
+  // vector serves every person of every family of a run.
+  std::vector<ChainMarriage>& marriages;
 
   int role = 0;  // 1 husband, 2 wife, 2 + n the n-th child printed
   Rin currentRin = 0;

@@ -34,6 +34,31 @@ TEST(MarriageChainTest, FollowsTheLinksOfThePersonsRole) {
   EXPECT_EQ(PersonMarriageChain(f.db, 1, 0, 'M'), std::vector<Mrin>{});
 }
 
+// The refilling form: the same MRINs with each marriage's record, into one vector that starts
+// empty for every person whatever the last one left in it.
+TEST(MarriageChainTest, TheRefilledListHoldsEachMarriageWithItsRecord) {
+  PafFixture f(TwoMarriages());
+  PafReader reader = f.Reader(Variant::Reports);
+  std::vector<ChainMarriage> chain;
+  const struct {
+    Rin rin;
+    Mrin first;
+    char sex;
+  } persons[] = {{1, 1, 'M'}, {2, 1, 'F'}, {4, 3, 'U'}, {1, 0, 'M'}, {3, 2, 'F'}};
+  for (const auto& p : persons) {
+    PersonMarriageChain(f.db, p.rin, p.first, p.sex, chain);
+    const std::vector<Mrin> mrins = PersonMarriageChain(f.db, p.rin, p.first, p.sex);
+    ASSERT_EQ(chain.size(), mrins.size()) << p.rin;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      EXPECT_EQ(chain[i].mrin, mrins[i]);
+      const MarriageRecord read = ReadMarriage(reader, mrins[i]);
+      EXPECT_EQ(chain[i].record.husbandRin, read.husbandRin);
+      EXPECT_EQ(chain[i].record.wifeRin, read.wifeRin);
+      EXPECT_EQ(chain[i].record.firstChildRin, read.firstChildRin);
+    }
+  }
+}
+
 // Who the spouse is, from each side of each marriage, and the role that decides it.
 TEST(SpouseRuleTest, TheRoleComesFromTheSexOrElseFromTheMarriage) {
   PafFixture f(TwoMarriages());
