@@ -111,8 +111,12 @@ void WriteSeeEntry(BookState& state, Rin child, long number) {
   std::string name = BookName(state);
   ShowProgressName(state, name);
   RemoveTrailingBlank(name);
-  state.lineBuffer =
-      name + RinText(IncludeRin(state), child) + ", see " + std::to_string(number) + ".";
+  std::string& line = state.lineBuffer;
+  line.assign(name);
+  line += RinText(IncludeRin(state), child);
+  line += ", see ";
+  line += std::to_string(number);
+  line += '.';
   // The number leads to that person's paragraph, or to the entry of a person who has none.
   const bool paragraph = state.queue.Read(number).continueFlag == 'Y';
   WrapLine(state, false, std::to_string(number),
@@ -189,12 +193,21 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   const std::string name = NameShownAndIndexed(state);
   state.paragraphName = name;
   state.paragraphGiven1 = current.given1Text;
-  state.lineBuffer = "***** " + std::to_string(state.paragraphNumber) + " ***** " + name;
+  // The line is put together in the line buffer itself, which keeps its room from line to line.
+  std::string& head = state.lineBuffer;
+  head.assign("***** ");
+  head += std::to_string(state.paragraphNumber);
+  head += " ***** ";
+  head += name;
   state.relationSex = current.sexLetter;
   WriteParentsClause(state, person);
   WritePersonLine(state, rin);
 
-  state.slots = {};
+  for (SpouseSlot& slot : state.slots) {
+    slot.rin = 0;
+    slot.notesRef = 0;
+    slot.name.clear();  // keeps its room for the next paragraph's spouse
+  }
   const std::vector<Mrin> marriages = Marriages(state, person, rin);
   const std::size_t count = marriages.size();
   std::vector<Rin>& firstChildren = state.firstChildren;
@@ -215,7 +228,11 @@ void WritePersonParagraph(BookState& state, Rin rin) {
       const std::string spouseName = NameShownAndIndexed(state);
       state.lineBuffer = spouseName;
       state.spouseGiven1 = current.given1Text;
-      if (slot) *slot = {spouse, spouseRecord.notesRef, spouseName};
+      if (slot) {
+        slot->rin = spouse;
+        slot->notesRef = spouseRecord.notesRef;
+        slot->name = spouseName;
+      }
       state.relationSex = current.sexLetter;
       WriteParentsClause(state, spouseRecord);
       WriteNotesParents(state, spouseRecord);
@@ -226,7 +243,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
         state.otherMarriagesPart = false;
       }
     } else {
-      if (slot) *slot = {0, 0, kUnknownSlotName};
+      if (slot) slot->name = kUnknownSlotName;
       state.out.Words(std::string(kUnknownSlotName) + ".");
     }
     state.spouseLine = false;
