@@ -13,6 +13,7 @@
 #include "config/settings.h"
 #include "format/event_words.h"
 #include "markup/markup_sink.h"
+#include "paf/chains.h"
 #include "paf/paf_reader.h"
 #include "platform/console.h"
 #include "platform/text_files.h"
@@ -94,9 +95,10 @@ struct BookState {
   Mrin currentMrin = 0;
   SpouseSlots slots;
   ParentsNamed parentsNamed;
-  // The first child of each of the paragraph person's marriages, read with the marriage for the
-  // paragraph and used again by the children lists.
-  std::vector<Rin> firstChildren;
+  // The paragraph person's marriages with their records, read for the paragraph and used again
+  // by the children lists; and those of the spouse or child whose other marriages are told. Each
+  // is refilled for the next person.
+  std::vector<ChainMarriage> marriages, otherMarriages;
 };
 
 }  // namespace treeloom

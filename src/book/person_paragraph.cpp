@@ -66,9 +66,11 @@ void AppendPlace(BookState& state, std::string& buffer, std::string_view words,
   AppendPlacePhrase(buffer, levels, style, CountySuffix(state));
 }
 
-// The person's marriages in chain order, each followed by the link of the role held in it.
-std::vector<Mrin> Marriages(BookState& state, const PersonRecord& record, Rin rin) {
-  return PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex);
+// The person's marriages with their records into marriages, in chain order, each followed by
+// the link of the role held in it.
+void ReadMarriages(BookState& state, const PersonRecord& record, Rin rin,
+                   std::vector<ChainMarriage>& marriages) {
+  PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex, marriages);
 }
 
 // Reads rin's links and name texts only, for a line that names him and tells no event: the
@@ -123,16 +125,14 @@ void WriteSeeEntry(BookState& state, Rin child, long number) {
            paragraph ? ParagraphAnchor(number) : EntryAnchor(number));
 }
 
-// The children of the paragraph person's marriages (the marriages and their first children as
-// the paragraph read them).
-void WriteChildrenLists(BookState& state, const std::vector<Mrin>& marriages,
-                        const std::vector<Rin>& firstChildren) {
+// The children of the paragraph person's marriages (as the paragraph read them).
+void WriteChildrenLists(BookState& state, const std::vector<ChainMarriage>& marriages) {
   PafReader& reader = state.reader;
   state.childLine = true;
   SetEventAndDateWords(state, WordSet::ChildrenList);
   for (std::size_t i = 1; i <= marriages.size(); ++i) {
-    state.currentMrin = marriages[i - 1];
-    const Rin firstChild = firstChildren[i - 1];
+    state.currentMrin = marriages[i - 1].mrin;
+    const Rin firstChild = marriages[i - 1].record.firstChildRin;
     if (firstChild == 0) continue;
     if (i <= kSpouseSlotCount) {
       state.out.LineEnd();
@@ -208,15 +208,13 @@ void WritePersonParagraph(BookState& state, Rin rin) {
     slot.notesRef = 0;
     slot.name.clear();  // keeps its room for the next paragraph's spouse
   }
-  const std::vector<Mrin> marriages = Marriages(state, person, rin);
+  std::vector<ChainMarriage>& marriages = state.marriages;
+  ReadMarriages(state, person, rin, marriages);
   const std::size_t count = marriages.size();
-  std::vector<Rin>& firstChildren = state.firstChildren;
-  firstChildren.clear();
   for (std::size_t i = 1; i <= count; ++i) {
     state.spouseLine = true;
-    const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
-    firstChildren.push_back(marriage.firstChildRin);
-    state.currentMrin = marriages[i - 1];
+    const MarriageRecord& marriage = marriages[i - 1].record;
+    state.currentMrin = marriages[i - 1].mrin;
     state.severalMarriages = count != 1;
     LoadMarriageTexts(reader, marriage);
     WriteMarriageSentence(state, static_cast<int>(i));
@@ -263,7 +261,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
 
   // The children lists.
   if (state.currentGeneration < state.generationCount && state.generationCount != 1) {
-    WriteChildrenLists(state, marriages, firstChildren);
+    WriteChildrenLists(state, marriages);
   }
 }
 
@@ -434,10 +432,11 @@ void WriteOtherMarriages(BookState& state, const PersonRecord& record, Rin rin) 
   PafReader& reader = state.reader;
   state.spouseLine = false;
   if (record.firstMarriageMrin == 0) return;
-  const std::vector<Mrin> marriages = Marriages(state, record, rin);
+  std::vector<ChainMarriage>& marriages = state.otherMarriages;
+  ReadMarriages(state, record, rin, marriages);
   for (std::size_t i = 1; i <= marriages.size(); ++i) {
-    if (marriages[i - 1] == state.currentMrin) continue;
-    const MarriageRecord marriage = ReadMarriage(reader, marriages[i - 1]);
+    if (marriages[i - 1].mrin == state.currentMrin) continue;
+    const MarriageRecord& marriage = marriages[i - 1].record;
     state.severalMarriages = marriages.size() > 1;
     if (MarriageTextsShown(state)) LoadMarriageTexts(reader, marriage);
     WriteMarriageSentence(state, static_cast<int>(i));
