@@ -35,11 +35,13 @@ void FormatNames(std::uint8_t flags, const std::vector<std::string>& texts) {
   const Variant variant = (flags & kBookVariant) ? Variant::Book : Variant::Reports;
   CurrentPerson person;
   person.sexLetter = std::string(1, (flags & kMale) ? 'M' : (flags & kFemale) ? 'F' : 'U');
-  // Given name texts are each followed by one blank, as the name lookup makes them.
+  // Given name texts are each followed by one blank, as the name lookup makes them; the
+  // person's name texts are views of these.
   const auto given = [](const std::string& text) { return text.empty() ? text : text + " "; };
-  person.given1Text = given(texts[0]);
-  person.given2Text = given(texts[1]);
-  person.given3Text = given(texts[2]);
+  const std::array<std::string, 3> givenTexts{given(texts[0]), given(texts[1]), given(texts[2])};
+  person.given1Text = givenTexts[0];
+  person.given2Text = givenTexts[1];
+  person.given3Text = givenTexts[2];
   person.surnameText = texts[3];
   const std::string name =
       FormatName(person, flags & kSurnameFirst, variant,

@@ -124,8 +124,8 @@ std::string_view YearPadding(std::string_view yearText) {
 }
 
 // The text, or in its place instead when it is empty.
-std::string_view OrInstead(const std::string& text, std::string_view instead) {
-  return text.empty() ? instead : std::string_view(text);
+std::string_view OrInstead(std::string_view text, std::string_view instead) {
+  return text.empty() ? instead : text;
 }
 
 // Appends person's IndexEntry to index as one line, its parts written in place.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "format/places.h"
 
@@ -11,14 +12,16 @@ namespace treeloom {
 
 // The current person. DecodePerson writes sexLetter, the two year texts and currentNotesRef;
 // LoadPerson writes every value; BuildNameTexts alone writes the four name texts; FormatName
-// may put placeholders into given1Text and surnameText.
+// may put placeholders into given1Text and surnameText. The name and place texts are views:
+// of the texts the database keeps of each NAME2.DAT record for the run, or of placeholder
+// words that are part of the program.
 struct CurrentPerson {
   std::string sexLetter;
   std::string birthYearText;
   std::string deathYearText;
   std::int32_t currentNotesRef = 0;  // the person's first NOTES2.DAT record, 0 for none
-  std::string given1Text, given2Text, given3Text;  // each followed by one blank, or empty
-  std::string surnameText;                         // no blank after it
+  std::string_view given1Text, given2Text, given3Text;  // each followed by one blank, or empty
+  std::string_view surnameText;                         // no blank after it
   std::string birthDateText, deathDateText;
   PlaceTexts birthPlaceText, deathPlaceText, burialPlaceText;
 };

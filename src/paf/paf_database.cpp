@@ -62,7 +62,6 @@ void PafDatabase::Open() {
 }
 
 void PafDatabase::Close() {
-  ForgetNames();
   for (AttachedFile& f : files_) f.records = RecordFile();
 }
 

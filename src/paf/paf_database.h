@@ -43,7 +43,8 @@ std::size_t RecordSize(PafFile file);
 // A NAME2.DAT text: the characters before the first NUL byte of nameText, or all 17 when the
 // field holds no NUL. length is -1 for an absent reference (0 or less, or past the end of the
 // file), which every caller treats like an empty name. With it, made once when the record is
-// first read, the forms the reader writes of it into the current person and marriage.
+// first read, the forms the current person's and marriage's texts show of it (they are views
+// of these).
 struct NameLookup {
   std::string text;
   int length = -1;
@@ -88,7 +89,8 @@ class PafDatabase {
   // the file.
   bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less. The record is read
-  // once a run: the texts stay where they are until the files are opened again or closed.
+  // once a run: the texts stay where they are until the files are opened again or the database
+  // goes (closing keeps them, for the current person's texts that show them).
   const NameLookup& ReadName(NameRef ref) const {
     if (ref <= 0) return kAbsentName;  // most place levels are absent
     const std::size_t slot = static_cast<std::size_t>(ref);

@@ -27,7 +27,7 @@ PersonRecord ReadPerson(PafReader& reader, Rin rin);
 // ReadPerson, then every value of the current person: the date texts (with the reader's
 // aboutText), the name texts (BuildNameTexts) and the birth, death and burial place texts, in
 // that order. A place level is its NAME2.DAT text with MarkUncertainPlace applied, empty when
-// absent: a view of the database's text, valid until its files are opened again or closed.
+// absent: a view of the database's text, valid until its files are opened again or it goes.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.
@@ -38,7 +38,8 @@ void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
 
 // Writes given1Text, given2Text, given3Text (each followed by one blank, empty when absent) and
 // surnameText (SurnameText with the reader's capitals) of the current person from the record's
-// references; nothing else changes (the notes headings load only the names this way).
+// references, as views of the database's texts; nothing else changes (the notes headings load
+// only the names this way).
 void BuildNameTexts(PafReader& reader, const PersonRecord& record);
 // FormatName on the reader's current person with its texts' name order and its variant.
 std::string FormatName(PafReader& reader, NameLine line = {});

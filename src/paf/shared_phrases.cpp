@@ -7,7 +7,12 @@ std::string RinText(bool includeRin, Rin rin) {
 }
 
 std::string JoinedNameTexts(const CurrentPerson& person) {
-  return person.given1Text + person.given2Text + person.given3Text + person.surnameText;
+  std::string joined;
+  for (std::string_view part :
+       {person.given1Text, person.given2Text, person.given3Text, person.surnameText}) {
+    joined += part;
+  }
+  return joined;
 }
 
 void RemoveTrailingBlank(std::string& text) {

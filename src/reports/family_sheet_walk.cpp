@@ -21,9 +21,9 @@ bool TextStyle(const SheetState& sheet) { return sheet.style == SheetStyle::Text
 // A missing wife or spouse is shown by this given name alone.
 void SetUnknownName(CurrentPerson& person) {
   person.given1Text = "*UNKNOWN*";
-  person.given2Text.clear();
-  person.given3Text.clear();
-  person.surnameText.clear();
+  person.given2Text = {};
+  person.given3Text = {};
+  person.surnameText = {};
 }
 
 // Closes the open paragraph of the text style, when there is one.

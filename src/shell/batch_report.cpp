@@ -55,11 +55,11 @@ std::string NameOf(PafReader& reader, Rin rin) {
   BuildNameTexts(reader, ReadPerson(reader, rin));
   const CurrentPerson& p = reader.person;
   std::string name;
-  for (const std::string* part : {&p.given1Text, &p.given2Text, &p.given3Text, &p.surnameText}) {
-    const std::size_t start = part->find_first_not_of(' ');
-    if (start == std::string::npos) continue;
+  for (std::string_view part : {p.given1Text, p.given2Text, p.given3Text, p.surnameText}) {
+    const std::size_t start = part.find_first_not_of(' ');
+    if (start == std::string_view::npos) continue;
     if (!name.empty()) name += ' ';
-    name += part->substr(start, part->find_last_not_of(' ') - start + 1);
+    name += part.substr(start, part.find_last_not_of(' ') - start + 1);
   }
   return Cp437TextToUtf8(name);
 }

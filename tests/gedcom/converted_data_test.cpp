@@ -244,8 +244,9 @@ TEST_F(RealPersonsTest, Royal92ExportedByPaf) {
   EXPECT_EQ(PersonMarriageChain(f->db, 1, victoria.firstMarriageMrin, victoria.sex),
             (std::vector<Mrin>{1}));
   LoadPerson(reader, 2);
-  EXPECT_EQ(f->person.given1Text + f->person.given2Text + f->person.given3Text,
-            "Albert Augustus Charles ");
+  EXPECT_EQ(
+      std::string(f->person.given1Text).append(f->person.given2Text).append(f->person.given3Text),
+      "Albert Augustus Charles ");
   EXPECT_EQ(f->person.surnameText, "");
   const MarriageRecord m = ReadMarriage(reader, 1);
   EXPECT_EQ(m.husbandRin, 2);
@@ -262,7 +263,8 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   if (!kennedy) GTEST_SKIP() << MissingSharedData("kennedy.ged");
   PafReader reader = kennedy->Reader(Variant::Reports);
   const PersonRecord jfk = LoadPerson(reader, 104);  // @I104@
-  EXPECT_EQ(kennedy->person.given1Text + kennedy->person.given2Text, "John Fitzgerald ");
+  EXPECT_EQ(std::string(kennedy->person.given1Text).append(kennedy->person.given2Text),
+            "John Fitzgerald ");
   EXPECT_EQ(kennedy->person.surnameText, "KENNEDY");
   EXPECT_EQ(kennedy->person.deathDateText, "22 Nov 1963");
   // "Brookline, , Norfolk County, MA, USA" in the header's form "City, Zip_Code, County, State,
@@ -282,7 +284,8 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
   }
   PafReader bachReader = bach->Reader(Variant::Reports);
   LoadPerson(bachReader, 11);
-  EXPECT_EQ(bach->person.given1Text + bach->person.given2Text, "Maria Elisabetha ");
+  EXPECT_EQ(std::string(bach->person.given1Text).append(bach->person.given2Text),
+            "Maria Elisabetha ");
   EXPECT_EQ(bach->person.surnameText, "L\x8EMMERHIRT");
 
   PafReader presReader = pres->Reader(Variant::Reports);
@@ -293,7 +296,9 @@ TEST_F(RealPersonsTest, ModernFilesWithAccentsAndFiveLevelPlaces) {
 
   PafReader queenReader = queen->Reader(Variant::Reports);
   LoadPerson(queenReader, 3062);
-  EXPECT_EQ(queen->person.given1Text + queen->person.given2Text + queen->person.given3Text,
+  EXPECT_EQ(std::string(queen->person.given1Text)
+                .append(queen->person.given2Text)
+                .append(queen->person.given3Text),
             "Elizabeth II Alexandra Mary ");
   EXPECT_EQ(queen->person.surnameText, "WINDSOR");
   EXPECT_EQ(queen->person.birthDateText, "21 Apr 1926");
