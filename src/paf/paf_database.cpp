@@ -84,11 +84,19 @@ std::int32_t PafDatabase::RecordCount(PafFile file) const {
 }
 
 bool PafDatabase::ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const {
-  if (n < 1) return false;
+  const std::span<const std::uint8_t> bytes = RecordBytes(file, n, out);
+  if (bytes.empty()) return false;
+  if (bytes.data() != out.data()) std::memcpy(out.data(), bytes.data(), bytes.size());
+  return true;
+}
+
+std::span<const std::uint8_t> PafDatabase::RecordBytes(PafFile file, std::int32_t n,
+                                                       std::span<std::uint8_t> scratch) const {
+  if (n < 1) return {};
   const RecordFile& records = files_[static_cast<int>(file)].records;
   // A file not found has no name of its own: RecordCount's error names the attached one.
   if (!records.IsOpen()) RecordCount(file);
-  return records.Read(n, out);
+  return records.Record(n, scratch);
 }
 
 std::uint64_t PafDatabase::BytesRead() const {

@@ -88,6 +88,11 @@ class PafDatabase {
   // A file that could not be read at opening is the fatal RunTimeError (disk read error) naming
   // the file.
   bool ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_t> out) const;
+  // The bytes of record n, on the terms of ReadRecord but without a copy where they lie in one
+  // block (RecordFile::Record): valid until the next read of the file; scratch holds
+  // RecordSize(file) bytes for a record that crosses blocks. Empty for an absent record.
+  std::span<const std::uint8_t> RecordBytes(PafFile file, std::int32_t n,
+                                            std::span<std::uint8_t> scratch) const;
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less. The record is read
   // once a run: the texts stay where they are until the files are opened again or the database
   // goes (closing keeps them, for the current person's texts that show them).

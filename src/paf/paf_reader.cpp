@@ -15,22 +15,25 @@ void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& t
   }
 }
 
-std::array<std::uint8_t, kPersonRecordSize> PersonBytes(const PafDatabase& db, Rin rin) {
-  std::array<std::uint8_t, kPersonRecordSize> bytes{};
-  if (!db.ReadRecord(PafFile::Indiv, rin, bytes)) bytes.fill(0);
-  return bytes;
-}
+// The record bytes of every RIN and MRIN that is no record of its file.
+constexpr std::array<std::uint8_t, kPersonRecordSize> kEmptyRecord{};
+static_assert(kPersonRecordSize >= kMarriageRecordSize);
 
-std::array<std::uint8_t, kMarriageRecordSize> MarriageBytes(const PafDatabase& db, Mrin mrin) {
-  std::array<std::uint8_t, kMarriageRecordSize> bytes{};
-  if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) bytes.fill(0);
-  return bytes;
+// The bytes of record n of file, where they lie (PafDatabase::RecordBytes), or all 0 for an
+// absent record; decoded at once, before the file is read again.
+template <std::size_t kSize>
+std::span<const std::uint8_t> RecordOrEmpty(const PafDatabase& db, PafFile file, std::int32_t n,
+                                            std::array<std::uint8_t, kSize>& scratch) {
+  const std::span<const std::uint8_t> bytes = db.RecordBytes(file, n, scratch);
+  return bytes.empty() ? std::span<const std::uint8_t>(kEmptyRecord).first(kSize) : bytes;
 }
 
 }  // namespace
 
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
-  return DecodePerson(PersonBytes(reader.db, rin), reader.variant, reader.person);
+  std::array<std::uint8_t, kPersonRecordSize> scratch;
+  return DecodePerson(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
+                      reader.person);
 }
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {
@@ -46,7 +49,8 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin) {
 }
 
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {
-  return DecodeMarriage(MarriageBytes(reader.db, mrin));
+  std::array<std::uint8_t, kMarriageRecordSize> scratch;
+  return DecodeMarriage(RecordOrEmpty(reader.db, PafFile::Marr, mrin, scratch));
 }
 
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {

@@ -93,15 +93,21 @@ const std::uint8_t* RecordFile::Block(std::size_t block) const {
 }
 
 bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
+  const std::span<const std::uint8_t> bytes = Record(n, out);
+  if (bytes.empty()) return false;
+  if (bytes.data() != out.data()) std::memcpy(out.data(), bytes.data(), recordSize_);
+  return true;
+}
+
+std::span<const std::uint8_t> RecordFile::Record(std::int64_t n,
+                                                 std::span<std::uint8_t> scratch) const {
   if (!Readable()) ThrowUnreadable();
   CheckInterrupt();  // every walk over the database reads records: a signal ends it here
-  if (n < 0 || n >= recordCount_ || out.size() < recordSize_) return false;
+  if (n < 0 || n >= recordCount_ || scratch.size() < recordSize_) return {};
   std::uint64_t offset = static_cast<std::uint64_t>(n) * recordSize_;
   const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
   if (within + recordSize_ <= kBlockSize) {  // the record lies in one block, as most do
-    std::memcpy(out.data(), Block(static_cast<std::size_t>(offset / kBlockSize)) + within,
-                recordSize_);
-    return true;
+    return {Block(static_cast<std::size_t>(offset / kBlockSize)) + within, recordSize_};
   }
   // A record may begin in one block and end in the next.
   std::size_t done = 0;
@@ -109,11 +115,11 @@ bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
     const std::size_t block = static_cast<std::size_t>(offset / kBlockSize);
     const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
     const std::size_t take = std::min(recordSize_ - done, kBlockSize - within);
-    std::memcpy(out.data() + done, Block(block) + within, take);
+    std::memcpy(scratch.data() + done, Block(block) + within, take);
     done += take;
     offset += take;
   }
-  return true;
+  return scratch.first(recordSize_);
 }
 
 void RecordFile::Close() {

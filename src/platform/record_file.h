@@ -48,6 +48,12 @@ class RecordFile {
   // to be used, for n < 0 or n at or past RecordCount(). Not open: 103; a failed read, or a
   // file shorter than it was at opening: 100.
   bool Read(std::int64_t n, std::span<std::uint8_t> out) const;
+  // The bytes of record n, on the terms of Read but without a copy where they lie in one
+  // block, as nearly all do: a view of them in the block, valid until the next read of the
+  // file (a file keeping few blocks hands a block's buffer on). A record that begins in one
+  // block and ends in the next is copied into scratch (at least recordSize bytes) and shown
+  // there. Empty where Read gives false.
+  std::span<const std::uint8_t> Record(std::int64_t n, std::span<std::uint8_t> scratch) const;
   // The bytes read from the file so far.
   std::uint64_t BytesRead() const { return bytesRead_; }
   // Closes the file and forgets its blocks.

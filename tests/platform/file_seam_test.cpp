@@ -83,13 +83,19 @@ TEST(RecordFileTest, WholeRecordsAreReadByPositionOnlyWhereNeeded) {
   EXPECT_EQ(file.RecordCount(), static_cast<std::int64_t>((bytes.size() - 3) / 7));
   EXPECT_EQ(file.BytesRead(), 0u);
   std::array<std::uint8_t, 7> out{};
+  std::array<std::uint8_t, 7> scratch{};
   for (std::int64_t n : {585, 2, 585, 1}) {
+    const std::string expected = bytes.substr(static_cast<std::size_t>(n) * 7, 7);
     ASSERT_TRUE(file.Read(n, out)) << n;
-    EXPECT_EQ(std::string(out.begin(), out.end()), bytes.substr(static_cast<std::size_t>(n) * 7, 7))
-        << n;
+    EXPECT_EQ(std::string(out.begin(), out.end()), expected) << n;
+    // Record shows the same bytes where they lie, and copies only the one that crosses.
+    const std::span<const std::uint8_t> shown = file.Record(n, scratch);
+    EXPECT_EQ(std::string(shown.begin(), shown.end()), expected) << n;
+    EXPECT_EQ(shown.data() == scratch.data(), n == 585) << n;
   }
   EXPECT_EQ(file.BytesRead(), 2 * RecordFile::kBlockSize);  // two blocks, each read once
   EXPECT_FALSE(file.Read(file.RecordCount(), out));
+  EXPECT_TRUE(file.Record(file.RecordCount(), scratch).empty());
   EXPECT_FALSE(file.Read(-1, out));
   EXPECT_FALSE(file.Read(0, std::span<std::uint8_t>(out).first(2)));  // too small to hold one
   // Shortened by another program meanwhile: the disk read error naming the file, no crash.
