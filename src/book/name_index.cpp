@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,58 @@ inline int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& 
     return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
   }
   return CompareTails(index, a, b);
+}
+
+// Groups smaller than this are sorted by comparison alone.
+constexpr std::size_t kSmallGroup = 64;
+
+// Sorts keys by before, whose order is that of the heads first: the keys are first put in order
+// of their heads' byte at depth (0 is the first byte) in place, in one pass of counting and one
+// of exchanges, and each group of one such byte then by the next byte that tells its keys
+// apart, through the first word of the head; what is left alike is sorted by comparison. Far fewer comparisons are made than by
+// comparison alone, and most that are made go wrong seldom, since the keys compared share their
+// start.
+template <typename Before>
+void SortKeys(std::span<ScanKey> keys, int depth, const Before& before) {
+  if (keys.size() < kSmallGroup) {
+    std::sort(keys.begin(), keys.end(), before);
+    return;
+  }
+  // The bytes all the keys share are passed over.
+  std::uint64_t differ = 0;
+  for (const ScanKey& key : keys) differ |= key.head[0] ^ keys.front().head[0];
+  depth = std::max(depth, std::countl_zero(differ) / 8);
+  if (depth == 8) {
+    std::sort(keys.begin(), keys.end(), before);
+    return;
+  }
+  const int shift = 56 - 8 * depth;
+  const auto byteOf = [shift](const ScanKey& key) {
+    return static_cast<std::size_t>(key.head[0] >> shift) & 0xFF;
+  };
+  std::array<std::size_t, 256> count{};
+  for (const ScanKey& key : keys) ++count[byteOf(key)];
+  std::array<std::size_t, 256> start, next;
+  std::size_t at = 0;
+  for (std::size_t b = 0; b < 256; ++b) {
+    start[b] = next[b] = at;
+    at += count[b];
+  }
+  // Each place of a group's part is filled with a key of that group, exchanged from where it lay.
+  for (std::size_t b = 0; b < 256; ++b) {
+    const std::size_t end = start[b] + count[b];
+    while (next[b] < end) {
+      const std::size_t group = byteOf(keys[next[b]]);
+      if (group == b) {
+        ++next[b];
+      } else {
+        std::swap(keys[next[b]], keys[next[group]++]);
+      }
+    }
+  }
+  for (std::size_t b = 0; b < 256; ++b) {
+    if (count[b] > 1) SortKeys(keys.subspan(start[b], count[b]), depth + 1, before);
+  }
 }
 
 // The key lies strictly between "A" and "z"; its first character is the line's own.
@@ -265,7 +318,7 @@ SortedIndex ScanSort(NameIndex& index, const SortProgress& progress) {
       keys.push_back(MakeScanKey(report, line, static_cast<std::uint32_t>(i)));
     }
   }
-  std::sort(keys.begin(), keys.end(), [&](const ScanKey& a, const ScanKey& b) {
+  SortKeys(keys, 0, [&](const ScanKey& a, const ScanKey& b) {
     const int order = CompareKeys(index, a, b);
     return order != 0 ? order < 0 : a.entry < b.entry;
   });
