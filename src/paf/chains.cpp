@@ -84,7 +84,7 @@ void PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
                       });
 }
 
-std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin) {
+std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild) {
   std::vector<Rin> chain;
   if (firstChildRin > 0) chain.reserve(8);  // one allocation for nearly every family
   ChainGuard guard(reader.db, PafFile::Indiv);
@@ -96,7 +96,7 @@ std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin) {
   }
   // Each ReadPerson writes the same values anew, so reading the last child alone leaves them
   // as reading every child in turn would.
-  if (!chain.empty()) ReadPerson(reader, chain.back());
+  if (readLastChild && !chain.empty()) ReadPerson(reader, chain.back());
   return chain;
 }
 

@@ -36,8 +36,10 @@ void PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
 // The RINs of a marriage's children in chain order, from firstChildRin along nextSiblingRin.
 // The current person's sexLetter, year texts and currentNotesRef are the last child's afterwards,
 // as when each child is read with ReadPerson (the reports' walks): the chain follows the records'
-// sibling links alone, and the last child is read with ReadPerson.
-std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin);
+// sibling links alone, and the last child is read with ReadPerson. A caller that loads the last
+// child next (the family sheets, eldest first) passes readLastChild false: the load writes those
+// values anew, and the current person is left as it was.
+std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild = true);
 
 // One NOTES2.DAT record of a note chain.
 struct NotesRecord {

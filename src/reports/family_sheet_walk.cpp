@@ -208,8 +208,9 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
     MarriagePhrase(sheet, 0);
   }
 
-  // The chain runs from the youngest child; the sheet lists the eldest first.
-  const std::vector<Rin> children = ChildChain(paf, marriage.firstChildRin);
+  // The chain runs from the youngest child; the sheet lists the eldest first, loading him at
+  // once.
+  const std::vector<Rin> children = ChildChain(paf, marriage.firstChildRin, false);
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     ++sheet.role;
     sheet.currentRin = *child;

@@ -98,6 +98,10 @@ TEST(ChildChainTest, ChainOrderWithTheLastChildsDecodedValues) {
   EXPECT_EQ(f.person.sexLetter, "F");       // Eve's, the last read
   EXPECT_EQ(f.person.given1Text, "Adam ");  // names stay those of the loaded person
   EXPECT_EQ(ChildChain(reader, 0), std::vector<Rin>{});
+  // Without the last child's read the same chain leaves the current person as it was.
+  LoadPerson(reader, 1);
+  EXPECT_EQ(ChildChain(reader, m.firstChildRin, false), (std::vector<Rin>{7, 6, 5}));
+  EXPECT_EQ(f.person.sexLetter, "M");
 }
 
 TEST(NotesChainTest, RecordsInChainOrderWithTheirTextBytes) {
