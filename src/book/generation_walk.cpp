@@ -1,5 +1,6 @@
 #include "book/generation_walk.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -87,12 +88,26 @@ void WriteNumberMargin(MarkupSink& out, const BookState& state) {
     out.Align(kMarginWidth);
     return;
   }
-  const std::string number = std::to_string(state.personNumber);
+  std::array<char, 24> digits;
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), state.personNumber).ptr;
+  const std::string_view number(digits.data(), static_cast<std::size_t>(end - digits.data()));
   const int pad = kNumberWidth - static_cast<int>(number.size());
+  if (!out.IsHtml()) {
+    // The text form's margin in one piece: the mark (or a blank), the blanks that right-align
+    // the number, the number and a blank.
+    std::array<char, 2 + kNumberWidth + digits.size()> margin;
+    char* at = margin.data();
+    *at++ = state.continuedMark ? '+' : ' ';
+    at = std::fill_n(at, std::max(pad, 0), ' ');
+    at = std::copy(number.begin(), number.end(), at);
+    *at++ = ' ';
+    out.Words(std::string_view(margin.data(), static_cast<std::size_t>(at - margin.data())));
+    return;
+  }
   out.Open(Block::Number);
   if (state.continuedMark) {
-    // Link names are made only for the HTML form, the one that writes them.
-    out.OpenLink(out.IsHtml() ? ParagraphAnchor(state.personNumber) : std::string());
+    out.OpenLink(ParagraphAnchor(state.personNumber));
     out.Words("+");
   } else {
     out.Align(1);
@@ -121,13 +136,14 @@ void WrapLine(BookState& state, bool numbered, std::string_view linkWords,
   for (std::size_t start = 0;;) {
     const LineBreak line = BreakLine(state.lineBuffer, start, kEntryWidth);
     WriteNumberMargin(out, state);
-    if (line.last) {
+    if (line.last && out.IsHtml()) {
       out.WordsLinking(line.words, linkWords, linkTarget);  // no blanks for a cut word
+      out.LineEnd();
     } else {
-      out.Words(line.words);
-      out.Blanks(line.blanks);
+      // The words, the blanks of a cut word and the line end; in the text form, where words
+      // lead nowhere, in one piece.
+      out.Line(0, ' ', line.words, line.last ? 0 : line.blanks);
     }
-    out.LineEnd();
     state.firstLineFlag = false;
     if (line.last) break;
     start = line.next;
