@@ -45,9 +45,10 @@ template <typename Each>
 void WalkPersonMarriages(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin, char sex,
                          Each&& each) {
   ChainGuard guard(db, PafFile::Marr);
-  std::array<std::uint8_t, kMarriageRecordSize> bytes;
+  std::array<std::uint8_t, kMarriageRecordSize> scratch;
   for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
-    if (!db.ReadRecord(PafFile::Marr, mrin, bytes)) break;
+    const std::span<const std::uint8_t> bytes = db.RecordBytes(PafFile::Marr, mrin, scratch);
+    if (bytes.empty()) break;
     const MarriageRecord marriage = DecodeMarriage(bytes);
     each(mrin, marriage);
     mrin = IsHusbandIn(marriage, rin, sex) ? marriage.husbandNextMrin : marriage.wifeNextMrin;
@@ -88,11 +89,11 @@ std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastC
   std::vector<Rin> chain;
   if (firstChildRin > 0) chain.reserve(8);  // one allocation for nearly every family
   ChainGuard guard(reader.db, PafFile::Indiv);
-  std::array<std::uint8_t, kPersonRecordSize> bytes;
+  std::array<std::uint8_t, kPersonRecordSize> scratch;
   for (Rin rin = firstChildRin; guard.Visit(rin);) {
     chain.push_back(rin);
-    // A record that cannot be read reads as all 0 bytes: no next sibling.
-    rin = reader.db.ReadRecord(PafFile::Indiv, rin, bytes) ? NextSiblingRin(bytes) : 0;
+    // A record that cannot be read has no bytes: no next sibling.
+    rin = NextSiblingRin(reader.db.RecordBytes(PafFile::Indiv, rin, scratch));
   }
   // Each ReadPerson writes the same values anew, so reading the last child alone leaves them
   // as reading every child in turn would.
@@ -103,9 +104,10 @@ std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastC
 std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef) {
   std::vector<NotesRecord> chain;
   ChainGuard guard(db, PafFile::Notes);
-  std::array<std::uint8_t, kNotesRecordSize> bytes;
+  std::array<std::uint8_t, kNotesRecordSize> scratch;
   for (NotesRef ref = notesRef; guard.Visit(ref);) {
-    if (!db.ReadRecord(PafFile::Notes, ref, bytes)) break;
+    const std::span<const std::uint8_t> bytes = db.RecordBytes(PafFile::Notes, ref, scratch);
+    if (bytes.empty()) break;
     NotesRecord record;
     record.ref = ref;
     record.nextNotesRef = ReadU16(bytes, 0);
