@@ -54,6 +54,13 @@ std::string SurnameText(const std::string& stored, bool capitalizeSurnames) {
 
 std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant variant,
                        NameLine line) {
+  std::string name;
+  AppendName(name, person, surnameFirstOn, variant, line);
+  return name;
+}
+
+void AppendName(std::string& text, CurrentPerson& person, bool surnameFirstOn, Variant variant,
+                NameLine line) {
   const bool book = variant == Variant::Book;
   const bool unnamedChild = line.childLine && (!book || !line.spouseLine);
   if (unnamedChild && person.given1Text.empty()) {
@@ -65,23 +72,20 @@ std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant varia
   }
   if (person.given1Text.empty()) person.given1Text = "_____ ";
 
-  // The name is put together in one string, its length known beforehand.
-  std::string name;
-  name.reserve(person.given1Text.size() + person.given2Text.size() + person.given3Text.size() +
-               person.surnameText.size() + 2);
+  text.reserve(text.size() + person.given1Text.size() + person.given2Text.size() +
+               person.given3Text.size() + person.surnameText.size() + 2);
   // A missing spouse has no surname to put first: "*UNKNOWN*", not ", *UNKNOWN*".
   if (surnameFirstOn && !person.surnameText.empty()) {
-    name += person.surnameText;
-    name += ", ";
+    text += person.surnameText;
+    text += ", ";
   }
-  name += person.given1Text;
-  name += person.given2Text;
-  name += person.given3Text;
+  text += person.given1Text;
+  text += person.given2Text;
+  text += person.given3Text;
   if (!surnameFirstOn) {
-    name += person.surnameText;
-    if (book) name += ' ';
+    text += person.surnameText;
+    if (book) text += ' ';
   }
-  return name;
 }
 
 }  // namespace treeloom

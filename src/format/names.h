@@ -3,6 +3,7 @@
 // and the one name string the reports print, with placeholders for missing parts.
 
 #include <string>
+#include <string_view>
 
 #include "format/current_texts.h"
 #include "format/variant.h"
@@ -29,5 +30,9 @@ std::string SurnameText(const std::string& stored, bool capitalizeSurnames);
 // name in a blank.
 std::string FormatName(CurrentPerson& person, bool surnameFirstOn, Variant variant,
                        NameLine line = {});
+// FormatName appended to text, with no string of its own: a paragraph puts the name straight
+// into its text.
+void AppendName(std::string& text, CurrentPerson& person, bool surnameFirstOn, Variant variant,
+                NameLine line = {});
 
 }  // namespace treeloom

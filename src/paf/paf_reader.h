@@ -43,5 +43,7 @@ void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
 void BuildNameTexts(PafReader& reader, const PersonRecord& record);
 // FormatName on the reader's current person with its texts' name order and its variant.
 std::string FormatName(PafReader& reader, NameLine line = {});
+// The same name appended to text (AppendName).
+void AppendName(std::string& text, PafReader& reader, NameLine line = {});
 
 }  // namespace treeloom

@@ -72,6 +72,11 @@ TEST(FormatNameTest, BothVariantsWithPlaceholders) {
     CurrentPerson book = c.person, reports = c.person;
     EXPECT_EQ(FormatName(book, c.surnameFirst, Variant::Book, c.line), c.book);
     EXPECT_EQ(FormatName(reports, c.surnameFirst, Variant::Reports, c.line), c.reports);
+    // AppendName puts the same name after what the text holds.
+    CurrentPerson appended = c.person;
+    std::string text = "1 ";
+    AppendName(text, appended, c.surnameFirst, Variant::Book, c.line);
+    EXPECT_EQ(text, std::string("1 ") + c.book);
   }
 }
 
