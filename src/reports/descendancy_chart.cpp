@@ -222,7 +222,7 @@ void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) 
   buffer = std::to_string(chart.indentation.generation);
   buffer += ' ';
   const std::size_t nameStart = buffer.size();
-  buffer += FormatName(chart.paf, NameLine{true, false});
+  AppendName(buffer, chart.paf, NameLine{true, false});
   if (buffer.size() > nameStart) RemoveTrailingBlank(buffer);
   buffer += RinText(chart.config.derived.includeRinOn, chart.chartRin);
   buffer += ", see page ";

@@ -8,7 +8,7 @@ namespace treeloom {
 void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
                     bool childLine) {
   const CurrentPerson& person = paf.person;
-  buffer += FormatName(paf, NameLine{childLine, false});
+  AppendName(buffer, paf, NameLine{childLine, false});
   buffer += RinText(derived.includeRinOn, rin);
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
@@ -61,7 +61,7 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
   } else {
     buffer += " and ";
   }
-  buffer += FormatName(paf);
+  AppendName(buffer, paf);
   buffer += RinText(includeRin, parent == Parent::Father ? fatherRin : motherRin);
   if (!closes) return false;
   RemoveTrailingBlank(buffer);

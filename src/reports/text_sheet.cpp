@@ -32,7 +32,7 @@ void PersonParagraph(SheetState& sheet) {
   if (sheet.marriageListMode) {
     buffer += " to ";
     if (sheet.spouseRin != 0) {
-      buffer += FormatName(sheet.paf);
+      AppendName(buffer, sheet.paf);
       buffer += RinText(derived.includeRinOn, sheet.spouseRin);
     } else {
       buffer += "*UNKNOWN*";
