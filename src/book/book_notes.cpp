@@ -1,6 +1,8 @@
 #include "book/book_notes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "format/names.h"
@@ -12,6 +14,19 @@ namespace {
 
 constexpr char kLineBreak = 1;
 constexpr char kFiller = 0;
+
+// The end of the run of fillers at from: a record's unused end is one, most of its bytes, so the
+// run is passed over eight bytes at a time.
+std::size_t EndOfFillers(std::string_view text, std::size_t from) {
+  static_assert(kFiller == 0, "eight fillers read as the number 0");
+  std::size_t at = from;
+  for (std::uint64_t eight = 0; at + sizeof eight <= text.size(); at += sizeof eight) {
+    std::memcpy(&eight, text.data() + at, sizeof eight);
+    if (eight != 0) break;
+  }
+  while (at < text.size() && text[at] == kFiller) ++at;
+  return at;
+}
 
 }  // namespace
 
@@ -62,7 +77,7 @@ void WriteBookNotes(BookState& state, Rin rin) {
         afterFiller = true;
         previous = c;
         // The rest of a run of fillers (a record's unused end) changes nothing.
-        i = std::min(noteText.find_first_not_of(kFiller, i), noteText.size());
+        i = EndOfFillers(noteText, i);
         continue;
       }
       if (previous == kFiller || previous == kLineBreak) {
