@@ -142,7 +142,9 @@ void WriteChildrenLists(BookState& state, const std::vector<ChainMarriage>& marr
       state.out.Close();
     }
     state.out.LineEnd();
-    const std::vector<Rin> children = ChildChain(reader, firstChild);
+    // The list starts with the last child of the chain, whose load (or, with a number given
+    // already, the load of his name) writes what reading him would.
+    const std::vector<Rin> children = ChildChain(reader, firstChild, false);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (const std::optional<long> number = NumberGiven(state, *child)) {
         WriteSeeEntry(state, *child, *number);
