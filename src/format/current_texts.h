@@ -24,12 +24,15 @@ struct CurrentPerson {
   std::string_view surnameText;                         // no blank after it
   std::string birthDateText, deathDateText;
   PlaceTexts birthPlaceText, deathPlaceText, burialPlaceText;
+  // The references the three places were read from, by which their phrases are kept.
+  PlaceKey birthPlaceRefs{}, deathPlaceRefs{}, burialPlaceRefs{};
 };
 
 // The current marriage, written by LoadMarriageTexts only.
 struct CurrentMarriage {
   std::string marriageDateText;
   PlaceTexts marriagePlaceText;
+  PlaceKey marriagePlaceRefs{};  // the references the place was read from
 };
 
 }  // namespace treeloom

@@ -3,6 +3,7 @@
 // and the phrase that joins the levels in the style of each report.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace treeloom {
 // Views: the reader points them at the texts it keeps of each NAME2.DAT record for the run, so
 // loading a person copies no place text.
 using PlaceTexts = std::array<std::string_view, 4>;
+
+// The NAME2.DAT references the four level texts of a place were read from; 0 for an absent
+// level.
+using PlaceKey = std::array<std::int32_t, 4>;
 
 enum class PlaceStyle {
   TrailingStyle,  // births and deaths: "L1, L2W, L3, L4", levels 1 and 2 always followed by ", "

@@ -45,6 +45,9 @@ PersonRecord LoadPerson(PafReader& reader, Rin rin) {
   BuildPlaceTexts(reader.db, record.birthPlaceRefs, p.birthPlaceText);
   BuildPlaceTexts(reader.db, record.deathPlaceRefs, p.deathPlaceText);
   BuildPlaceTexts(reader.db, record.burialPlaceRefs, p.burialPlaceText);
+  p.birthPlaceRefs = record.birthPlaceRefs;
+  p.deathPlaceRefs = record.deathPlaceRefs;
+  p.burialPlaceRefs = record.burialPlaceRefs;
   return record;
 }
 
@@ -57,6 +60,7 @@ void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {
   DecodeDate(marriage.marriageDate, reader.variant, reader.texts.aboutText,
              reader.marriage.marriageDateText);
   BuildPlaceTexts(reader.db, marriage.marriagePlaceRefs, reader.marriage.marriagePlaceText);
+  reader.marriage.marriagePlaceRefs = marriage.marriagePlaceRefs;
 }
 
 void BuildNameTexts(PafReader& reader, const PersonRecord& record) {

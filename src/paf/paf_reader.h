@@ -26,14 +26,15 @@ struct PafReader {
 PersonRecord ReadPerson(PafReader& reader, Rin rin);
 // ReadPerson, then every value of the current person: the date texts (with the reader's
 // aboutText), the name texts (BuildNameTexts) and the birth, death and burial place texts, in
-// that order. A place level is its NAME2.DAT text with MarkUncertainPlace applied, empty when
-// absent: a view of the database's text, valid until its files are opened again or it goes.
+// that order, with the places' references. A place level is its NAME2.DAT text with
+// MarkUncertainPlace applied, empty when absent: a view of the database's text, valid until its
+// files are opened again or it goes.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin);
-// Writes the current marriage: the date text (with the reader's aboutText) and the four
-// marriage place texts.
+// Writes the current marriage: the date text (with the reader's aboutText), the four
+// marriage place texts and their references.
 void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
 
 // Writes given1Text, given2Text, given3Text (each followed by one blank, empty when absent) and
