@@ -247,7 +247,8 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
     buffer = std::to_string(chart.indentation.generation);
   }
   buffer += ' ';
-  PersonSentence(buffer, chart.paf, chart.config.derived, chart.chartRin, childLine);
+  PersonSentence(buffer, out.placePhrases, chart.paf, chart.config.derived, chart.chartRin,
+                 childLine);
   RemoveTrailingBlank(buffer);
   buffer += '.';
   // The index names the page the paragraph begins on: written first, a paragraph whose last
@@ -269,7 +270,7 @@ void ChartMarriageLine(ChartState& chart) {
   buffer += derived.eventWords.marriedText;
   const std::size_t dateStart = buffer.size();
   buffer += marriage.marriageDateText;
-  MarriagePlacePhrase(buffer, chart.paf, derived);
+  MarriagePlacePhrase(buffer, out.placePhrases, chart.paf, derived);
   // Neither date nor place: the paragraph is written as it stands, when there is one.
   if (buffer.size() == dateStart) {
     buffer.resize(kept);

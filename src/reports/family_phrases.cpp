@@ -5,8 +5,8 @@
 
 namespace treeloom {
 
-void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
-                    bool childLine) {
+void PersonSentence(std::string& buffer, PlacePhrases& places, PafReader& paf,
+                    const DerivedSettings& derived, Rin rin, bool childLine) {
   const CurrentPerson& person = paf.person;
   AppendName(buffer, paf, NameLine{childLine, false});
   buffer += RinText(derived.includeRinOn, rin);
@@ -20,8 +20,8 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
     }
     if (HasAnyLevel(person.birthPlaceText)) {
       buffer += derived.eventWords.placeText;
-      AppendPlacePhrase(buffer, person.birthPlaceText, PlaceStyle::TrailingStyle,
-                        derived.countySuffix);
+      places.Append(buffer, person.birthPlaceRefs, person.birthPlaceText,
+                    PlaceStyle::TrailingStyle, derived.countySuffix);
     }
   }
 
@@ -37,15 +37,16 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
     const auto& death = person.deathPlaceText;
     if (!death[0].empty() || !death[1].empty() || !death[2].empty())
       buffer += derived.eventWords.placeText;
-    AppendPlacePhrase(buffer, death, PlaceStyle::TrailingStyle, derived.countySuffix);
+    places.Append(buffer, person.deathPlaceRefs, death, PlaceStyle::TrailingStyle,
+                  derived.countySuffix);
   }
 
   if (HasAnyLevel(person.burialPlaceText)) {
     buffer += ';';
     buffer += derived.eventWords.buriedText;
     buffer += derived.eventWords.placeText;
-    AppendPlacePhrase(buffer, person.burialPlaceText, PlaceStyle::PlainStyle,
-                      derived.countySuffix);
+    places.Append(buffer, person.burialPlaceRefs, person.burialPlaceText,
+                  PlaceStyle::PlainStyle, derived.countySuffix);
   }
 }
 
@@ -71,13 +72,13 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
   return true;
 }
 
-void MarriagePlacePhrase(std::string& buffer, const PafReader& paf,
+void MarriagePlacePhrase(std::string& buffer, PlacePhrases& places, const PafReader& paf,
                          const DerivedSettings& derived) {
   const std::size_t placeStart = buffer.size();
   buffer += derived.eventWords.placeText;
   const std::size_t phraseStart = buffer.size();
-  AppendPlacePhrase(buffer, paf.marriage.marriagePlaceText, PlaceStyle::JoinedStyle,
-                    derived.countySuffix);
+  places.Append(buffer, paf.marriage.marriagePlaceRefs, paf.marriage.marriagePlaceText,
+                PlaceStyle::JoinedStyle, derived.countySuffix);
   if (buffer.size() == phraseStart) buffer.resize(placeStart);
 }
 

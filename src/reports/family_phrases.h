@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "config/settings.h"
+#include "format/place_phrases.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
 #include "paf/shared_phrases.h"
@@ -19,10 +20,11 @@ namespace treeloom {
 inline constexpr std::size_t kParagraphWriteLength = 150;
 
 // Appends the current person's name, with the RIN annotation of rin, then the birth, death and
-// burial. childLine: the person is printed as a child, so an unnamed one shows as "[Son] " or
-// "[Daughter] ". The event words, the county word and the RIN setting come from derived.
-void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& derived, Rin rin,
-                    bool childLine);
+// burial, their place phrases through places. childLine: the person is printed as a child, so an
+// unnamed one shows as "[Son] " or "[Daughter] ". The event words, the county word and the RIN
+// setting come from derived.
+void PersonSentence(std::string& buffer, PlacePhrases& places, PafReader& paf,
+                    const DerivedSettings& derived, Rin rin, bool childLine);
 
 // Appends the parent whose name texts were just built to out's ParagraphBuffer. The first parent
 // named opens the phrase with childWord (three blanks first when the paragraph was already
@@ -32,9 +34,10 @@ void PersonSentence(std::string& buffer, PafReader& paf, const DerivedSettings& 
 bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord, bool includeRin,
                    Parent parent, Rin fatherRin, Rin motherRin);
 
-// Appends the place word and the current marriage's place levels joined; nothing when the
-// levels join to nothing (a fourth level without a third), so no word stands before nothing.
-void MarriagePlacePhrase(std::string& buffer, const PafReader& paf,
+// Appends the place word and the current marriage's place levels joined (through places);
+// nothing when the levels join to nothing (a fourth level without a third), so no word stands
+// before nothing.
+void MarriagePlacePhrase(std::string& buffer, PlacePhrases& places, const PafReader& paf,
                          const DerivedSettings& derived);
 
 }  // namespace treeloom

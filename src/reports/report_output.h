@@ -11,6 +11,7 @@
 
 #include "config/file_setup.h"
 #include "config/settings.h"
+#include "format/place_phrases.h"
 #include "markup/markup_sink.h"
 #include "platform/console.h"
 
@@ -95,6 +96,8 @@ struct ReportOutput {
 
   // The paragraph being collected; WrapParagraph writes it whole, whatever its length.
   std::string paragraphBuffer;
+  // The place phrases the run's paragraphs have made.
+  PlacePhrases placePhrases;
   // Given names and surname of the base person, run together, for the page title.
   std::string baseName;
   // The title of the page being begun (kept for its capacity).

@@ -60,7 +60,8 @@ void PersonParagraph(SheetState& sheet) {
   buffer += " - ";
   if (sheet.role > 3) WriteLine(out);
   if (sheet.currentRin != 0)
-    PersonSentence(buffer, sheet.paf, sheet.config.derived, sheet.currentRin, sheet.role > 2);
+    PersonSentence(buffer, out.placePhrases, sheet.paf, sheet.config.derived, sheet.currentRin,
+                   sheet.role > 2);
   CloseSentence(sheet);
 }
 
@@ -88,7 +89,7 @@ void MarriagePhrase(SheetState& sheet, int number) {
     }
   }
   buffer += marriage.marriageDateText;
-  MarriagePlacePhrase(buffer, sheet.paf, derived);
+  MarriagePlacePhrase(buffer, out.placePhrases, sheet.paf, derived);
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);
     buffer += ".";
