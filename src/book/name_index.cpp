@@ -170,10 +170,12 @@ bool WithinScanBounds(std::string_view line) {
   return (first > 'A' || (first == 'A' && line.size() > 1)) && first < 'z';
 }
 
-// The blanks that right-align yearText in its 4 columns.
-std::string_view YearPadding(std::string_view yearText) {
-  constexpr std::string_view kBlanks = "    ";
-  return kBlanks.substr(0, kYearWidth - std::min(yearText.size(), kYearWidth));
+// What goes before a year (" (" or "-") with the blanks that right-align yearText in its 4
+// columns after it: one view, so one part of the entry to copy.
+template <std::size_t N>
+std::string_view WithYearPadding(const char (&leadAndBlanks)[N], std::string_view yearText) {
+  const std::string_view text(leadAndBlanks, N - 1);  // lead, then kYearWidth blanks
+  return text.substr(0, text.size() - std::min(yearText.size(), kYearWidth));
 }
 
 // The text, or in its place instead when it is empty.
@@ -192,13 +194,13 @@ void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view
   }
   const std::string_view birth = OrInstead(person.birthYearText, "0");
   std::string_view death = OrInstead(person.deathYearText, "0");
-  std::string_view deathPadding = YearPadding(death);
+  std::string_view dashAndPadding = WithYearPadding("-    ", death);
   if (death.size() <= kYearWidth && kNoYear.ends_with(death)) {  // "   0" is shown as blanks
-    deathPadding = "    ";
+    dashAndPadding = "-    ";
     death = {};
   }
-  index.AppendJoined({surname, ", ", given1, person.given2Text, " (", YearPadding(birth), birth,
-                      "-", deathPadding, death, ") ", number},
+  index.AppendJoined({surname, ", ", given1, person.given2Text, WithYearPadding(" (    ", birth),
+                      birth, dashAndPadding, death, ") ", number},
                      anchor);
 }
 
