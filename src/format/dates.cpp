@@ -60,17 +60,15 @@ std::string_view UnknownMonthText(Variant variant) {
 
 void DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant, std::string& yearText) {
   const PackedDate date = DecomposeDate(bytes);
-  char text[9];
-  Year4(text, date.year);
-  std::size_t length = 4;
-  if (date.dualYearOffset != 0 && variant == Variant::Reports) {
-    text[4] = '/';
-    Year4(text + 5, date.year + date.dualYearOffset);
-    length = 9;
+  const std::size_t length = date.dualYearOffset != 0 && variant == Variant::Reports ? 9 : 4;
+  // Resized only when the length differs: the year text of the last person has the same
+  // length nearly always, and its columns are then overwritten in place.
+  if (yearText.size() != length) yearText.resize(length);
+  Year4(yearText.data(), date.year);
+  if (length == 9) {
+    yearText[4] = '/';
+    Year4(yearText.data() + 5, date.year + date.dualYearOffset);
   }
-  // Resized, not assigned: the year text of the last person has the same length nearly always.
-  yearText.resize(length);
-  std::memcpy(yearText.data(), text, length);
 }
 
 void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std::string& aboutText,
