@@ -16,7 +16,7 @@ constexpr std::size_t kNotesRef = 90;
 constexpr std::size_t kHusbandRin = 0, kWifeRin = 2, kFirstChildRin = 4, kMarriageDate = 6;
 constexpr std::size_t kMarriagePlace = 10, kHusbandNextMrin = 23, kWifeNextMrin = 25;
 
-PlaceRefs ReadPlaceRefs(std::span<const std::uint8_t> bytes, std::size_t offset) {
+inline PlaceRefs ReadPlaceRefs(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return {ReadU16(bytes, offset), ReadU16(bytes, offset + 2), ReadU16(bytes, offset + 4),
           ReadU16(bytes, offset + 6)};
 }

@@ -68,9 +68,8 @@ void RecordFile::KeepBlock(std::size_t block) const {
   nextGivenUp_ = (nextGivenUp_ + 1) % keptBlocks_;
 }
 
-const std::uint8_t* RecordFile::Block(std::size_t block) const {
+const std::uint8_t* RecordFile::ReadBlock(std::size_t block) const {
   std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
-  if (slot) return slot.get();
   const std::uint64_t start = static_cast<std::uint64_t>(block) * kBlockSize;
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size_ - start));
   std::unique_ptr<std::uint8_t[]> bytes = TakeBlockBuffer();

@@ -63,7 +63,13 @@ class RecordFile {
   // Open, with no error found at opening; else ThrowUnreadable names what is wrong.
   bool Readable() const { return openError_ == 0 && fd_.IsOpen(); }
   [[noreturn]] void ThrowUnreadable() const;
-  const std::uint8_t* Block(std::size_t block) const;
+  // The bytes of a block: inline for a block already read, as nearly all are.
+  const std::uint8_t* Block(std::size_t block) const {
+    const std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
+    return slot ? slot.get() : ReadBlock(block);
+  }
+  // Reads a block not held and keeps it.
+  const std::uint8_t* ReadBlock(std::size_t block) const;
   // A buffer for a block about to be read, and the keeping of a block once read.
   std::unique_ptr<std::uint8_t[]> TakeBlockBuffer() const;
   void KeepBlock(std::size_t block) const;
