@@ -40,7 +40,7 @@ struct ParentsNamed {
   Mrin mrin = 0;                               // none named yet
   bool childLine = false, spouseLine = false;  // the line flags the names were formatted with
   std::array<Rin, 2> rins{};                   // father, mother: 0 when not known
-  std::array<std::string, 2> names;            // as BookName wrote them
+  std::array<std::string, 2> names;            // as AppendBookName wrote them
 };
 
 struct BookState {

@@ -158,11 +158,11 @@ std::optional<long> IndexNumber(const BookState& state) {
   return std::nullopt;
 }
 
-std::string BookName(BookState& state) {
-  return FormatName(state.reader, NameLine{state.childLine, state.spouseLine});
+void AppendBookName(BookState& state, std::string& text) {
+  AppendName(text, state.reader, NameLine{state.childLine, state.spouseLine});
 }
 
-void ShowProgressName(BookState& state, const std::string& name) {
+void ShowProgressName(BookState& state, std::string_view name) {
   ShowWithinRow(state.console.screen, kProgressRow, kProgressNameColumn, name);
 }
 

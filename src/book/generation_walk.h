@@ -46,11 +46,11 @@ std::string EntryAnchor(long number);
 void WrapLine(BookState& state, bool numbered = true, std::string_view linkWords = {},
               std::string_view linkTarget = {});
 
-// The name of the current person as the BOOK writes it: FormatName, Book variant, with the line
-// flags of the part being written.
-std::string BookName(BookState& state);
+// Appends the name of the current person as the BOOK writes it to text: AppendName, Book
+// variant, with the line flags of the part being written.
+void AppendBookName(BookState& state, std::string& text);
 // Shows name on the progress row of the screen, after "Processing Individual:".
-void ShowProgressName(BookState& state, const std::string& name);
+void ShowProgressName(BookState& state, std::string_view name);
 // Enters the current person in the index, when the BOOK has one, under IndexNumber (nothing
 // when it gives none).
 void EnterInIndex(BookState& state);

@@ -17,12 +17,14 @@ namespace {
 
 constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
 
-// The current person's name as the BOOK writes it, shown as progress and entered in the index.
-std::string NameShownAndIndexed(BookState& state) {
-  std::string name = BookName(state);
-  ShowProgressName(state, name);
+// Appends the current person's name as the BOOK writes it to text, shows it as progress and
+// enters it in the index; returns where it starts in text.
+std::size_t AppendNameShownAndIndexed(BookState& state, std::string& text) {
+  const std::size_t start = text.size();
+  AppendBookName(state, text);
+  ShowProgressName(state, std::string_view(text).substr(start));
   EnterInIndex(state);
-  return name;
+  return start;
 }
 
 // The event words of the part and the reader's "about" word for the dates it loads next.
@@ -51,11 +53,11 @@ const std::string& CountySuffix(const BookState& state) {
   return state.config.derived.countySuffix;
 }
 
-// Appends the current person's name (NameShownAndIndexed) and the RIN text of rin to buffer,
+// Appends the current person's name (AppendNameShownAndIndexed) and the RIN text of rin to buffer,
 // keeping that RIN text in RinText.
 void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
   state.rinText = RinText(IncludeRin(state), rin);
-  buffer += NameShownAndIndexed(state);
+  AppendNameShownAndIndexed(state, buffer);
   buffer += state.rinText;
 }
 
@@ -110,11 +112,11 @@ void WriteNotesOf(BookState& state, Rin rin, NotesRef notesRef) {
 void WriteSeeEntry(BookState& state, Rin child, long number) {
   LoadName(state.reader, child);
   state.continuedMark = false;
-  std::string name = BookName(state);
-  ShowProgressName(state, name);
-  RemoveTrailingBlank(name);
   std::string& line = state.lineBuffer;
-  line.assign(name);
+  line.clear();
+  AppendBookName(state, line);
+  ShowProgressName(state, line);
+  RemoveTrailingBlank(line);
   line += RinText(IncludeRin(state), child);
   line += ", see ";
   line += std::to_string(number);
@@ -192,15 +194,13 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   state.continuedMark = false;
   SetEventAndDateWords(state, WordSet::Paragraph);
   const PersonRecord person = LoadPerson(reader, rin);
-  const std::string name = NameShownAndIndexed(state);
-  state.paragraphName = name;
-  state.paragraphGiven1 = current.given1Text;
   // The line is put together in the line buffer itself, which keeps its room from line to line.
   std::string& head = state.lineBuffer;
   head.assign("***** ");
   head += std::to_string(state.paragraphNumber);
   head += " ***** ";
-  head += name;
+  state.paragraphName.assign(head, AppendNameShownAndIndexed(state, head));
+  state.paragraphGiven1 = current.given1Text;
   state.relationSex = current.sexLetter;
   WriteParentsClause(state, person);
   WritePersonLine(state, rin);
@@ -225,13 +225,13 @@ void WritePersonParagraph(BookState& state, Rin rin) {
     SpouseSlot* slot = i <= kSpouseSlotCount ? &state.slots[i - 1] : nullptr;
     if (spouse != 0) {
       const PersonRecord spouseRecord = LoadPerson(reader, spouse);
-      const std::string spouseName = NameShownAndIndexed(state);
-      state.lineBuffer = spouseName;
+      state.lineBuffer.clear();
+      AppendNameShownAndIndexed(state, state.lineBuffer);
       state.spouseGiven1 = current.given1Text;
       if (slot) {
         slot->rin = spouse;
         slot->notesRef = spouseRecord.notesRef;
-        slot->name = spouseName;
+        slot->name = state.lineBuffer;
       }
       state.relationSex = current.sexLetter;
       WriteParentsClause(state, spouseRecord);
@@ -307,7 +307,8 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
     ParentsLookup(state.reader, record, [&](Parent parent, Rin father, Rin mother) {
       named.rins = {father, mother};
       std::string& name = named.names[parent == Parent::Father ? 0 : 1];
-      name = BookName(state);
+      name.clear();
+      AppendBookName(state, name);
       appendParent(parent, name);
     });
     named.mrin = record.parentsMrin;
@@ -364,7 +365,7 @@ void AppendLifeEvents(BookState& state, Rin rin) {
   const EventWords& words = *state.words;
   std::string& buffer = state.lineBuffer;
   if (IncludeRin(state)) state.rinText = RinText(IncludeRin(state), rin);
-  if (state.childLine || state.otherMarriagesPart) buffer += NameShownAndIndexed(state);
+  if (state.childLine || state.otherMarriagesPart) AppendNameShownAndIndexed(state, buffer);
   buffer += state.rinText;
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
