@@ -1,6 +1,8 @@
 #include "reports/notes_block.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "format/names.h"
@@ -11,6 +13,9 @@ namespace treeloom {
 namespace {
 
 bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
+
+// The block of a person without notes, made once.
+const PersonNotes kNoNotes{};
 
 void HusbandSeparator(ReportOutput& out) {
   WriteLine(out);
@@ -25,6 +30,18 @@ void NotesHeading(ReportOutput& out, const PersonNotes& notes) {
   WriteMargin(out);
   const std::string surname = notes.surname.empty() ? "_____" : notes.surname;
   WriteLine(out, "NOTES FOR " + notes.given1 + notes.given2 + notes.given3 + surname + ":");
+}
+
+// Where the run of 0 bytes at from ends (the record's size when it runs to the end), looked
+// for eight bytes at a time: a record's unused end is long.
+std::size_t AfterZeroBytes(std::string_view record, std::size_t from) {
+  std::size_t i = from;
+  for (std::uint64_t word = 0; i + sizeof word <= record.size(); i += sizeof word) {
+    std::memcpy(&word, record.data() + i, sizeof word);
+    if (word != 0) break;
+  }
+  while (i < record.size() && record[i] == '\0') ++i;
+  return i;
 }
 
 // The bytes of the chain. A line begins after a 0 or 1 byte, except at the first two positions
@@ -46,7 +63,7 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
           lineEndPending = true;
         }
         // The rest of a run of 0 bytes (a record's unused end) changes nothing.
-        i = std::min(record.find_first_not_of('\0', i), record.size());
+        i = AfterZeroBytes(record, i);
         continue;
       }
       const unsigned char before = i == 0 ? 0 : static_cast<unsigned char>(record[i - 1]);
@@ -90,18 +107,20 @@ void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusb
 void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecord& record,
                 Rin sheetHusbandRin) {
   if (rin == 0) return;
-  PersonNotes notes;
-  notes.hasNotes = record.notesRef != 0;
   // Most persons have no notes: for them the block is the separator and the sizes alone.
-  if (notes.hasNotes) {
-    BuildNameTexts(reader, record);
-    notes.given1 = reader.person.given1Text;
-    notes.given2 = reader.person.given2Text;
-    notes.given3 = reader.person.given3Text;
-    notes.surname = reader.person.surnameText;
-    for (NotesRecord& chainRecord : NotesChain(reader.db, record.notesRef)) {
-      notes.records.push_back(std::move(chainRecord.noteText));
-    }
+  if (record.notesRef == 0) {
+    WriteNotesBlock(out, kNoNotes, rin == sheetHusbandRin);
+    return;
+  }
+  PersonNotes notes;
+  notes.hasNotes = true;
+  BuildNameTexts(reader, record);
+  notes.given1 = reader.person.given1Text;
+  notes.given2 = reader.person.given2Text;
+  notes.given3 = reader.person.given3Text;
+  notes.surname = reader.person.surnameText;
+  for (NotesRecord& chainRecord : NotesChain(reader.db, record.notesRef)) {
+    notes.records.push_back(std::move(chainRecord.noteText));
   }
   WriteNotesBlock(out, notes, rin == sheetHusbandRin);
 }

@@ -66,6 +66,21 @@ TEST_F(NotesBlockTest, ZeroRunsEndALineOnceAndOneJoinsWithoutTheBlank) {
   EXPECT_FALSE(out.notesInProgress);
 }
 
+// A run of 0 bytes of any length, shorter or longer than the eight bytes looked at together,
+// ends one line, and the text after it begins the next.
+TEST_F(NotesBlockTest, ARunOfZeroBytesOfAnyLengthEndsOneLine) {
+  ToFile("F");
+  std::string bytes;
+  std::string expected;
+  for (const std::size_t run : {1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+    bytes += "R" + std::to_string(run) + std::string(run, '\0');
+    expected += " R" + std::to_string(run) + "\r\n";
+  }
+  john.records = {Record(bytes + "end")};
+  WriteNotesBlock(out, john, false);
+  EXPECT_EQ(FileText(), expected + " end\r\n");
+}
+
 TEST_F(NotesBlockTest, ChartIndentsByGenerationAndContinuationRecordsGoOnTheOpenLine) {
   out.style = ChartPageStyle(indentation);
   indentation.generation = 2;
