@@ -1,13 +1,11 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace treeloom {
 
-TextScreen::TextScreen() {
-  rowBlank_.fill(kWritten);
-  ClearScreen();
-}
+TextScreen::TextScreen() { ClearScreen(); }
 
 void TextScreen::GotoRowCol(int row, int column) {
   row_ = std::clamp(row, 1, kScreenRows);
@@ -54,7 +52,7 @@ void TextScreen::Write(std::string_view text) {
       *cell = blank;
       cell->ch = static_cast<std::uint8_t>(text[at]);
     }
-    rowBlank_[row_ - 1] = kWritten;
+    blankRows_ &= ~RowBit(row_);
     // A byte written at column 80 moves the cursor to the next row.
     column_ += static_cast<int>(at - start);
     if (column_ > kScreenColumns) {
@@ -84,19 +82,22 @@ void TextScreen::ScrollUp() {
   const ScreenRow& blanks = BlankRow();
   for (int r = 1; r < kScreenRows; ++r) cells_[r - 1] = cells_[r];
   cells_[kScreenRows - 1] = blanks;
-  std::copy(rowBlank_.begin() + 1, rowBlank_.end(), rowBlank_.begin());
-  rowBlank_[kScreenRows - 1] = blanks[0];
+  blankRows_ >>= 1;
+  if (blanks[0] == rowsBlank_) blankRows_ |= RowBit(kScreenRows);
 }
 
 void TextScreen::ClearScreen() {
-  // The row of blanks is copied whole to every row that is not all these blanks already: a
-  // report clears the screen once a family.
+  // The row of blanks is copied only to the rows that are not all these blanks already: a
+  // report clears the screen once a family, and most rows are empty then.
   const ScreenRow& blanks = BlankRow();
-  for (int r = 0; r < kScreenRows; ++r) {
-    if (rowBlank_[r] == blanks[0]) continue;
-    cells_[r] = blanks;
-    rowBlank_[r] = blanks[0];
+  if (!(blanks[0] == rowsBlank_)) {
+    rowsBlank_ = blanks[0];
+    blankRows_ = 0;
   }
+  for (std::uint32_t rows = ~blankRows_ & kAllRows; rows != 0; rows &= rows - 1) {
+    cells_[static_cast<std::size_t>(std::countr_zero(rows))] = blanks;
+  }
+  blankRows_ = kAllRows;
   row_ = 1;
   column_ = 1;
   Changed();
@@ -106,11 +107,12 @@ void TextScreen::ClearToEndOfLine() {
   const ScreenRow& blanks = BlankRow();
   auto& row = cells_[row_ - 1];
   std::copy(blanks.begin() + (column_ - 1), blanks.end(), row.begin() + (column_ - 1));
-  Cell& blank = rowBlank_[row_ - 1];
-  if (column_ == 1) {
-    blank = blanks[0];
-  } else if (!(blank == blanks[0])) {
-    blank = kWritten;  // blanks of two colours
+  // A row cleared whole holds these blanks alone; blanks of another colour make it a row to
+  // clear again.
+  if (!(blanks[0] == rowsBlank_)) {
+    blankRows_ &= ~RowBit(row_);
+  } else if (column_ == 1) {
+    blankRows_ |= RowBit(row_);
   }
   Changed();
 }

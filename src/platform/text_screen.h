@@ -87,10 +87,12 @@ class TextScreen {
   std::array<ScreenRow, kScreenRows> cells_{};
   Cell blank_{};          // a blank in the current colours
   ScreenRow blankRow_{};  // blanks in blank_'s colours, copied where cells are cleared
-  // Of each row, the blank it holds and nothing else, or kWritten (no blank has byte 0) for a
-  // row that holds more: ClearScreen leaves a row of its own blanks as it is.
-  static constexpr Cell kWritten{0, 0, 0, false};
-  std::array<Cell, kScreenRows> rowBlank_;
+  // The rows that hold the blank rowsBlank_ and nothing else, one bit a row from bit 0 for row
+  // 1: ClearScreen copies blanks only to the others.
+  static constexpr std::uint32_t kAllRows = (std::uint32_t{1} << kScreenRows) - 1;
+  static constexpr std::uint32_t RowBit(int row) { return std::uint32_t{1} << (row - 1); }
+  Cell rowsBlank_{};
+  std::uint32_t blankRows_ = 0;
   int row_ = 1;
   int column_ = 1;
   int textColor_ = 7;

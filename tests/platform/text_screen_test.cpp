@@ -48,21 +48,31 @@ TEST(TextScreenTest, LongWritesWithBellsAtRowEndsAndTheColoursOfTheMoment) {
 }
 
 // A word in another colour with the colour set back at once, as the "FINISHED" message does:
-// the clears after it blank in the colour set back, the word's cells included.
+// the clears after it blank in the colour set back, the word's cells included; so does a clear
+// of the screen after a row was cleared in the other colour.
 TEST(TextScreenTest, ClearsAfterAColourSetBackUseThatColour) {
+  enum class Clear { ToEndOfLine, Screen, RowInOtherColourThenScreen };
   TextScreen screen;
-  for (const bool wholeScreen : {false, true}) {
+  for (const Clear clear : {Clear::ToEndOfLine, Clear::Screen, Clear::RowInOtherColourThenScreen}) {
     screen.GotoRowCol(14, 36);
     screen.SetTextColor(24);
     screen.Write("FINISHED");
-    screen.SetTextColor(7);
-    screen.GotoRowCol(14, 30);
-    if (wholeScreen) {
-      screen.ClearScreen();
-    } else {
+    if (clear == Clear::RowInOtherColourThenScreen) {
+      screen.GotoRowCol(14, 1);
       screen.ClearToEndOfLine();
     }
-    for (const int column : {30, 36, 80}) EXPECT_EQ(screen.At(14, column), Cell{}) << column;
+    screen.SetTextColor(7);
+    screen.GotoRowCol(14, 30);
+    if (clear == Clear::ToEndOfLine) {
+      screen.ClearToEndOfLine();
+    } else {
+      screen.ClearScreen();
+    }
+    for (const int column : {1, 30, 36, 80}) {
+      if (column == 1 && clear == Clear::ToEndOfLine) continue;
+      EXPECT_EQ(screen.At(14, column), Cell{}) << static_cast<int>(clear) << " " << column;
+    }
+    EXPECT_EQ(screen.At(1, 1), Cell{});
   }
 }
 
