@@ -90,15 +90,6 @@ bool PafDatabase::ReadRecord(PafFile file, std::int32_t n, std::span<std::uint8_
   return true;
 }
 
-std::span<const std::uint8_t> PafDatabase::RecordBytes(PafFile file, std::int32_t n,
-                                                       std::span<std::uint8_t> scratch) const {
-  if (n < 1) return {};
-  const RecordFile& records = files_[static_cast<int>(file)].records;
-  // A file not found has no name of its own: RecordCount's error names the attached one.
-  if (!records.IsOpen()) RecordCount(file);
-  return records.Record(n, scratch);
-}
-
 std::uint64_t PafDatabase::BytesRead() const {
   std::uint64_t bytes = 0;
   for (const AttachedFile& f : files_) bytes += f.records.BytesRead();

@@ -92,7 +92,13 @@ class PafDatabase {
   // block (RecordFile::Record): valid until the next read of the file; scratch holds
   // RecordSize(file) bytes for a record that crosses blocks. Empty for an absent record.
   std::span<const std::uint8_t> RecordBytes(PafFile file, std::int32_t n,
-                                            std::span<std::uint8_t> scratch) const;
+                                            std::span<std::uint8_t> scratch) const {
+    if (n < 1) return {};
+    const RecordFile& records = files_[static_cast<int>(file)].records;
+    // A file not found has no name of its own: RecordCount's error names the attached one.
+    if (!records.IsOpen()) RecordCount(file);
+    return records.Record(n, scratch);
+  }
   // The NAME2.DAT text of a reference; no read for a reference of 0 or less. The record is read
   // once a run: the texts stay where they are until the files are opened again or the database
   // goes (closing keeps them, for the current person's texts that show them).

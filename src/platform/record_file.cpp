@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/interrupt.h"
 #include "platform/run_time_error.h"
 
 namespace treeloom {
@@ -98,17 +97,8 @@ bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {
   return true;
 }
 
-std::span<const std::uint8_t> RecordFile::Record(std::int64_t n,
-                                                 std::span<std::uint8_t> scratch) const {
-  if (!Readable()) ThrowUnreadable();
-  CheckInterrupt();  // every walk over the database reads records: a signal ends it here
-  if (n < 0 || n >= recordCount_ || scratch.size() < recordSize_) return {};
-  std::uint64_t offset = static_cast<std::uint64_t>(n) * recordSize_;
-  const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
-  if (within + recordSize_ <= kBlockSize) {  // the record lies in one block, as most do
-    return {Block(static_cast<std::size_t>(offset / kBlockSize)) + within, recordSize_};
-  }
-  // A record may begin in one block and end in the next.
+std::span<const std::uint8_t> RecordFile::RecordAcrossBlocks(
+    std::uint64_t offset, std::span<std::uint8_t> scratch) const {
   std::size_t done = 0;
   while (done < recordSize_) {
     const std::size_t block = static_cast<std::size_t>(offset / kBlockSize);

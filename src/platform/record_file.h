@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/file_descriptor.h"
+#include "platform/interrupt.h"
 
 namespace treeloom {
 
@@ -53,7 +54,16 @@ class RecordFile {
   // file (a file keeping few blocks hands a block's buffer on). A record that begins in one
   // block and ends in the next is copied into scratch (at least recordSize bytes) and shown
   // there. Empty where Read gives false.
-  std::span<const std::uint8_t> Record(std::int64_t n, std::span<std::uint8_t> scratch) const;
+  // Inline: every person and marriage a report reads comes this way.
+  std::span<const std::uint8_t> Record(std::int64_t n, std::span<std::uint8_t> scratch) const {
+    if (!Readable()) ThrowUnreadable();
+    CheckInterrupt();  // every walk over the database reads records: a signal ends it here
+    if (n < 0 || n >= recordCount_ || scratch.size() < recordSize_) return {};
+    const std::uint64_t offset = static_cast<std::uint64_t>(n) * recordSize_;
+    const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
+    if (within + recordSize_ > kBlockSize) return RecordAcrossBlocks(offset, scratch);
+    return {Block(static_cast<std::size_t>(offset / kBlockSize)) + within, recordSize_};
+  }
   // The bytes read from the file so far.
   std::uint64_t BytesRead() const { return bytesRead_; }
   // Closes the file and forgets its blocks.
@@ -70,6 +80,10 @@ class RecordFile {
   }
   // Reads a block not held and keeps it.
   const std::uint8_t* ReadBlock(std::size_t block) const;
+  // Record's copy into scratch of the record at offset, which begins in one block and ends in
+  // the next.
+  std::span<const std::uint8_t> RecordAcrossBlocks(std::uint64_t offset,
+                                                   std::span<std::uint8_t> scratch) const;
   // A buffer for a block about to be read, and the keeping of a block once read.
   std::unique_ptr<std::uint8_t[]> TakeBlockBuffer() const;
   void KeepBlock(std::size_t block) const;
