@@ -139,7 +139,13 @@ void WriteChildrenLists(BookState& state, const std::vector<ChainMarriage>& marr
     if (i <= kSpouseSlotCount) {
       state.out.LineEnd();
       state.out.Open(Block::Subheading);
-      state.out.Words("===CHILDREN of " + state.paragraphName + "and " + state.slots[i - 1].name);
+      // The heading's words in their pieces, which the file receives as it would them joined.
+      for (const std::string_view words : {std::string_view("===CHILDREN of "),
+                                           std::string_view(state.paragraphName),
+                                           std::string_view("and "),
+                                           std::string_view(state.slots[i - 1].name)}) {
+        state.out.Words(words);
+      }
       state.out.LineEnd();
       state.out.Close();
     }
