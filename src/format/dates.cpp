@@ -1,5 +1,6 @@
 #include "format/dates.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -27,6 +28,16 @@ constexpr auto kYear4 = [] {
   return years;
 }();
 
+// The texts of months 1 to 13, five characters each.
+constexpr std::size_t kMonthTextSize = 5;
+constexpr std::array<std::array<char, kMonthTextSize>, 13> kMonths = {{
+    {' ', 'J', 'a', 'n', ' '}, {' ', 'F', 'e', 'b', ' '}, {' ', 'M', 'a', 'r', ' '},
+    {' ', 'A', 'p', 'r', ' '}, {' ', 'M', 'a', 'y', ' '}, {' ', 'J', 'u', 'n', ' '},
+    {' ', 'J', 'u', 'l', ' '}, {' ', 'A', 'u', 'g', ' '}, {' ', 'S', 'e', 'p', ' '},
+    {' ', 'O', 'c', 't', ' '}, {' ', 'N', 'o', 'v', ' '}, {' ', 'D', 'e', 'c', ' '},
+    {'N', 'O', 'T', 'E', 'S'},
+}};
+
 // Writes the 4 columns of year at out.
 void Year4(char* out, int year) {
   std::memcpy(out, kYear4[static_cast<std::size_t>(year)].data(), 4);
@@ -47,10 +58,7 @@ std::string_view QualifierText(const PackedDate& date, const std::string& aboutT
 std::size_t DateTextWidth(Variant variant) { return variant == Variant::Book ? 20 : 22; }
 
 std::string_view MonthText(int month) {
-  static constexpr std::string_view kMonths[] = {" Jan ", " Feb ", " Mar ", " Apr ", " May ",
-                                                 " Jun ", " Jul ", " Aug ", " Sep ", " Oct ",
-                                                 " Nov ", " Dec ", "NOTES"};
-  if (month >= 1 && month <= 13) return kMonths[month - 1];
+  if (month >= 1 && month <= 13) return {kMonths[month - 1].data(), kMonthTextSize};
   return " UNK ";
 }
 
@@ -79,11 +87,14 @@ void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std:
   std::size_t length = 0;
   if (date.day >= 10) rest[length++] = static_cast<char>('0' + date.day / 10);
   if (date.day > 0) rest[length++] = static_cast<char>('0' + date.day % 10);
-  if (date.month > 0) {
-    std::string_view month = MonthText(date.month);
-    if (month == " UNK ") month = UnknownMonthText(variant);
-    month.copy(rest + length, month.size());
-    length += month.size();
+  if (date.month > 0 && date.month <= 13) {
+    std::memcpy(rest + length, kMonths[static_cast<std::size_t>(date.month - 1)].data(),
+                kMonthTextSize);
+    length += kMonthTextSize;
+  } else if (date.month > 0) {  // " UNK ", written in words
+    const std::string_view unknown = UnknownMonthText(variant);
+    unknown.copy(rest + length, unknown.size());
+    length += unknown.size();
   }
   if (date.year > 0) {
     Year4(rest + length, date.year);
@@ -94,11 +105,14 @@ void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std:
     Year4(rest + length, date.year + date.dualYearOffset);
     length += 4;
   }
+  // The qualifier and the rest, cut to the width, written in place: resized only when the
+  // length differs from the text there before.
   const std::string_view qualifier = QualifierText(date, aboutText);
-  dateText.resize(qualifier.size() + length);
-  qualifier.copy(dateText.data(), qualifier.size());
-  std::memcpy(dateText.data() + qualifier.size(), rest, length);
-  if (dateText.size() > DateTextWidth(variant)) dateText.resize(DateTextWidth(variant));
+  const std::size_t total = std::min(qualifier.size() + length, DateTextWidth(variant));
+  if (dateText.size() != total) dateText.resize(total);
+  const std::size_t lead = std::min(qualifier.size(), total);
+  if (lead > 0) qualifier.copy(dateText.data(), lead);
+  std::memcpy(dateText.data() + lead, rest, total - lead);
 }
 
 }  // namespace treeloom
