@@ -21,6 +21,7 @@ constexpr double kPageWidthInches = 8.5;
 constexpr double kMarginInches = 1.0;  // top, bottom, left and right
 constexpr int kScreenLineWidth = 80;
 constexpr std::size_t kTitleNameWidth = 66;
+constexpr std::string_view kPrintingPage = "PRINTING PAGE ";
 
 bool OnScreen(const ReportOutput& out) { return out.destination == Destination::Screen; }
 bool OnPrinter(const ReportOutput& out) { return out.destination == Destination::Printer; }
@@ -180,11 +181,20 @@ bool ScreenPause(ReportOutput& out) {
   return true;
 }
 
+// Room for a short text and a page number written after it, with no text made on the heap.
+using NumberText = std::array<char, 32>;
+
+// words and number, written into text.
+std::string_view NumberedText(std::string_view words, int number, NumberText& text) {
+  const auto start = std::copy(words.begin(), words.end(), text.begin());
+  const auto end = std::to_chars(start, text.data() + text.size(), number).ptr;
+  return {text.data(), static_cast<std::size_t>(end - text.data())};
+}
+
 // The centred "Page n" line under the footer; it is not counted.
 void PageLabel(ReportOutput& out) {
-  std::array<char, 16> text{'P', 'a', 'g', 'e', ' '};
-  const auto end = std::to_chars(text.data() + 5, text.data() + text.size(), out.pageNumber).ptr;
-  const std::string_view label(text.data(), static_cast<std::size_t>(end - text.data()));
+  NumberText text;
+  const std::string_view label = NumberedText("Page ", out.pageNumber, text);
   WriteMargin(out);
   FurnitureRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
   EmitFurniture(out, label);
@@ -335,7 +345,8 @@ void NewPage(ReportOutput& out) {
   if (!OnScreen(out)) WritePageBreak(out);
   ++out.pageNumber;
   if (!OnScreen(out)) {
-    WriteAt(out.console.screen, 14, 32, "PRINTING PAGE " + std::to_string(out.pageNumber));
+    NumberText text;
+    WriteAt(out.console.screen, 14, 32, NumberedText(kPrintingPage, out.pageNumber, text));
   }
   out.lineCount = 1;
 }
