@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -54,6 +55,26 @@ class NameIndex {
   }
   // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
   void Append(std::string_view line, std::string_view anchor = {}) { AppendJoined({line}, anchor); }
+  // Copies part to to. The parts of an entry are mostly a few characters (", ", a given name, a
+  // year), which two overlapping moves of a fixed size copy without a call.
+  static void CopyPart(char* to, std::string_view part) {
+    const char* from = part.data();
+    const std::size_t n = part.size();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+  }
   // Appends one line made of parts, one after another.
   void AppendJoined(std::initializer_list<std::string_view> parts, std::string_view anchor = {}) {
     std::size_t size = text_.size();
@@ -62,7 +83,7 @@ class NameIndex {
     std::size_t at = text_.size();
     text_.resize(size);
     for (const std::string_view part : parts) {
-      std::char_traits<char>::copy(text_.data() + at, part.data(), part.size());
+      CopyPart(text_.data() + at, part);
       at += part.size();
     }
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
