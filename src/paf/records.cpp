@@ -29,26 +29,28 @@ DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offset) {
 
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
                           CurrentPerson& person) {
-  PersonRecord r;
-  if (bytes.size() < kPersonRecordSize) return r;
-  r.surnameRef = ReadU16(bytes, kSurnameRef);
-  r.given1Ref = ReadU16(bytes, kGiven1Ref);
-  r.given2Ref = ReadU16(bytes, kGiven2Ref);
-  r.given3Ref = ReadU16(bytes, kGiven3Ref);
-  r.sex = static_cast<char>(bytes[kSex]);
+  if (bytes.size() < kPersonRecordSize) return {};
+  // Every field named, so the record is written once, with no clearing before.
+  const PersonRecord r{
+      .surnameRef = ReadU16(bytes, kSurnameRef),
+      .given1Ref = ReadU16(bytes, kGiven1Ref),
+      .given2Ref = ReadU16(bytes, kGiven2Ref),
+      .given3Ref = ReadU16(bytes, kGiven3Ref),
+      .sex = static_cast<char>(bytes[kSex]),
+      .birthDate = ReadDate(bytes, kBirthDate),
+      .birthPlaceRefs = ReadPlaceRefs(bytes, kBirthPlace),
+      .deathDate = ReadDate(bytes, kDeathDate),
+      .deathPlaceRefs = ReadPlaceRefs(bytes, kDeathPlace),
+      .burialPlaceRefs = ReadPlaceRefs(bytes, kBurialPlace),
+      .nextSiblingRin = ReadU16(bytes, kNextSiblingRin),
+      .firstMarriageMrin = ReadU16(bytes, kFirstMarriageMrin),
+      .parentsMrin = ReadU16(bytes, kParentsMrin),
+      .notesRef = ReadU16(bytes, kNotesRef),
+  };
   person.sexLetter.resize(1);
   person.sexLetter[0] = r.sex;
-  r.birthDate = ReadDate(bytes, kBirthDate);
   DecodeYearText(r.birthDate, variant, person.birthYearText);
-  r.birthPlaceRefs = ReadPlaceRefs(bytes, kBirthPlace);
-  r.deathDate = ReadDate(bytes, kDeathDate);
   DecodeYearText(r.deathDate, variant, person.deathYearText);
-  r.deathPlaceRefs = ReadPlaceRefs(bytes, kDeathPlace);
-  r.burialPlaceRefs = ReadPlaceRefs(bytes, kBurialPlace);
-  r.nextSiblingRin = ReadU16(bytes, kNextSiblingRin);
-  r.firstMarriageMrin = ReadU16(bytes, kFirstMarriageMrin);
-  r.parentsMrin = ReadU16(bytes, kParentsMrin);
-  r.notesRef = ReadU16(bytes, kNotesRef);
   person.currentNotesRef = r.notesRef;
   return r;
 }
