@@ -12,6 +12,7 @@
 #include "book/person_queue.h"
 #include "config/settings.h"
 #include "format/event_words.h"
+#include "format/place_phrases.h"
 #include "markup/markup_sink.h"
 #include "paf/chains.h"
 #include "paf/paf_reader.h"
@@ -80,6 +81,8 @@ struct BookState {
 
   // The children lists' line writer.
   std::string lineBuffer;
+  // The place phrases made so far, kept for the run.
+  PlacePhrases placePhrases;
   bool firstLineFlag = false;
   bool continuedMark = false;  // the child being listed gets a paragraph later
 

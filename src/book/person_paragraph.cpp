@@ -61,11 +61,12 @@ void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
   buffer += state.rinText;
 }
 
-// Appends words and the place phrase of levels in style to buffer.
+// Appends words and the place phrase of levels (read from refs) in style to buffer; the phrases
+// made are kept for the run (PlacePhrases).
 void AppendPlace(BookState& state, std::string& buffer, std::string_view words,
-                 const PlaceTexts& levels, PlaceStyle style) {
+                 const PlaceKey& refs, const PlaceTexts& levels, PlaceStyle style) {
   buffer += words;
-  AppendPlacePhrase(buffer, levels, style, CountySuffix(state));
+  state.placePhrases.Append(buffer, refs, levels, style, CountySuffix(state));
 }
 
 // The person's marriages with their records into marriages, in chain order, each followed by
@@ -378,7 +379,7 @@ void AppendLifeEvents(BookState& state, Rin rin) {
     buffer += words.bornText;
     buffer += person.birthDateText;
     if (HasAnyLevel(person.birthPlaceText)) {
-      AppendPlace(state, buffer, words.placeText, person.birthPlaceText,
+      AppendPlace(state, buffer, words.placeText, person.birthPlaceRefs, person.birthPlaceText,
                   PlaceStyle::TrailingStyle);
     }
   }
@@ -390,13 +391,13 @@ void AppendLifeEvents(BookState& state, Rin rin) {
       if (person.deathDateText.empty()) RemoveTrailingBlank(buffer);
       buffer += person.deathDateText;
       const bool placeWords = !death[0].empty() || !death[1].empty() || !death[2].empty();
-      AppendPlace(state, buffer, placeWords ? std::string_view(words.placeText) : "", death,
-                  PlaceStyle::TrailingStyle);
+      AppendPlace(state, buffer, placeWords ? std::string_view(words.placeText) : "",
+                  person.deathPlaceRefs, death, PlaceStyle::TrailingStyle);
     }
     if (HasAnyLevel(person.burialPlaceText)) {
       buffer += ',';
       buffer += words.buriedText;
-      AppendPlace(state, buffer, words.placeText, person.burialPlaceText,
+      AppendPlace(state, buffer, words.placeText, person.burialPlaceRefs, person.burialPlaceText,
                   PlaceStyle::BurialStyle);
     }
   }
@@ -426,8 +427,8 @@ void WriteMarriageSentence(BookState& state, int i) {
     if (hasPlace) {
       // A place of level 4 alone joins to nothing: no preposition before an empty phrase.
       const std::size_t before = buffer.size();
-      AppendPlace(state, buffer, state.words->placeText, marriage.marriagePlaceText,
-                  PlaceStyle::JoinedStyle);
+      AppendPlace(state, buffer, state.words->placeText, marriage.marriagePlaceRefs,
+                  marriage.marriagePlaceText, PlaceStyle::JoinedStyle);
       if (buffer.size() == before + state.words->placeText.size()) buffer.resize(before);
     }
   }
