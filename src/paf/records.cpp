@@ -60,16 +60,16 @@ Rin NextSiblingRin(std::span<const std::uint8_t> bytes) {
 }
 
 MarriageRecord DecodeMarriage(std::span<const std::uint8_t> bytes) {
-  MarriageRecord r;
-  if (bytes.size() < kMarriageRecordSize) return r;
-  r.husbandRin = ReadU16(bytes, kHusbandRin);
-  r.wifeRin = ReadU16(bytes, kWifeRin);
-  r.firstChildRin = ReadU16(bytes, kFirstChildRin);
-  r.marriageDate = ReadDate(bytes, kMarriageDate);
-  r.marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace);
-  r.husbandNextMrin = ReadU16(bytes, kHusbandNextMrin);
-  r.wifeNextMrin = ReadU16(bytes, kWifeNextMrin);
-  return r;
+  if (bytes.size() < kMarriageRecordSize) return {};
+  return {
+      .husbandRin = ReadU16(bytes, kHusbandRin),
+      .wifeRin = ReadU16(bytes, kWifeRin),
+      .firstChildRin = ReadU16(bytes, kFirstChildRin),
+      .marriageDate = ReadDate(bytes, kMarriageDate),
+      .marriagePlaceRefs = ReadPlaceRefs(bytes, kMarriagePlace),
+      .husbandNextMrin = ReadU16(bytes, kHusbandNextMrin),
+      .wifeNextMrin = ReadU16(bytes, kWifeNextMrin),
+  };
 }
 
 }  // namespace treeloom
