@@ -33,7 +33,7 @@ std::span<const std::uint8_t> RecordOrEmpty(const PafDatabase& db, PafFile file,
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
   std::array<std::uint8_t, kPersonRecordSize> scratch;
   return DecodePerson(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
-                      reader.person);
+                      reader.person, reader.yearTexts);
 }
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {

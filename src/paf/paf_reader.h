@@ -18,10 +18,14 @@ struct PafReader {
   Variant variant;
   CurrentPerson& person;
   CurrentMarriage& marriage;
+  // Whether ReadPerson writes the year texts. Only the name index and the name search read
+  // them; a report that reads neither any more turns them off for the rest of its run.
+  bool yearTexts = true;
 };
 
 // Reads and decodes INDIV2.DAT record rin (DecodePerson: its references, links, sex and packed
-// dates): writes sexLetter, the year texts and currentNotesRef only. A RIN that is no record
+// dates): writes sexLetter, the year texts (when the reader's yearTexts is on) and
+// currentNotesRef only. A RIN that is no record
 // of the file reads as an empty record (all bytes 0: no names, no dates, no links).
 PersonRecord ReadPerson(PafReader& reader, Rin rin);
 // ReadPerson, then every value of the current person: the date texts (with the reader's

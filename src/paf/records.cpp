@@ -28,7 +28,7 @@ DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offset) {
 }  // namespace
 
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
-                          CurrentPerson& person) {
+                          CurrentPerson& person, bool yearTexts) {
   if (bytes.size() < kPersonRecordSize) return {};
   // Every field named, so the record is written once, with no clearing before.
   const PersonRecord r{
@@ -49,8 +49,10 @@ PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
   };
   person.sexLetter.resize(1);
   person.sexLetter[0] = r.sex;
-  DecodeYearText(r.birthDate, variant, person.birthYearText);
-  DecodeYearText(r.deathDate, variant, person.deathYearText);
+  if (yearTexts) {
+    DecodeYearText(r.birthDate, variant, person.birthYearText);
+    DecodeYearText(r.deathDate, variant, person.deathYearText);
+  }
   person.currentNotesRef = r.notesRef;
   return r;
 }

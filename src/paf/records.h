@@ -42,9 +42,10 @@ struct MarriageRecord {
 };
 
 // Decodes the 92 bytes of an INDIV2.DAT record and writes sexLetter, birthYearText,
-// deathYearText and currentNotesRef of person; nothing else of person changes.
+// deathYearText and currentNotesRef of person; nothing else of person changes. Without
+// yearTexts the two year texts are left as they are.
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
-                          CurrentPerson& person);
+                          CurrentPerson& person, bool yearTexts = true);
 // The nextSiblingRin of the 92 bytes of an INDIV2.DAT record (0 for fewer bytes); writes no
 // current value. For the walks along a marriage's children.
 Rin NextSiblingRin(std::span<const std::uint8_t> bytes);

@@ -115,6 +115,9 @@ void RunChart(Console& console, const SettingsSource& source, const FamilyChoose
             ? *generations
             : AskGenerations(console, run.copy.settings.screenCharacterColor, kMaxChartGenerations);
     const SearchResult family = chooseFamily(console, run.copy, chart.paf);
+    // The family is chosen (the name search reads the year texts): the chart and its index
+    // show no years.
+    chart.paf.yearTexts = false;
     SetChartSizes(run.out);
     std::optional<NameIndex> index;
     if (run.copy.derived.printIndexOn && !OnScreen(run.out)) {

@@ -116,7 +116,11 @@ void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle 
   std::vector<ChainMarriage> marriages;
   RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
-    for (const SearchResult& family : chooseFamilies(console, run.copy, run.paf->reader)) {
+    PafReader& reader = run.paf->reader;
+    const std::vector<SearchResult> families = chooseFamilies(console, run.copy, reader);
+    // The families are chosen (the name search reads the year texts): no sheet shows them.
+    reader.yearTexts = false;
+    for (const SearchResult& family : families) {
       // Each family starts as the first report of a run does.
       run.out.lineCount = 0;
       SheetState sheet(run, style, marriages);
