@@ -114,12 +114,12 @@ inline int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& 
 // Groups smaller than this are sorted by comparison alone.
 constexpr std::size_t kSmallGroup = 64;
 
-// Sorts keys by before, whose order is that of the heads first: the keys are first put in order
+// Sorts keys by before, whose order is that of the heads first. The keys are first put in order
 // of their heads' byte at depth (0 is the first byte) in place, in one pass of counting and one
-// of exchanges, and each group of one such byte then by the next byte that tells its keys
-// apart, through the first word of the head; what is left alike is sorted by comparison. Far fewer comparisons are made than by
-// comparison alone, and most that are made go wrong seldom, since the keys compared share their
-// start.
+// of exchanges; each group of one such byte is then put in order of the next byte that tells its
+// keys apart, through the first word of the head; what is left alike is sorted by comparison.
+// Fewer comparisons are made than by comparison alone, and their outcomes are easier for the
+// processor to foresee, since the keys compared share their start.
 template <typename Before>
 void SortKeys(std::span<ScanKey> keys, int depth, const Before& before) {
   if (keys.size() < kSmallGroup) {

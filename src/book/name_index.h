@@ -55,26 +55,6 @@ class NameIndex {
   }
   // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
   void Append(std::string_view line, std::string_view anchor = {}) { AppendJoined({line}, anchor); }
-  // Copies part to to. The parts of an entry are mostly a few characters (", ", a given name, a
-  // year), which two overlapping moves of a fixed size copy without a call.
-  static void CopyPart(char* to, std::string_view part) {
-    const char* from = part.data();
-    const std::size_t n = part.size();
-    if (n >= 8 && n <= 16) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(to, from, 2);
-      std::memcpy(to + n - 2, from + n - 2, 2);
-    } else if (n == 1) {
-      *to = *from;
-    } else if (n > 16) {
-      std::memcpy(to, from, n);
-    }
-  }
   // Appends one line made of parts, one after another.
   void AppendJoined(std::initializer_list<std::string_view> parts, std::string_view anchor = {}) {
     std::size_t size = text_.size();
@@ -135,6 +115,27 @@ class NameIndex {
   }
 
  private:
+  // Copies part to to. The parts of an entry are mostly a few characters (", ", a given name, a
+  // year), which two overlapping moves of a fixed size copy without a call.
+  static void CopyPart(char* to, std::string_view part) {
+    const char* from = part.data();
+    const std::size_t n = part.size();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+      std::memcpy(to, from, 2);
+      std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+      *to = *from;
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+  }
+
   IndexReport report_;
   std::string text_;
   std::vector<std::uint32_t> ends_;   // where each entry ends in text_
