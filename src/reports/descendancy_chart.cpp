@@ -1,6 +1,8 @@
 #include "reports/descendancy_chart.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/file_setup.h"
@@ -37,11 +39,25 @@ void EnterName(ChartState& chart, int page) {
     AppendIndexEntry(*chart.index, chart.paf.person, PageText(chart, page), chart.anchor);
 }
 
+// The link name of the HTML form's paragraph number paragraph: "c" and the number.
+void ParagraphAnchor(int paragraph, std::string& anchor) {
+  anchor.assign("c").append(std::to_string(paragraph));
+}
+
+// Room for the whole prints of a chart from a database of persons records: nearly every
+// descendant is printed whole once, and RINs have 16 bits. Taken at once, the list is not copied
+// as it grows, and only the part the chart uses is ever touched.
+void ReservePrints(ChartState& chart, std::int32_t persons) {
+  const auto room = static_cast<std::size_t>(std::clamp(persons, 0, 65536));
+  chart.prints.reserve(room);
+  chart.firstPrint.assign(room, 0);
+}
+
 // Records a whole print of rin at generation on the current page, after the ones before it.
 void RecordWholePrint(ChartState& chart, Rin rin, int generation) {
   const auto index = static_cast<std::size_t>(rin);
   if (index >= chart.firstPrint.size()) chart.firstPrint.resize(index + 1, 0);
-  chart.prints.push_back({generation, chart.out.pageNumber, {}, 0});
+  chart.prints.push_back({generation, chart.out.pageNumber, 0, 0});
   const int added = static_cast<int>(chart.prints.size());
   int* link = &chart.firstPrint[index];
   while (*link != 0) link = &chart.prints[static_cast<std::size_t>(*link - 1)].next;
@@ -139,6 +155,7 @@ void ChartBody(ChartState& chart, Rin baseRin) {
   LoadPerson(chart.paf, baseRin);
   const CurrentPerson& base = chart.paf.person;
   out.baseName = JoinedNameTexts(base);
+  ReservePrints(chart, chart.paf.db.PersonCount());
   NextLine(out);
   Descend(chart, baseRin, 1);
   FinishPage(out);
@@ -182,7 +199,7 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   RecordWholePrint(chart, rin, generation);
   const std::size_t print = chart.prints.size() - 1;
   ChartPersonLine(chart, generation > 1);
-  chart.prints[print].anchor = chart.anchor;
+  chart.prints[print].paragraph = chart.paragraphs;
   if (generation == 1 &&
       ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
     WrapParagraph(out);
@@ -232,7 +249,7 @@ void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) 
   out.linkWords = std::to_string(earlier.page);
   buffer += out.linkWords;
   buffer += '.';
-  out.linkTarget = earlier.anchor;
+  if (earlier.paragraph != 0) ParagraphAnchor(earlier.paragraph, out.linkTarget);
   WrapParagraph(out);
 }
 
@@ -241,7 +258,7 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
   std::string& buffer = out.paragraphBuffer;
   chart.indentation.extraDot = false;
   if (WritesHtml(out)) {
-    chart.anchor = "c" + std::to_string(++chart.paragraphs);
+    ParagraphAnchor(++chart.paragraphs, chart.anchor);
     out.nextAnchor = chart.anchor;
   }
   if (chart.marriageListMode) {

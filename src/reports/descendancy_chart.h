@@ -40,8 +40,8 @@ struct ChartState {
   struct WholePrint {
     int generation = 0;
     int page = 0;
-    std::string anchor;  // its link name in the HTML form
-    int next = 0;        // 1 + the index in prints of the same descendant's next one, 0 for none
+    int paragraph = 0;  // its paragraph's count in the HTML form (link name "c" and it), else 0
+    int next = 0;       // 1 + the index in prints of the same descendant's next one, 0 for none
   };
   std::vector<WholePrint> prints;
   std::vector<int> firstPrint;  // by RIN (record numbers of 16 bits): 1 + the index in prints
