@@ -9,18 +9,16 @@
 namespace treeloom {
 namespace {
 
-// Remembers the records a walk has seen; Visit is false for 0, for a record the file does not
-// hold, and for a record seen before.
-// A chain that starts at 0 reads nothing, not even the file's size. The first few records seen
-// are kept in a small array searched in turn, as most chains are one to a few records long;
-// those after them in a hash set, so a long chain is walked in linear time.
+// Remembers the records a walk has seen; Visit is false for 0 and for a record seen before.
+// A record the file does not hold is left to the read that follows each visit, which gives no
+// bytes for it (PafDatabase::RecordBytes): the walk ends there, with no look at the file's size.
+// The first few records seen are kept in a small array searched in turn, as most chains are one
+// to a few records long; those after them in a hash set, so a long chain is walked in linear
+// time.
 class ChainGuard {
  public:
-  ChainGuard(const PafDatabase& db, PafFile file) : db_(db), file_(file) {}
   bool Visit(std::int32_t n) {
     if (n < 1) return false;
-    if (count_ < 0) count_ = db_.RecordCount(file_);
-    if (n >= count_) return false;
     for (std::size_t i = 0; i < firstCount_; ++i) {
       if (first_[i] == n) return false;
     }
@@ -32,9 +30,6 @@ class ChainGuard {
   }
 
  private:
-  const PafDatabase& db_;
-  PafFile file_;
-  std::int32_t count_ = -1;
   std::array<std::int32_t, 8> first_{};
   std::size_t firstCount_ = 0;
   std::unordered_set<std::int32_t> rest_;
@@ -44,7 +39,7 @@ class ChainGuard {
 template <typename Each>
 void WalkPersonMarriages(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin, char sex,
                          Each&& each) {
-  ChainGuard guard(db, PafFile::Marr);
+  ChainGuard guard;
   std::array<std::uint8_t, kMarriageRecordSize> scratch;
   for (Mrin mrin = firstMarriageMrin; guard.Visit(mrin);) {
     const std::span<const std::uint8_t> bytes = db.RecordBytes(PafFile::Marr, mrin, scratch);
@@ -85,25 +80,33 @@ void PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
                       });
 }
 
-std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild) {
-  std::vector<Rin> chain;
-  if (firstChildRin > 0) chain.reserve(8);  // one allocation for nearly every family
-  ChainGuard guard(reader.db, PafFile::Indiv);
+void ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild,
+                std::vector<Rin>& chain) {
+  chain.clear();
+  ChainGuard guard;
   std::array<std::uint8_t, kPersonRecordSize> scratch;
   for (Rin rin = firstChildRin; guard.Visit(rin);) {
+    // A record the file does not hold has no bytes: it is no child, and has no next sibling.
+    const std::span<const std::uint8_t> bytes = reader.db.RecordBytes(PafFile::Indiv, rin, scratch);
+    if (bytes.empty()) break;
     chain.push_back(rin);
-    // A record that cannot be read has no bytes: no next sibling.
-    rin = NextSiblingRin(reader.db.RecordBytes(PafFile::Indiv, rin, scratch));
+    rin = NextSiblingRin(bytes);
   }
   // Each ReadPerson writes the same values anew, so reading the last child alone leaves them
   // as reading every child in turn would.
   if (readLastChild && !chain.empty()) ReadPerson(reader, chain.back());
+}
+
+std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild) {
+  std::vector<Rin> chain;
+  if (firstChildRin > 0) chain.reserve(8);  // one allocation for nearly every family
+  ChildChain(reader, firstChildRin, readLastChild, chain);
   return chain;
 }
 
 std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef) {
   std::vector<NotesRecord> chain;
-  ChainGuard guard(db, PafFile::Notes);
+  ChainGuard guard;
   std::array<std::uint8_t, kNotesRecordSize> scratch;
   for (NotesRef ref = notesRef; guard.Visit(ref);) {
     const std::span<const std::uint8_t> bytes = db.RecordBytes(PafFile::Notes, ref, scratch);

@@ -40,6 +40,10 @@ void PersonMarriageChain(const PafDatabase& db, Rin rin, Mrin firstMarriageMrin,
 // child next (the family sheets, eldest first) passes readLastChild false: the load writes those
 // values anew, and the current person is left as it was.
 std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild = true);
+// The same chain into chain (emptied first): a report that lists the children of many families
+// one family at a time refills one vector.
+void ChildChain(PafReader& reader, Rin firstChildRin, bool readLastChild,
+                std::vector<Rin>& chain);
 
 // One NOTES2.DAT record of a note chain.
 struct NotesRecord {

@@ -113,7 +113,7 @@ void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle s
 void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
                      const FamiliesChooser& chooseFamilies) {
   ReportRun run(console, source);
-  std::vector<ChainMarriage> marriages;
+  SheetChains chains;
   RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
     PafReader& reader = run.paf->reader;
@@ -123,7 +123,7 @@ void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle 
     for (const SearchResult& family : families) {
       // Each family starts as the first report of a run does.
       run.out.lineCount = 0;
-      SheetState sheet(run, style, marriages);
+      SheetState sheet(run, style, chains);
       FamilySheetWalk(sheet, family);
     }
   });
@@ -214,7 +214,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 
   // The chain runs from the youngest child; the sheet lists the eldest first, loading him at
   // once.
-  const std::vector<Rin> children = ChildChain(paf, marriage.firstChildRin, false);
+  const std::vector<Rin>& children = sheet.chains.children;
+  ChildChain(paf, marriage.firstChildRin, false, sheet.chains.children);
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     ++sheet.role;
     sheet.currentRin = *child;
@@ -234,7 +235,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
   PafReader& paf = sheet.paf;
   sheet.marriageListMode = false;
-  std::vector<ChainMarriage>& marriages = sheet.marriages;
+  std::vector<ChainMarriage>& marriages = sheet.chains.marriages;
   PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex, marriages);
   const std::size_t n = marriages.size();
   // No marriage (also a first MRIN that is no record), or the family's own alone: the open

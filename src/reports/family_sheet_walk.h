@@ -25,24 +25,29 @@ inline constexpr PageStyle kRegularSheetPage{.ruleOnFirstPage = false,
                                              .notesHeadings = true,
                                              .linesAsTableRows = true};
 
+// The chains a sheet lists, refilled for each person and each family: one vector of each
+// serves every sheet of a run.
+struct SheetChains {
+  std::vector<ChainMarriage> marriages;  // of the person being listed (MarriageListing)
+  std::vector<Rin> children;             // of the family, youngest first
+};
+
 // The state of one sheet while it is printed.
 struct SheetState {
-  SheetState(ReportRun& run, SheetStyle style, std::vector<ChainMarriage>& marriages)
+  SheetState(ReportRun& run, SheetStyle style, SheetChains& chains)
       : run(run),
         out(run.out),
         config(run.copy),
         paf(run.paf->reader),
         style(style),
-        marriages(marriages) {}
+        chains(chains) {}
 
   ReportRun& run;
   ReportOutput& out;
   const SettingsCopy& config;  // the reports' copy of the settings
   PafReader& paf;
   SheetStyle style;
-  // The marriages of the person being listed, refilled for each person by MarriageListing: one
-  // vector serves every person of every family of a run.
-  std::vector<ChainMarriage>& marriages;
+  SheetChains& chains;
 
   int role = 0;  // 1 husband, 2 wife, 2 + n the n-th child printed
   Rin currentRin = 0;

@@ -104,6 +104,22 @@ TEST(ChildChainTest, ChainOrderWithTheLastChildsDecodedValues) {
   EXPECT_EQ(f.person.sexLetter, "M");
 }
 
+// The refilling form: what the last family left in the vector goes; a sibling link past the
+// end of the file ends the chain after the child that holds it.
+TEST(ChildChainTest, TheRefilledListStartsEmptyAndEndsAtALinkPastTheFile) {
+  PafDescription d = TwoMarriages();
+  d.persons[5].raw.nextSiblingRin = 900;  // Fay, the middle child, leads past the end
+  PafFixture f(d);
+  PafReader reader = f.Reader(Variant::Reports);
+  std::vector<Rin> chain = {42, 43};
+  ChildChain(reader, 7, false, chain);
+  EXPECT_EQ(chain, (std::vector<Rin>{7, 6}));
+  ChildChain(reader, 0, false, chain);
+  EXPECT_EQ(chain, std::vector<Rin>{});
+  ChildChain(reader, 900, false, chain);
+  EXPECT_EQ(chain, std::vector<Rin>{});
+}
+
 TEST(NotesChainTest, RecordsInChainOrderWithTheirTextBytes) {
   PafDescription d;
   d.persons = {Named("Ann", "Ash", 'F')};
