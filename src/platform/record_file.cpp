@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -67,15 +69,50 @@ void RecordFile::KeepBlock(std::size_t block) const {
   nextGivenUp_ = (nextGivenUp_ + 1) % keptBlocks_;
 }
 
+std::size_t RecordFile::RunLength(std::size_t block) const {
+  // A file read this far is likely read on, so the run grows with the blocks read so far: a
+  // report that needs a few blocks reads just those, one that goes on through the whole file
+  // reads it in a few dozen reads. A file keeping few blocks is read in several places at once
+  // (a walk's generations): it reads ahead only where the block before was read, as where the
+  // reading goes on through the file, and at most an eighth of the blocks it keeps, so that
+  // the blocks read ahead for one place are not given up for another before they are used.
+  std::size_t longest = std::clamp<std::size_t>(
+      static_cast<std::size_t>(bytesRead_ / kBlockSize / 4), 1, kLongestRun);
+  if (keptBlocks_ > 0) {
+    const bool goingOn = block > 0 && blocks_[block - 1];
+    longest = goingOn ? std::min(longest, std::max<std::size_t>(keptBlocks_ / 8, 1)) : 1;
+  }
+  std::size_t run = 1;
+  while (run < longest && block + run < blocks_.size() && !blocks_[block + run]) ++run;
+  return run;
+}
+
 const std::uint8_t* RecordFile::ReadBlock(std::size_t block) const {
-  std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
   const std::uint64_t start = static_cast<std::uint64_t>(block) * kBlockSize;
-  const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size_ - start));
-  std::unique_ptr<std::uint8_t[]> bytes = TakeBlockBuffer();
-  std::size_t done = 0;
-  while (done < wanted) {
-    const ssize_t got =
-        ::pread(fd_.get(), bytes.get() + done, wanted - done, static_cast<off_t>(start + done));
+  const std::size_t run = RunLength(block);
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(run * kBlockSize, size_ - start));
+  std::array<std::unique_ptr<std::uint8_t[]>, kLongestRun> buffers;
+  std::array<iovec, kLongestRun> parts;
+  for (std::size_t i = 0; i < run; ++i) {
+    buffers[i] = TakeBlockBuffer();
+    // Kept in the order read; a block whose reading fails below stays unread, and its place
+    // in the ring gives up nothing when its turn comes.
+    KeepBlock(block + i);
+    parts[i] = {buffers[i].get(), std::min(kBlockSize, wanted - i * kBlockSize)};
+  }
+  ssize_t got;
+  do {
+    got = ::preadv(fd_.get(), parts.data(), static_cast<int>(run), static_cast<off_t>(start));
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw FileError(errno, FileAction::Reading, osPath_);
+  std::size_t done = static_cast<std::size_t>(got);
+  // The block asked for is read whole, in more reads where one gives less; the blocks after it
+  // are kept only where they came whole.
+  const std::size_t first = parts[0].iov_len;
+  while (done < first) {
+    got =
+        ::pread(fd_.get(), buffers[0].get() + done, first - done, static_cast<off_t>(start + done));
     if (got < 0) {
       if (errno == EINTR) continue;
       throw FileError(errno, FileAction::Reading, osPath_);
@@ -84,10 +121,11 @@ const std::uint8_t* RecordFile::ReadBlock(std::size_t block) const {
     if (got == 0) throw RunTimeError(io_error::kDiskRead, "reading", osPath_);
     done += static_cast<std::size_t>(got);
   }
-  bytesRead_ += done;
-  KeepBlock(block);
-  slot = std::move(bytes);
-  return slot.get();
+  for (std::size_t i = 0; i < run && i * kBlockSize + parts[i].iov_len <= done; ++i) {
+    bytesRead_ += parts[i].iov_len;
+    blocks_[block + i] = std::move(buffers[i]);
+  }
+  return blocks_[block].get();
 }
 
 bool RecordFile::Read(std::int64_t n, std::span<std::uint8_t> out) const {

@@ -2,10 +2,12 @@
 // A file of fixed-size records that is only read (the PAF files), addressed by record number:
 // record n holds the bytes at n x recordSize. The size is taken once at opening; a record is
 // read by position when it is first needed, in a block of the file that is then kept, so a run
-// reads only the parts of the file it uses, each once. A file may keep only its last few
-// blocks instead, for records a run reads once in about the order of the file. A file that another program shortens
-// meanwhile ends the run with the disk read error naming it. Failures are the fatal
-// RunTimeError naming the file (FileError); nothing is thrown from a destructor.
+// reads only the parts of the file it uses, each once. Once a file has given several blocks, a
+// read also takes the blocks after the one needed that are not held yet, so that a run going
+// through the whole file reads it in few reads. A file may keep only its last few blocks
+// instead, for records a run reads once in about the order of the file. A file that another
+// program shortens meanwhile ends the run with the disk read error naming it. Failures are the
+// fatal RunTimeError naming the file (FileError); nothing is thrown from a destructor.
 
 #include <cstddef>
 #include <cstdint>
@@ -78,8 +80,13 @@ class RecordFile {
     const std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
     return slot ? slot.get() : ReadBlock(block);
   }
-  // Reads a block not held and keeps it.
+  // Reads a block not held and keeps it, with the blocks after it not held in the same read
+  // (RunLength of them in all).
   const std::uint8_t* ReadBlock(std::size_t block) const;
+  // The blocks ReadBlock reads at once from block on: those not held, up to a number that grows
+  // with the bytes read so far, to at most kLongestRun.
+  static constexpr std::size_t kLongestRun = 32;
+  std::size_t RunLength(std::size_t block) const;
   // Record's copy into scratch of the record at offset, which begins in one block and ends in
   // the next.
   std::span<const std::uint8_t> RecordAcrossBlocks(std::uint64_t offset,

@@ -140,6 +140,68 @@ TEST(RecordFileTest, AFileKeepingFewBlocksReadsAGivenUpBlockAgain) {
   }
 }
 
+// Once a file has given several blocks, a read takes the blocks after the one asked for that
+// are not held, in a run that grows with the blocks read; a file keeping few blocks reads ahead
+// only where the block before is held. Blocks that come short because the file was shortened
+// meanwhile are not kept: the block asked for is the disk read error, the others are read when
+// asked for, once the file is whole again.
+TEST(RecordFileTest, AReadTakesTheBlocksAfterItOnceSeveralWereRead) {
+  TempDir dir;
+  constexpr std::size_t kRecord = RecordFile::kBlockSize / 4;
+  constexpr std::size_t kBlocks = 20;
+  std::string bytes;
+  for (std::size_t block = 0; block < kBlocks; ++block) {
+    bytes += std::string(RecordFile::kBlockSize, static_cast<char>('A' + block));
+  }
+  dir.Write("r.dat", bytes);
+  constexpr std::int64_t kError = -1;
+  struct Step {
+    std::size_t keptBlocks;
+    std::int64_t block;
+    std::int64_t blocksRead;  // in all, after the step; kError: the disk read error
+    std::size_t shortenedTo = 0;  // bytes of the file before the step; 0: whole
+  };
+  const Step steps[] = {
+      {0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}, {0, 5, 6}, {0, 6, 7}, {0, 7, 8},
+      {0, 8, 10},  // eight read: a run of two
+      {0, 9, 10}, {0, 12, 12},
+      {0, 10, 14},                                        // the run ends at a block held
+      {0, 14, 16, 16 * RecordFile::kBlockSize + 100},     // 16 comes short: not kept
+      {0, 16, kError, 16 * RecordFile::kBlockSize + 100}, // asked for: the error
+      {0, 16, 20},                                        // whole again: 16 to 19
+      {0, 19, 20},
+      // Keeping 16 blocks: runs of two at most, only going on from a block held.
+      {16, 0, 1}, {16, 1, 2}, {16, 2, 3}, {16, 3, 4}, {16, 4, 5}, {16, 5, 6}, {16, 6, 7},
+      {16, 7, 8}, {16, 8, 10}, {16, 12, 11},  // 11 is not held: no run
+      {16, 13, 13},                // 13 and 14
+      {16, 10, 15},                // 10 and 11, no further, at 12 held
+      {16, 15, 17}, {16, 16, 17},  // 15 and 16: sixteen are kept, so 16 gives up 0
+      {16, 0, 18},                 // read again, alone at the file's start; gives up 1
+      {16, 1, 19}, {16, 16, 19},
+  };
+  std::vector<std::uint8_t> out(kRecord);
+  RecordFile file;
+  std::size_t keptBlocks = 1;
+  for (const Step& step : steps) {
+    if (step.keptBlocks != keptBlocks) {
+      keptBlocks = step.keptBlocks;
+      file = RecordFile::OpenForReading(dir.File("r.dat"), kRecord, keptBlocks);
+    }
+    dir.Write("r.dat", step.shortenedTo == 0 ? bytes : bytes.substr(0, step.shortenedTo));
+    const std::string where = std::to_string(keptBlocks) + "/" + std::to_string(step.block);
+    if (step.blocksRead == kError) {
+      EXPECT_EQ(ErrorOf([&] { file.Read(step.block * 4 + 3, out); }).number(), io_error::kDiskRead)
+          << where;
+      continue;
+    }
+    ASSERT_TRUE(file.Read(step.block * 4 + 3, out)) << where;
+    EXPECT_EQ(out.front(), 'A' + step.block) << where;
+    EXPECT_EQ(out.back(), 'A' + step.block) << where;
+    EXPECT_EQ(file.BytesRead(), RecordFile::kBlockSize * static_cast<std::size_t>(step.blocksRead))
+        << where;
+  }
+}
+
 TEST(RecordFileTest, AFileThatCouldNotBeOpenedIsTheErrorFileNotOpenWhenRead) {
   TempDir dir;
   RecordFile missing = RecordFile::OpenForReading(dir.File("none.dat"), 3);
