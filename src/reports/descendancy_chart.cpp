@@ -207,18 +207,25 @@ void Descend(ChartState& chart, Rin rin, int generation) {
   if (chart.config.settings.printNotes == "Y") NotesBlock(out, paf, rin, person, 0);
   if (person.firstMarriageMrin == 0) return;
 
-  const std::vector<Mrin> marriages =
-      PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex);
-  for (const Mrin mrin : marriages) {
-    const MarriageRecord marriage = ReadMarriage(paf, mrin);
+  // Each generation has lists of its own, so these stay as they are while the children's
+  // descendants are printed. Sized for the limit at the first family, the lists of the
+  // generations above never move.
+  const auto limit = static_cast<std::size_t>(chart.generationLimit);
+  if (chart.families.size() <= limit) chart.families.resize(limit + 1);
+  ChartState::Family& family = chart.families[static_cast<std::size_t>(generation)];
+  PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex, family.marriages);
+  for (const ChainMarriage& chained : family.marriages) {
+    const MarriageRecord& marriage = chained.record;
     LoadMarriageTexts(paf, marriage);
     const bool husband = IsHusbandIn(marriage, rin, person.sex);
     const Rin spouse = SpouseIn(marriage, rin, person.sex);
     if (spouse != 0) SpousePart(chart, spouse, husband, generation);
     if (marriage.firstChildRin == 0) continue;
-    // The chain runs from the youngest child; the chart lists the eldest first.
-    const std::vector<Rin> children = ChildChain(paf, marriage.firstChildRin);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    // The chain runs from the youngest child; the chart lists the eldest first. The eldest is
+    // read first thing, which writes every value the chain's read of him would: he is not read
+    // by the chain.
+    ChildChain(paf, marriage.firstChildRin, false, family.children);
+    for (auto child = family.children.rbegin(); child != family.children.rend(); ++child) {
       Descend(chart, *child, generation + 1);
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "book/name_index.h"
+#include "paf/chains.h"
 #include "paf/paf_reader.h"
 #include "paf/records.h"
 #include "reports/report_run.h"
@@ -52,6 +53,13 @@ struct ChartState {
   // written ("c" and its count), which the person's and the parents' index entries lead to.
   int paragraphs = 0;
   std::string anchor;
+  // The marriages and the children of the descendant being printed at each generation,
+  // refilled for each one (a chart of many families makes no new lists); by generation.
+  struct Family {
+    std::vector<ChainMarriage> marriages;
+    std::vector<Rin> children;
+  };
+  std::vector<Family> families;
 };
 
 // The chart's pages: "Descendants of" the base person, condensed on the printer, paragraphs and
