@@ -35,6 +35,7 @@ void TextScreen::Changed() {
 }
 
 void TextScreen::Write(std::string_view text) {
+  Settle();
   const Cell blank = blank_;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -79,6 +80,7 @@ void TextScreen::LineEnd() {
 }
 
 void TextScreen::ScrollUp() {
+  Settle();
   const ScreenRow& blanks = BlankRow();
   for (int r = 1; r < kScreenRows; ++r) cells_[r - 1] = cells_[r];
   cells_[kScreenRows - 1] = blanks;
@@ -87,6 +89,7 @@ void TextScreen::ScrollUp() {
 }
 
 void TextScreen::ClearScreen() {
+  Settle();
   // The row of blanks is copied only to the rows that are not all these blanks already: a
   // report clears the screen once a family, and most rows are empty then.
   const ScreenRow& blanks = BlankRow();
@@ -104,6 +107,7 @@ void TextScreen::ClearScreen() {
 }
 
 void TextScreen::ClearToEndOfLine() {
+  Settle();
   const ScreenRow& blanks = BlankRow();
   auto& row = cells_[row_ - 1];
   std::copy(blanks.begin() + (column_ - 1), blanks.end(), row.begin() + (column_ - 1));
@@ -117,16 +121,59 @@ void TextScreen::ClearToEndOfLine() {
   Changed();
 }
 
+void TextScreen::WriteOverRow(std::string_view text) {
+  const auto from = static_cast<std::size_t>(column_ - 1);
+  const std::size_t room = kScreenColumns - from;
+  text = text.substr(0, room);
+  // A text that reaches column 80 moves the cursor to the next row, and a bell byte takes no
+  // cell: those take the two steps.
+  if (text.size() == room || text.find('\a') != std::string_view::npos) {
+    ClearToEndOfLine();
+    Write(text);
+    return;
+  }
+  // A row written over from the same column holds nothing of what was written over it before.
+  if (pending_.row != row_ || pending_.from != from) Settle();
+  pending_.row = row_;
+  pending_.from = from;
+  pending_.length = text.size();
+  pending_.blank = blank_;
+  std::copy(text.begin(), text.end(), pending_.text.begin());
+  // The row holds the blanks of a cleared screen alone only when it was cleared whole in them
+  // and nothing was written.
+  if (!text.empty() || !(blank_ == rowsBlank_)) {
+    blankRows_ &= ~RowBit(row_);
+  } else if (from == 0) {
+    blankRows_ |= RowBit(row_);
+  }
+  column_ += static_cast<int>(text.size());
+  Changed();
+}
+
+void TextScreen::WritePendingRow() const {
+  const PendingRow& row = pending_;
+  Cell* cell = cells_[static_cast<std::size_t>(row.row - 1)].data() + row.from;
+  for (std::size_t i = 0; i < row.length; ++i) {
+    Cell written = row.blank;
+    written.ch = static_cast<std::uint8_t>(row.text[i]);
+    *cell++ = written;
+  }
+  std::fill_n(cell, kScreenColumns - row.from - row.length, row.blank);
+  pending_.row = 0;
+}
+
 void TextScreen::Bell() {
   ++bellCount_;
   Changed();
 }
 
 const Cell& TextScreen::At(int row, int column) const {
+  Settle();
   return cells_[std::clamp(row, 1, kScreenRows) - 1][std::clamp(column, 1, kScreenColumns) - 1];
 }
 
 const ScreenRow& TextScreen::Cells(int row) const {
+  Settle();
   return cells_[std::clamp(row, 1, kScreenRows) - 1];
 }
 

@@ -55,6 +55,12 @@ class TextScreen {
   void LineEnd();
   void ClearScreen();    // all cells blank in the current background; cursor to (1, 1)
   void ClearToEndOfLine();  // from the cursor to column 80, cursor unchanged
+  // Clears the row from the cursor and writes text there, cut at column 80: the grid, cursor
+  // and bells come out as ClearToEndOfLine then Write of the cut text leave them, and the
+  // observer is told once. A progress row shows each name this way; the row's cells are
+  // written when the grid is next read or changed, so names that follow each other faster than
+  // anyone looks cost their copy alone.
+  void WriteOverRow(std::string_view text);
   void Bell();
 
   const Cell& At(int row, int column) const;
@@ -83,8 +89,25 @@ class TextScreen {
     return blankRow_;
   }
   void Changed();
+  // Writes the row written over last into its cells, if they do not hold it yet: first thing in
+  // everything that reads or changes the cells.
+  void Settle() const {
+    if (pending_.row != 0) WritePendingRow();
+  }
+  void WritePendingRow() const;
 
-  std::array<ScreenRow, kScreenRows> cells_{};
+  // The text of the last WriteOverRow, from column from + 1 of row (0: none waiting) in the
+  // colours of blank, not yet in the cells.
+  struct PendingRow {
+    int row = 0;
+    std::size_t from = 0;
+    std::size_t length = 0;
+    Cell blank{};
+    std::array<char, kScreenColumns> text{};
+  };
+  // Mutable: reading the grid writes the row waiting first, which changes nothing anyone sees.
+  mutable std::array<ScreenRow, kScreenRows> cells_{};
+  mutable PendingRow pending_;
   Cell blank_{};          // a blank in the current colours
   ScreenRow blankRow_{};  // blanks in blank_'s colours, copied where cells are cleared
   // The rows that hold the blank rowsBlank_ and nothing else, one bit a row from bit 0 for row

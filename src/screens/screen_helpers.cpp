@@ -23,9 +23,9 @@ void ClearFrom(TextScreen& screen, int row, int column) {
 }
 
 void ShowWithinRow(TextScreen& screen, int row, int column, std::string_view text) {
-  ClearFrom(screen, row, column);
   const auto room = static_cast<std::size_t>(std::max(0, kScreenColumns - column + 1));
-  screen.Write(text.substr(0, room));
+  screen.GotoRowCol(row, column);
+  screen.WriteOverRow(text.substr(0, room));
 }
 
 void PressAnyKey(Console& console) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/text_screen.h"
 
@@ -105,6 +107,58 @@ TEST(TextScreenTest, ClearToEndOfLineKeepsTheCursor) {
   EXPECT_EQ(screen.Column(), 6);
 }
 
+// WriteOverRow leaves what a clear to the end of the row and a write of the text leave: the same
+// cells, cursor and bells, and the same rows left blank for the clears of the screen after it
+// (each in the colours set then), whatever the row held, the colours, bells and length.
+TEST(TextScreenTest, WriteOverRowLeavesWhatAClearAndAWriteLeave) {
+  struct Case {
+    int column;
+    std::string before;  // written at column 1 of row 7 first ("" leaves the row blank)
+    int color;           // the text colour of the write over the row
+    std::string text;
+  };
+  const Case cases[] = {
+      {35, std::string(60, 'o'), 7, "SMITH, John"},  // shorter than what the row held
+      {35, "short", 7, std::string(30, 'x')},         // longer
+      {35, "", 7, "JONES, Mary"},                     // on a blank row
+      {1, std::string(80, 'o'), 7, ""},               // a whole row cleared
+      {1, "", 7, ""},                                 // a blank row stays blank
+      {35, "", 2, "GREEN"},                           // in another colour
+      {1, "", 2, ""},                                 // blanks of another colour
+      {35, "", 7, std::string(46, 'y')},              // up to column 80: the cursor moves on
+      {35, "", 7, std::string(50, 'y')},              // cut at column 80
+      {35, std::string(50, 'o'), 7, "ring\athe bell"},  // a bell takes no cell
+  };
+  for (const Case& c : cases) {
+    TextScreen expected, shown;
+    for (TextScreen* screen : {&expected, &shown}) {
+      screen->GotoRowCol(7, 1);
+      screen->Write(c.before);
+      screen->SetTextColor(c.color);
+      screen->GotoRowCol(7, c.column);
+    }
+    expected.ClearToEndOfLine();
+    expected.Write(std::string_view(c.text).substr(0, static_cast<std::size_t>(81 - c.column)));
+    shown.WriteOverRow(c.text);
+    const auto same = [&](const char* when) {
+      for (int row = 1; row <= kScreenRows; ++row) {
+        EXPECT_EQ(shown.Cells(row), expected.Cells(row)) << c.text << " row " << row << when;
+      }
+      EXPECT_EQ(shown.Row(), expected.Row()) << c.text << when;
+      EXPECT_EQ(shown.Column(), expected.Column()) << c.text << when;
+      EXPECT_EQ(shown.BellCount(), expected.BellCount()) << c.text << when;
+    };
+    same("");
+    for (const int color : {7, c.color == 7 ? 3 : 7}) {
+      expected.SetTextColor(color);
+      shown.SetTextColor(color);
+      expected.ClearScreen();
+      shown.ClearScreen();
+      same(" after a clear of the screen");
+    }
+  }
+}
+
 TEST(TextScreenTest, EveryVisibleChangeTellsTheObserverAndACursorMoveDoesNot) {
   TextScreen screen;
   int told = 0;
@@ -114,7 +168,7 @@ TEST(TextScreenTest, EveryVisibleChangeTellsTheObserverAndACursorMoveDoesNot) {
   const std::function<void()> changes[] = {
       [&] { screen.Write("PRINTING PAGE 2"); }, [&] { screen.LineEnd(); },
       [&] { screen.ClearToEndOfLine(); },      [&] { screen.ClearScreen(); },
-      [&] { screen.Bell(); },
+      [&] { screen.Bell(); },                  [&] { screen.WriteOverRow("SMITH, John"); },
   };
   for (const auto& change : changes) {
     const int before = told;
@@ -123,7 +177,7 @@ TEST(TextScreenTest, EveryVisibleChangeTellsTheObserverAndACursorMoveDoesNot) {
   }
   screen.SetChangeObserver({});
   screen.Write("x");
-  EXPECT_EQ(told, 5);
+  EXPECT_EQ(told, 6);
 }
 
 }  // namespace
