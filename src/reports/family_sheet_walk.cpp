@@ -102,12 +102,12 @@ void SetSheetSizes(ReportOutput& out, SheetStyle style) {
 
 void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle style,
                     const FamilyChooser& chooseFamily) {
-  RunFamilySheets(console, source, style,
-                  [&](Console& c, const SettingsCopy& copy, PafReader& reader) {
-                    const SearchResult family = chooseFamily(c, copy, reader);
-                    return family.personChosen ? std::vector<SearchResult>{family}
-                                               : std::vector<SearchResult>{};
-                  });
+  RunFamilySheets(
+      console, source, style,
+      [&](Console& c, const SettingsCopy& copy, PafReader& reader, const EachFamily& eachFamily) {
+        const SearchResult family = chooseFamily(c, copy, reader);
+        if (family.personChosen) eachFamily(family);
+      });
 }
 
 void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
@@ -117,20 +117,18 @@ void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle 
   RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
     PafReader& reader = run.paf->reader;
-    const std::vector<SearchResult> families = chooseFamilies(console, run.copy, reader);
-    // The families are chosen (the name search reads the year texts): no sheet shows them.
-    reader.yearTexts = false;
-    for (const SearchResult& family : families) {
+    chooseFamilies(console, run.copy, reader, [&](const SearchResult& family) {
+      // The family is chosen (the name search reads the year texts): no sheet shows them.
+      reader.yearTexts = false;
       // Each family starts as the first report of a run does.
       run.out.lineCount = 0;
       SheetState sheet(run, style, chains);
       FamilySheetWalk(sheet, family);
-    }
+    });
   });
 }
 
-std::vector<SearchResult> EveryFamily(Console&, const SettingsCopy&, PafReader& reader) {
-  std::vector<SearchResult> families;
+void EveryFamily(Console&, const SettingsCopy&, PafReader& reader, const EachFamily& eachFamily) {
   const std::int32_t count = reader.db.RecordCount(PafFile::Marr);
   for (std::int32_t mrin = 1; mrin < count; ++mrin) {
     const MarriageRecord marriage = ReadMarriage(reader, static_cast<Mrin>(mrin));
@@ -143,9 +141,8 @@ std::vector<SearchResult> EveryFamily(Console&, const SettingsCopy&, PafReader& 
     family.chosenMrin = static_cast<Mrin>(mrin);
     family.husbandRin = marriage.husbandRin;
     family.wifeRin = marriage.wifeRin;
-    families.push_back(family);
+    eachFamily(family);
   }
-  return families;
 }
 
 void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {

@@ -63,9 +63,12 @@ struct SheetState {
   bool IncludeRin() const { return config.derived.includeRinOn; }
 };
 
-// Chooses several families, printed one after the other into one output.
+// Takes one chosen family: the run prints its sheet.
+using EachFamily = std::function<void(const SearchResult&)>;
+// Chooses several families, printed one after the other into one output: hands each to
+// eachFamily as soon as it is chosen, so the families need not all be held at once.
 using FamiliesChooser =
-    std::function<std::vector<SearchResult>(Console&, const SettingsCopy&, PafReader&)>;
+    std::function<void(Console&, const SettingsCopy&, PafReader&, const EachFamily& eachFamily)>;
 
 // One run of a sheet (main menu choice 1 or 2): the report frame, the style's print sizes, the
 // PAF files opened, the family chosen and printed, the files closed. source gives the settings.
@@ -77,9 +80,9 @@ void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle 
                      const FamiliesChooser& chooseFamilies);
 
 // Every family of the database in MRIN order: each marriage record that names a husband, a wife
-// or a child, with the two as the record gives them.
-std::vector<SearchResult> EveryFamily(Console& console, const SettingsCopy& copy,
-                                      PafReader& reader);
+// or a child, with the two as the record gives them, handed to eachFamily as it is read.
+void EveryFamily(Console& console, const SettingsCopy& copy, PafReader& reader,
+                 const EachFamily& eachFamily);
 
 // Prints the family the search chose, from the page header to the closing prompt or message.
 void FamilySheetWalk(SheetState& sheet, const SearchResult& family);

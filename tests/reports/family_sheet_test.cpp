@@ -418,9 +418,8 @@ TEST(EveryFamilyTest, AFamilyOfChildrenWithoutParentsIsPrintedAndAnEmptyRecordIs
   PafReader reader = f.Reader(Variant::Reports);
   ConsoleFixture console;
   std::vector<Mrin> mrins;
-  for (const SearchResult& family : EveryFamily(console.console, {}, reader)) {
-    mrins.push_back(family.chosenMrin);
-  }
+  EveryFamily(console.console, {}, reader,
+              [&](const SearchResult& family) { mrins.push_back(family.chosenMrin); });
   EXPECT_EQ(mrins, (std::vector<Mrin>{1, 3}));
 
   ReportSetup setup;

@@ -175,7 +175,10 @@ TEST_F(BatchReportTest, AllFamiliesAreTheSheetsOneAfterTheOther) {
     ConsoleFixture f;
     std::string concatenated;
     std::size_t families = 0;
-    for (const SearchResult& family : EveryFamily(f.console, {}, Reader())) {
+    std::vector<SearchResult> every;
+    EveryFamily(f.console, {}, Reader(),
+                [&](const SearchResult& family) { every.push_back(family); });
+    for (const SearchResult& family : every) {
       RunFamilySheet(f.console, dir.path(), style,
                      [&](Console&, const SettingsCopy&, PafReader&) { return family; });
       concatenated += dir.Read("one.txt");
