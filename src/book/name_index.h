@@ -16,12 +16,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "format/current_texts.h"
@@ -41,6 +45,63 @@ inline constexpr int kMemorySortSlots = 800;
 // A missing surname is "_____", a missing given name 1 "_____ ".
 std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number);
 
+// Values of a plain type one after another in one block of malloc's memory, grown with realloc:
+// a large block grows by having its pages mapped further on, with no copy and no new pages for
+// the values it holds, where a vector would copy them into new pages and give the old ones
+// back. The index's text grows so to a few megabytes while a report runs.
+template <typename T>
+class GrowingArray {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  GrowingArray() = default;
+  GrowingArray(GrowingArray&& other) noexcept
+      : values_(std::exchange(other.values_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  GrowingArray& operator=(GrowingArray&& other) noexcept {
+    if (this != &other) {
+      std::free(values_);
+      values_ = std::exchange(other.values_, nullptr);
+      size_ = std::exchange(other.size_, 0);
+      capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+  }
+  ~GrowingArray() { std::free(values_); }
+
+  std::size_t size() const { return size_; }
+  T* data() { return values_; }
+  const T* data() const { return values_; }
+  T& operator[](std::size_t i) { return values_[i]; }
+  const T& operator[](std::size_t i) const { return values_[i]; }
+  const T* begin() const { return values_; }
+  const T* end() const { return values_ + size_; }
+
+  // Makes the array n values longer and returns the first of them, not set.
+  T* Extend(std::size_t n) {
+    if (n > capacity_ - size_) Reserve(std::max(size_ + n, 2 * capacity_));
+    T* added = values_ + size_;
+    size_ += n;
+    return added;
+  }
+  void push_back(const T& value) { *Extend(1) = value; }
+  // Room for capacity values in all.
+  void Reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    if (capacity > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    void* grown = std::realloc(values_, capacity * sizeof(T));
+    if (grown == nullptr) throw std::bad_alloc();
+    values_ = static_cast<T*>(grown);
+    capacity_ = capacity;
+  }
+
+ private:
+  T* values_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 // The entries of one report's index in the order they were entered, held one after another in
 // one text (an index of tens of thousands of names costs little more than its characters).
 class NameIndex {
@@ -51,7 +112,7 @@ class NameIndex {
   std::size_t size() const { return ends_.size(); }
   std::string_view Line(std::size_t i) const {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(start, ends_[i] - start);
+    return std::string_view(text_.data() + start, ends_[i] - start);
   }
   // anchor, when not empty, is the link name of the paragraph the entry names (HTML form).
   void Append(std::string_view line, std::string_view anchor = {}) { AppendJoined({line}, anchor); }
@@ -60,10 +121,9 @@ class NameIndex {
     std::size_t size = text_.size();
     for (const std::string_view part : parts) size += part.size();
     if (size > UINT32_MAX) throw std::length_error("name index");
-    std::size_t at = text_.size();
-    text_.resize(size);
+    char* at = text_.Extend(size - text_.size());
     for (const std::string_view part : parts) {
-      CopyPart(text_.data() + at, part);
+      CopyPart(at, part);
       at += part.size();
     }
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
@@ -88,15 +148,16 @@ class NameIndex {
   // be read front to back.
   void KeepInOrder(const std::vector<std::uint32_t>& order) {
     constexpr std::size_t kReadAhead = 16;  // entries asked of the memory before they are read
-    std::string text;
-    text.reserve(text_.size());
-    std::vector<std::uint32_t> ends;
-    ends.reserve(order.size());
+    GrowingArray<char> text;
+    text.Reserve(text_.size());
+    GrowingArray<std::uint32_t> ends;
+    ends.Reserve(order.size());
     std::vector<std::string> anchors;
     for (std::size_t i = 0; i < order.size(); ++i) {
       if (i + kReadAhead < order.size()) __builtin_prefetch(Line(order[i + kReadAhead]).data());
       const std::uint32_t entry = order[i];
-      text += Line(entry);
+      const std::string_view line = Line(entry);
+      std::memcpy(text.Extend(line.size()), line.data(), line.size());
       ends.push_back(static_cast<std::uint32_t>(text.size()));
       if (entry < anchors_.size() && !anchors_[entry].empty()) {
         anchors.resize(ends.size() - 1);
@@ -109,8 +170,8 @@ class NameIndex {
   }
   // Forgets every entry and gives back their room (BuildIndex does it when the index is printed).
   void Clear() {
-    text_ = std::string();
-    ends_ = std::vector<std::uint32_t>();
+    text_ = GrowingArray<char>();
+    ends_ = GrowingArray<std::uint32_t>();
     anchors_ = std::vector<std::string>();
   }
 
@@ -137,8 +198,8 @@ class NameIndex {
   }
 
   IndexReport report_;
-  std::string text_;
-  std::vector<std::uint32_t> ends_;   // where each entry ends in text_
+  GrowingArray<char> text_;
+  GrowingArray<std::uint32_t> ends_;  // where each entry ends in text_
   std::vector<std::string> anchors_;  // by entry; shorter when the last entries have none
 };
 
