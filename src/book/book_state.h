@@ -102,6 +102,8 @@ struct BookState {
   // by the children lists; and those of the spouse or child whose other marriages are told. Each
   // is refilled for the next person.
   std::vector<ChainMarriage> marriages, otherMarriages;
+  // The children of the marriage whose list is being written, refilled for each.
+  std::vector<Rin> children;
 };
 
 }  // namespace treeloom

@@ -184,7 +184,15 @@ void GenerationWalk(BookState& state, Rin baseRin) {
   screen.GotoRowCol(kProgressRow + 1, 1);
 
   state.lineBuffer.clear();
-  state.numberOf.clear();
+  // Each person of the file gets one number at most: the lists by RIN and by number, and the
+  // queue, get their room at once instead of growing by copies as the numbers are given (for
+  // no more than the 65535 RINs there can be, whatever size the file claims).
+  constexpr std::int32_t kMaxRin = 65535;
+  const auto persons =
+      static_cast<std::size_t>(std::clamp(state.reader.db.PersonCount(), 0, kMaxRin));
+  state.numberOf.assign(persons + 1, 0);
+  state.paragraphWritten.assign(persons + 2, false);
+  state.queue.Reserve(persons + 1);
   state.queueGeneration = 1;
   state.personNumber = 1;
   state.paragraphNumber = 1;

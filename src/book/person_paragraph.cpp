@@ -153,7 +153,8 @@ void WriteChildrenLists(BookState& state, const std::vector<ChainMarriage>& marr
     state.out.LineEnd();
     // The list starts with the last child of the chain, whose load (or, with a number given
     // already, the load of his name) writes what reading him would.
-    const std::vector<Rin> children = ChildChain(reader, firstChild, false);
+    std::vector<Rin>& children = state.children;
+    ChildChain(reader, firstChild, false, children);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (const std::optional<long> number = NumberGiven(state, *child)) {
         WriteSeeEntry(state, *child, *number);

@@ -20,6 +20,8 @@ struct QueueRecord {
 
 class PersonQueue {
  public:
+  // Room for count records, so that appending them copies none.
+  void Reserve(std::size_t count) { records_.reserve(count); }
   // Writes record after the last one; its personNumber is the number it gets.
   void Append(const QueueRecord& record);
   // Record number k, 1 to the number appended, seeing every record appended so far; any other
