@@ -217,19 +217,27 @@ void PageBreak(ReportOutput& out) {
 }  // namespace
 
 void SetPrintSize(ReportOutput& out, std::string_view size) {
-  out.printSize = std::string(size);
-  if (size == "N") {
-    out.linesPerInch = 6;
-    out.charactersPerInch = 10;
-  } else if (size == "E") {
-    out.linesPerInch = 8;
-    out.charactersPerInch = 10;
-  } else if (size == "C") {
-    out.linesPerInch = 8;
-    out.charactersPerInch = 17;
-  } else if (size == "F") {
-    out.linesPerInch = 8;
-    out.charactersPerInch = 12;
+  // The notes block sets the size for every person, nearly always to the one already set.
+  if (out.printSize != size) out.printSize.assign(size);
+  // The codes are one letter each.
+  switch (size.size() == 1 ? size[0] : '\0') {
+    case 'N':
+      out.linesPerInch = 6;
+      out.charactersPerInch = 10;
+      break;
+    case 'E':
+      out.linesPerInch = 8;
+      out.charactersPerInch = 10;
+      break;
+    case 'C':
+      out.linesPerInch = 8;
+      out.charactersPerInch = 17;
+      break;
+    case 'F':
+      out.linesPerInch = 8;
+      out.charactersPerInch = 12;
+      break;
+    default: break;
   }
   const double textWidthInches = kPageWidthInches - kMarginInches - kMarginInches;
   out.lineWidth = static_cast<int>(textWidthInches * out.charactersPerInch);
