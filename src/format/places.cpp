@@ -151,11 +151,4 @@ std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style,
   return phrase;
 }
 
-bool HasAnyLevel(const PlaceTexts& levels) {
-  for (const auto& level : levels) {
-    if (!level.empty()) return true;
-  }
-  return false;
-}
-
 }  // namespace treeloom

@@ -52,7 +52,10 @@ void AppendPlacePhrase(std::string& phrase, const PlaceTexts& levels, PlaceStyle
 // The levels joined in one of the four styles, as a text of its own.
 std::string PlacePhrase(const PlaceTexts& levels, PlaceStyle style, std::string_view countySuffix);
 
-// True when any of the four levels is present (the reports then write the preposition).
-bool HasAnyLevel(const PlaceTexts& levels);
+// True when any of the four levels is present (the reports then write the preposition). In
+// line: the reports ask it of every event of every person.
+inline bool HasAnyLevel(const PlaceTexts& levels) {
+  return !levels[0].empty() || !levels[1].empty() || !levels[2].empty() || !levels[3].empty();
+}
 
 }  // namespace treeloom
