@@ -1,5 +1,7 @@
 #include "reports/family_sheet_walk.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "config/file_setup.h"
@@ -40,13 +42,55 @@ void PersonPart(SheetState& sheet) {
   }
 }
 
+// The four name texts of the current person, as BuildNameTexts writes them.
+std::array<std::string_view, 4> NameTexts(const CurrentPerson& person) {
+  return {person.given1Text, person.given2Text, person.given3Text, person.surnameText};
+}
+
+void SetNameTexts(CurrentPerson& person, const std::array<std::string_view, 4>& names) {
+  person.given1Text = names[0];
+  person.given2Text = names[1];
+  person.given3Text = names[2];
+  person.surnameText = names[3];
+}
+
+// ParentsLookup, the same parents as the last call's taken from known: their names are set
+// into the current person as their reads would build them, father first. Only the names: the
+// current person's sex and notes reference stay those of the last read, as no sheet looks at
+// them before its next person is read.
+template <typename EachParent>
+bool SheetParentsLookup(PafReader& paf, KnownParents& known, const PersonRecord& person,
+                        EachParent&& eachParent) {
+  if (person.parentsMrin != 0 && person.parentsMrin == known.parentsMrin) {
+    if (known.father != 0) {
+      SetNameTexts(paf.person, known.fatherNames);
+      eachParent(Parent::Father, known.father, known.mother);
+    }
+    if (known.mother != 0) {
+      SetNameTexts(paf.person, known.motherNames);
+      eachParent(Parent::Mother, known.father, known.mother);
+    }
+    return true;
+  }
+  KnownParents found;
+  found.parentsMrin = person.parentsMrin;
+  const bool recorded = ParentsLookup(paf, person, [&](Parent parent, Rin father, Rin mother) {
+    found.father = father;
+    found.mother = mother;
+    (parent == Parent::Father ? found.fatherNames : found.motherNames) = NameTexts(paf.person);
+    eachParent(parent, father, mother);
+  });
+  if (recorded) known = found;
+  return recorded;
+}
+
 // The parents of a husband or wife: a phrase of the open paragraph in text style ("  Son of "
 // the husband, "  Daughter of " the wife), which a person without parents closes; lines in
 // regular style.
 void SheetParents(SheetState& sheet, const PersonRecord& person) {
   const char* childWord = sheet.role == 1 ? "  Son of " : "  Daughter of ";
-  const bool recorded =
-      ParentsLookup(sheet.paf, person, [&](Parent parent, Rin father, Rin mother) {
+  const bool recorded = SheetParentsLookup(
+      sheet.paf, sheet.kept.parents, person, [&](Parent parent, Rin father, Rin mother) {
         if (TextStyle(sheet)) {
           ParentsPhrase(sheet.out, sheet.paf, childWord, sheet.IncludeRin(), parent, father,
                         mother);
@@ -113,7 +157,7 @@ void RunFamilySheet(Console& console, const SettingsSource& source, SheetStyle s
 void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle style,
                      const FamiliesChooser& chooseFamilies) {
   ReportRun run(console, source);
-  SheetChains chains;
+  SheetsKept kept;
   RunReportFrame(run, style == SheetStyle::Text ? kTextSheetPage : kRegularSheetPage, [&] {
     SetSheetSizes(run.out, style);
     PafReader& reader = run.paf->reader;
@@ -122,7 +166,7 @@ void RunFamilySheets(Console& console, const SettingsSource& source, SheetStyle 
       reader.yearTexts = false;
       // Each family starts as the first report of a run does.
       run.out.lineCount = 0;
-      SheetState sheet(run, style, chains);
+      SheetState sheet(run, style, kept);
       FamilySheetWalk(sheet, family);
     });
   });
@@ -211,8 +255,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 
   // The chain runs from the youngest child; the sheet lists the eldest first, loading him at
   // once.
-  const std::vector<Rin>& children = sheet.chains.children;
-  ChildChain(paf, marriage.firstChildRin, false, sheet.chains.children);
+  const std::vector<Rin>& children = sheet.kept.children;
+  ChildChain(paf, marriage.firstChildRin, false, sheet.kept.children);
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     ++sheet.role;
     sheet.currentRin = *child;
@@ -232,7 +276,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
   PafReader& paf = sheet.paf;
   sheet.marriageListMode = false;
-  std::vector<ChainMarriage>& marriages = sheet.chains.marriages;
+  std::vector<ChainMarriage>& marriages = sheet.kept.marriages;
   PersonMarriageChain(paf.db, rin, person.firstMarriageMrin, person.sex, marriages);
   const std::size_t n = marriages.size();
   // No marriage (also a first MRIN that is no record), or the family's own alone: the open

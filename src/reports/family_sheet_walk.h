@@ -3,8 +3,10 @@
 // and their children, each with parents and marriages, then the notes. Where the two styles
 // differ the walk calls the style's own operations (text_sheet.h, regular_sheet.h).
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paf/chains.h"
@@ -25,29 +27,35 @@ inline constexpr PageStyle kRegularSheetPage{.ruleOnFirstPage = false,
                                              .notesHeadings = true,
                                              .linesAsTableRows = true};
 
-// The chains a sheet lists, refilled for each person and each family: one vector of each
-// serves every sheet of a run.
-struct SheetChains {
+// The parents a husband's or wife's sheet named last, with the name texts their reads built.
+// Brothers and sisters have their families one after the other in MRIN order, so the same
+// parents come sheet after sheet.
+struct KnownParents {
+  Mrin parentsMrin = 0;  // 0: none known yet
+  Rin father = 0, mother = 0;
+  // given1, given2, given3 and surname text of each, as BuildNameTexts wrote them
+  std::array<std::string_view, 4> fatherNames, motherNames;
+};
+
+// What the sheets of one run keep from person to person and from family to family: the lists
+// are refilled for each person and each family, so one vector of each serves every sheet.
+struct SheetsKept {
   std::vector<ChainMarriage> marriages;  // of the person being listed (MarriageListing)
   std::vector<Rin> children;             // of the family, youngest first
+  KnownParents parents;                  // of the last SheetParents that found some
 };
 
 // The state of one sheet while it is printed.
 struct SheetState {
-  SheetState(ReportRun& run, SheetStyle style, SheetChains& chains)
-      : run(run),
-        out(run.out),
-        config(run.copy),
-        paf(run.paf->reader),
-        style(style),
-        chains(chains) {}
+  SheetState(ReportRun& run, SheetStyle style, SheetsKept& kept)
+      : run(run), out(run.out), config(run.copy), paf(run.paf->reader), style(style), kept(kept) {}
 
   ReportRun& run;
   ReportOutput& out;
   const SettingsCopy& config;  // the reports' copy of the settings
   PafReader& paf;
   SheetStyle style;
-  SheetChains& chains;
+  SheetsKept& kept;
 
   int role = 0;  // 1 husband, 2 wife, 2 + n the n-th child printed
   Rin currentRin = 0;

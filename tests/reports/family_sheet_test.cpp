@@ -431,5 +431,40 @@ TEST(EveryFamilyTest, AFamilyOfChildrenWithoutParentsIsPrintedAndAnEmptyRecordIs
   EXPECT_NE(out.find("2 - Cy LEE"), std::string::npos) << out;
 }
 
+// Brothers and sisters whose families follow one another share their parents, which the run
+// of all sheets names from its last lookup: each sheet is still the one its own run prints,
+// whether the same parents come again (as the husband's or the wife's), others come, or only a
+// mother is known.
+TEST(EveryFamilyTest, EachSheetOfTheRunIsTheSheetOfItsOwnRun) {
+  PafDescription d;
+  d.persons = {Person("", "OAK", 'M'),     Person("Bea", "ELM", 'F'), Person("Cal", "OAK", 'M'),
+               Person("Dot", "OAK", 'F'),  Person("Ed", "OAK", 'M'),  Person("Eve", "ASH", 'F'),
+               Person("Fred", "FIR", 'M'), Person("Gia", "YEW", 'F'), Person("Hal", "ELM", 'M'),
+               Person("Ida", "BAY", 'F'),  Person("Jo", "ELM", 'F'),  Person("Kit", "RYE", 'M')};
+  d.families = {Family(1, 2, {3, 4, 5}), Family(3, 6),  Family(7, 4),   Family(5, 8),
+                Family(0, 2, {9, 11}),   Family(9, 10), Family(12, 11), Family(3, 10)};
+  for (const SheetStyle style : {SheetStyle::Text, SheetStyle::Regular}) {
+    SCOPED_TRACE(style == SheetStyle::Text ? "text" : "regular");
+    ReportSetup setup;
+    setup.WriteDatabase(d);
+    setup.WriteConfig();
+    ConsoleFixture console;
+    RunFamilySheets(console.console, setup.ProgramDirectory(), style, EveryFamily);
+    const std::string all = setup.OutputText();
+    std::string each;
+    for (std::size_t i = 0; i < d.families.size(); ++i) {
+      const PafFamily& family = d.families[i];
+      RunFamilySheet(console.console, setup.ProgramDirectory(), style,
+                     GivenFamily(static_cast<Mrin>(i + 1), family.husband, family.wife));
+      each += setup.OutputText();
+    }
+    EXPECT_EQ(all, each);
+    const bool text = style == SheetStyle::Text;
+    EXPECT_NE(all.find(text ? "Daughter of _____ OAK and Bea ELM" : "FATHER: _____ OAK"),
+              std::string::npos);
+    EXPECT_NE(all.find(text ? "Daughter of Bea ELM" : "MOTHER: Bea ELM"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace treeloom
