@@ -4,8 +4,10 @@
 // words in force. One value, passed to every step of the BOOK.
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "book/name_index.h"
@@ -44,6 +46,27 @@ struct ParentsNamed {
   std::array<std::string, 2> names;            // as AppendBookName wrote them
 };
 
+// The digits of the number asked for last: a child's number goes into his margin and into each
+// index entry of his line, a paragraph's into its head and the entries of its marriages, one
+// after the other, so each is made once.
+class NumberDigits {
+ public:
+  std::string_view Of(long number) {
+    if (number != number_) {
+      number_ = number;
+      size_ = static_cast<std::size_t>(
+          std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr -
+          digits_.data());
+    }
+    return {digits_.data(), size_};
+  }
+
+ private:
+  long number_ = 0;
+  std::array<char, 20> digits_{'0'};
+  std::size_t size_ = 1;
+};
+
 struct BookState {
   // file: the output file, written in the output form of config.
   BookState(Console& console, const SettingsCopy& config, PafReader& reader, TextOutputFile& file,
@@ -78,6 +101,7 @@ struct BookState {
   // By number: whether the person got a paragraph (the index's links lead there, else to the
   // children-list entry).
   std::vector<bool> paragraphWritten;
+  NumberDigits digits;  // of the numbers written in margins, heads and index entries
 
   // The children lists' line writer.
   std::string lineBuffer;

@@ -82,21 +82,18 @@ std::optional<long> NumberGiven(const BookState& state, Rin rin) {
 std::string ParagraphAnchor(long number) { return "p" + std::to_string(number); }
 std::string EntryAnchor(long number) { return "c" + std::to_string(number); }
 
-void WriteNumberMargin(MarkupSink& out, const BookState& state) {
+void WriteNumberMargin(MarkupSink& out, BookState& state) {
   constexpr int kMarginWidth = 7, kNumberWidth = 5;
   if (!state.firstLineFlag) {
     out.Align(kMarginWidth);
     return;
   }
-  std::array<char, 24> digits;
-  const auto end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), state.personNumber).ptr;
-  const std::string_view number(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  const std::string_view number = state.digits.Of(state.personNumber);
   const int pad = kNumberWidth - static_cast<int>(number.size());
   if (!out.IsHtml()) {
     // The text form's margin in one piece: the mark (or a blank), the blanks that right-align
     // the number, the number and a blank.
-    std::array<char, 2 + kNumberWidth + digits.size()> margin;
+    std::array<char, 2 + kNumberWidth + 20> margin;
     char* at = margin.data();
     *at++ = state.continuedMark ? '+' : ' ';
     at = std::fill_n(at, std::max(pad, 0), ' ');
@@ -119,7 +116,7 @@ void WriteNumberMargin(MarkupSink& out, const BookState& state) {
   out.Align(1);
 }
 
-std::string NumberMargin(const BookState& state) {
+std::string NumberMargin(BookState& state) {
   std::string margin;
   MarkupSink text(margin, OutputForm::Text);
   WriteNumberMargin(text, state);
@@ -169,10 +166,7 @@ void ShowProgressName(BookState& state, std::string_view name) {
 void EnterInIndex(BookState& state) {
   if (state.index == nullptr) return;
   if (const std::optional<long> number = IndexNumber(state)) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr;
-    AppendIndexEntry(*state.index, state.reader.person,
-                     std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    AppendIndexEntry(*state.index, state.reader.person, state.digits.Of(*number));
   }
 }
 

@@ -33,9 +33,9 @@ std::optional<long> NumberGiven(const BookState& state, Rin rin);
 // The left margin of one children-list line: seven blanks after the first line; on the first
 // the "+" of a continued child (else a blank), PersonNumber right-aligned in five columns and a
 // blank. In the HTML form the number (with the "+", a link to the child's paragraph).
-void WriteNumberMargin(MarkupSink& out, const BookState& state);
+void WriteNumberMargin(MarkupSink& out, BookState& state);
 // The margin as the text form writes it.
-std::string NumberMargin(const BookState& state);
+std::string NumberMargin(BookState& state);
 // The link names of person number n's paragraph and of its children-list entry.
 std::string ParagraphAnchor(long number);
 std::string EntryAnchor(long number);

@@ -205,7 +205,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   // The line is put together in the line buffer itself, which keeps its room from line to line.
   std::string& head = state.lineBuffer;
   head.assign("***** ");
-  head += std::to_string(state.paragraphNumber);
+  head += state.digits.Of(state.paragraphNumber);
   head += " ***** ";
   state.paragraphName.assign(head, AppendNameShownAndIndexed(state, head));
   state.paragraphGiven1 = current.given1Text;
