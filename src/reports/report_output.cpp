@@ -317,8 +317,11 @@ void SendPrinterControl(ReportOutput& out, std::string_view group) {
   if (OnPrinter(out) && out.console.printer.Codes() == PrinterCodes::EscP) Emit(out, group);
 }
 
-void NextLine(ReportOutput& out) {
-  ++out.lineCount;
+namespace {
+
+// NextLine once the line is counted: the page header on line 1, the screen's pause, the page
+// break. Out of line, so that NextLine's usual turn saves no registers for the calls here.
+[[gnu::noinline]] void AfterCountedLine(ReportOutput& out) {
   while (true) {
     if (out.lineCount == 1) PageHeader(out);
     if (!out.scrollMode && OnScreen(out)) {
@@ -334,6 +337,19 @@ void NextLine(ReportOutput& out) {
     PageBreak(out);
     if (out.finalPage) return;
   }
+}
+
+}  // namespace
+
+void NextLine(ReportOutput& out) {
+  ++out.lineCount;
+  // Nearly every line of the file lies inside a page: counted, with the break line taken anew,
+  // it needs nothing more (AfterCountedLine takes the break line again, to the same value).
+  if (out.destination == Destination::File && out.lineCount != 1 && !out.finalPage) {
+    ComputeBreakLine(out);
+    if (out.lineCount != out.breakLine) return;
+  }
+  AfterCountedLine(out);
 }
 
 void DrawPagingPrompt(TextScreen& screen) {
@@ -512,10 +528,13 @@ void WrapParagraph(ReportOutput& out) {
   const std::string& text = out.paragraphBuffer;
   std::size_t start = 0;
   bool first = true;
-  // An empty paragraph is an empty line of the text form only.
-  const bool block = !text.empty();
+  // The HTML form makes the words a block; an empty paragraph is an empty line of the text form
+  // only.
+  const bool block = !text.empty() && HtmlFile(out);
   if (block) {
     OpenBlock(out, Block::Paragraph, std::exchange(out.nextAnchor, {}), IndentSteps(out));
+  } else {
+    out.nextAnchor.clear();
   }
   while (true) {
     const LineBreak piece = BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out)));
