@@ -42,6 +42,9 @@ std::string RinText(bool includeRin, Rin rin);
 // The four name texts run together, each given name with its blank: the base person's name of
 // the page titles, the name of the BOOK's notes heading and of the marriage list.
 std::string JoinedNameTexts(const CurrentPerson& person);
+// The same texts into joined, in place of what it held: a title made anew for every family
+// keeps its room.
+void JoinNameTexts(const CurrentPerson& person, std::string& joined);
 
 // Removes one trailing blank, when there is one.
 void RemoveTrailingBlank(std::string& text);

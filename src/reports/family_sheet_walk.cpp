@@ -203,7 +203,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   PersonRecord husband;
   if (sheet.husbandRin != 0) {
     husband = LoadPerson(paf, sheet.husbandRin);
-    out.baseName = JoinedNameTexts(paf.person);
+    JoinNameTexts(paf.person, out.baseName);
     PersonPart(sheet);
     if (TextStyle(sheet)) {
       SheetParents(sheet, husband);
@@ -215,7 +215,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
     out.baseName.clear();
     if (sheet.wifeRin != 0) {
       LoadPerson(paf, sheet.wifeRin);
-      out.baseName = JoinedNameTexts(paf.person);
+      JoinNameTexts(paf.person, out.baseName);
     }
     if (!TextStyle(sheet) && out.destination == Destination::Screen)
       out.console.screen.ClearScreen();
