@@ -362,7 +362,9 @@ SortedIndex MemorySort(const NameIndex& index, const SortProgress& progress) {
   // Identical neighbours are taken once; empty lines sort first and are never taken.
   const auto first = std::find_if(slots.begin(), slots.begin() + n,
                                   [](std::string_view line) { return !line.empty(); });
-  SortedIndex sorted(first, std::unique(first, slots.begin() + n));
+  const auto last = std::unique(first, slots.begin() + n);
+  SortedIndex sorted;
+  for (auto line = first; line != last; ++line) sorted.push_back(*line);
   return Taken(std::move(sorted), progress);
 }
 
@@ -407,19 +409,17 @@ SortedIndex ScanSort(NameIndex& index, const SortProgress& progress) {
              return order != 0 ? order < 0 : a.entry < b.entry;
            });
 
-  // The first entry of each key, by number: a quarter of the room of its key, so the keys go
-  // before the index is rewritten in this order. The progress and the printer then read the
-  // lines front to back, not all over the index's text.
-  std::vector<std::uint32_t> firsts;
-  firsts.reserve(keys.size());
+  // The first entry of each key, by number. The index is then rewritten in this order, into the
+  // keys' room, and the sorted views take the room of the text given up: the progress and the
+  // printer read the lines front to back, not all over the index's text.
+  GrowingArray<std::uint32_t> firsts;
+  firsts.Reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (i == 0 || CompareKeys(index, keys[i - 1], keys[i]) != 0) firsts.push_back(keys[i].entry);
   }
-  keys = GrowingArray<ScanKey>();
-  index.KeepInOrder(firsts);
-  firsts = std::vector<std::uint32_t>();
-  SortedIndex sorted;
-  sorted.reserve(index.size());
+  SortedIndex sorted =
+      index.KeepInOrder(std::move(firsts), std::move(keys).Reused<char>()).Reused<std::string_view>();
+  sorted.Reserve(index.size());
   for (std::size_t i = 0; i < index.size(); ++i) sorted.push_back(index.Line(i));
   return Taken(std::move(sorted), progress);
 }

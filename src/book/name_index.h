@@ -86,17 +86,35 @@ class GrowingArray {
     return added;
   }
   void push_back(const T& value) { *Extend(1) = value; }
-  // Room for capacity values in all.
+  // Room for capacity values in all. An empty array whose block is too small takes a new one:
+  // there is nothing to keep.
   void Reserve(std::size_t capacity) {
     if (capacity <= capacity_) return;
     if (capacity > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    if (size_ == 0) {
+      std::free(std::exchange(values_, nullptr));
+      capacity_ = 0;
+    }
     void* grown = std::realloc(values_, capacity * sizeof(T));
     if (grown == nullptr) throw std::bad_alloc();
     values_ = static_cast<T*>(grown);
     capacity_ = capacity;
   }
+  // This array's block, emptied, as the room of an array of U: memory a step of work has just
+  // finished with serves the next, whose values then take no new pages.
+  template <typename U>
+  GrowingArray<U> Reused() && {
+    GrowingArray<U> room;
+    room.values_ = reinterpret_cast<U*>(std::exchange(values_, nullptr));
+    room.capacity_ = capacity_ * sizeof(T) / sizeof(U);
+    size_ = capacity_ = 0;
+    return room;
+  }
 
  private:
+  template <typename>
+  friend class GrowingArray;
+
   T* values_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
@@ -144,29 +162,32 @@ class NameIndex {
     return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
   }
   // Keeps only the entries numbered in order, each at most once, in that order, with their
-  // anchors; the room of the rest is given back. A sort leaves its result so, for the lines to
-  // be read front to back.
-  void KeepInOrder(const std::vector<std::uint32_t>& order) {
+  // anchors. A sort leaves its result so, for the lines to be read front to back. The kept text
+  // is written into room, memory the caller has finished with (it grows where it is too small),
+  // and the order, read front to back, is overwritten with the entries' ends: the rewriting
+  // takes no new pages. The room of the text given up is handed back, for the same use.
+  GrowingArray<char> KeepInOrder(GrowingArray<std::uint32_t> order, GrowingArray<char> room) {
     constexpr std::size_t kReadAhead = 16;  // entries asked of the memory before they are read
-    GrowingArray<char> text;
-    text.Reserve(text_.size());
-    GrowingArray<std::uint32_t> ends;
-    ends.Reserve(order.size());
+    std::size_t keptSize = 0;
+    for (const std::uint32_t entry : order) keptSize += Line(entry).size();
+    GrowingArray<char> text = std::move(room).Reused<char>();
+    text.Reserve(keptSize);
     std::vector<std::string> anchors;
     for (std::size_t i = 0; i < order.size(); ++i) {
       if (i + kReadAhead < order.size()) __builtin_prefetch(Line(order[i + kReadAhead]).data());
       const std::uint32_t entry = order[i];
       const std::string_view line = Line(entry);
       std::memcpy(text.Extend(line.size()), line.data(), line.size());
-      ends.push_back(static_cast<std::uint32_t>(text.size()));
+      order[i] = static_cast<std::uint32_t>(text.size());
       if (entry < anchors_.size() && !anchors_[entry].empty()) {
-        anchors.resize(ends.size() - 1);
+        anchors.resize(i);
         anchors.push_back(std::move(anchors_[entry]));
       }
     }
-    text_ = std::move(text);
-    ends_ = std::move(ends);
+    std::swap(text_, text);
+    ends_ = std::move(order);
     anchors_ = std::move(anchors);
+    return std::move(text).Reused<char>();
   }
   // Forgets every entry and gives back their room (BuildIndex does it when the index is printed).
   void Clear() {
@@ -204,7 +225,7 @@ class NameIndex {
 };
 
 // The sorted entries as the printers read them; they point into the NameIndex they came from.
-using SortedIndex = std::vector<std::string_view>;
+using SortedIndex = GrowingArray<std::string_view>;
 
 // The link target of a sorted entry, or nothing ("").
 using IndexTarget = std::function<std::string(std::string_view line)>;
