@@ -4,10 +4,16 @@ namespace treeloom {
 
 namespace {
 
+// The four references taken as two 64-bit numbers, each multiplied by an odd constant: the
+// high bits of the sum depend on every bit of the references and the style.
 std::size_t SlotOf(const PlaceKey& refs, PlaceStyle style, std::size_t bits) {
-  std::uint32_t hash = static_cast<std::uint32_t>(style);
-  for (const std::int32_t ref : refs) hash = (hash ^ static_cast<std::uint32_t>(ref)) * 0x9E3779B1u;
-  return hash >> (32 - bits);
+  const auto pair = [&](std::size_t i) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(refs[i])) << 32 |
+           static_cast<std::uint32_t>(refs[i + 1]);
+  };
+  const std::uint64_t hash = (pair(0) ^ static_cast<std::uint64_t>(style)) * 0x9E3779B97F4A7C15u +
+                             pair(2) * 0xC2B2AE3D27D4EB4Fu;
+  return static_cast<std::size_t>(hash >> (64 - bits));
 }
 
 // Compared element by element, in line: the array's own comparison calls memcmp.
@@ -29,14 +35,19 @@ void PlacePhrases::Append(std::string& phrase, const PlaceKey& refs, const Place
     countySuffix_ = countySuffix;
   }
   Slot& slot = slots_[SlotOf(refs, style, kSlotBits)];
-  if (!slot.made || !SameRefs(slot.refs, refs) || slot.style != style) {
-    slot.phrase.clear();
-    AppendPlacePhrase(slot.phrase, levels, style, countySuffix);
-    slot.refs = refs;
-    slot.style = style;
-    slot.made = true;
+  if (!slot.made || !SameRefs(slot.refs, refs) || slot.style != style) [[unlikely]] {
+    Keep(slot, refs, levels, style, countySuffix);
   }
   phrase += slot.phrase;
+}
+
+void PlacePhrases::Keep(Slot& slot, const PlaceKey& refs, const PlaceTexts& levels,
+                        PlaceStyle style, std::string_view countySuffix) {
+  slot.phrase.clear();
+  AppendPlacePhrase(slot.phrase, levels, style, countySuffix);
+  slot.refs = refs;
+  slot.style = style;
+  slot.made = true;
 }
 
 }  // namespace treeloom

@@ -32,6 +32,11 @@ class PlacePhrases {
     std::string phrase;
   };
 
+  // Makes the phrase of a place in its slot, in place of the one there. Out of line: Append's
+  // usual turn finds the phrase kept.
+  [[gnu::noinline]] static void Keep(Slot& slot, const PlaceKey& refs, const PlaceTexts& levels,
+                                     PlaceStyle style, std::string_view countySuffix);
+
   std::vector<Slot> slots_;    // kSlots once a phrase is kept
   std::string countySuffix_;   // the county suffix the kept phrases were made with
 };
