@@ -148,9 +148,10 @@ const std::string& PageTitle(ReportOutput& out) {
   return title;
 }
 
-// The text width of a paragraph's lines: an indented paragraph gives up its indentation.
-int ParagraphWidth(const ReportOutput& out) {
-  const int width = out.wrapWidth - IndentSteps(out) * kChartIndentStep;
+// The text width of a paragraph's lines: an indented paragraph gives up its indentation, steps
+// (IndentSteps) of it.
+int ParagraphWidth(const ReportOutput& out, int steps) {
+  const int width = out.wrapWidth - steps * kChartIndentStep;
   return width > 0 ? width : 1;
 }
 
@@ -471,15 +472,15 @@ void SingleRule(ReportOutput& out) { Rule(out, '-'); }
 
 namespace {
 
-// The number of GenerationDots.
-int GenerationDotCount(const ReportOutput& out, bool firstLine) {
-  return IndentSteps(out) * kChartIndentStep + (firstLine ? 0 : 2);
+// The number of GenerationDots of steps (IndentSteps).
+int GenerationDotCount(int steps, bool firstLine) {
+  return steps * kChartIndentStep + (firstLine ? 0 : 2);
 }
 
 }  // namespace
 
 void GenerationDots(ReportOutput& out, bool firstLine) {
-  WriteAlignment(out, GenerationDotCount(out, firstLine), '.');
+  WriteAlignment(out, GenerationDotCount(IndentSteps(out), firstLine), '.');
 }
 
 int IndentSteps(const ReportOutput& out) {
@@ -491,19 +492,20 @@ int IndentSteps(const ReportOutput& out) {
 namespace {
 
 // One line of a paragraph: margin, dots, words, blanks and line end (on the screen a line that
-// fills its row has none). The text form of the file takes the line in one piece.
-void WriteParagraphLine(ReportOutput& out, const LineBreak& piece, bool first) {
+// fills its row has none). The text form of the file takes the line in one piece. steps is
+// IndentSteps, as the line's width was taken with.
+void WriteParagraphLine(ReportOutput& out, const LineBreak& piece, bool first, int steps) {
   const Indentation* indentation = out.style.indentation;
   WriteMargin(out);
   if (out.destination == Destination::File && !out.markup.IsHtml()) {
     const int dots =
-        indentation == nullptr ? 0 : GenerationDotCount(out, first) + indentation->extraDot;
+        indentation == nullptr ? 0 : GenerationDotCount(steps, first) + indentation->extraDot;
     FileMarkup(out).Line(dots, '.', piece.words, piece.blanks);
     NextLine(out);
     return;
   }
   if (indentation != nullptr) {
-    GenerationDots(out, first);
+    WriteAlignment(out, GenerationDotCount(steps, first), '.');
     if (indentation->extraDot) WriteAlignment(out, 1, '.');
   }
   if (piece.last && HtmlFile(out)) {
@@ -537,8 +539,10 @@ void WrapParagraph(ReportOutput& out) {
     out.nextAnchor.clear();
   }
   while (true) {
-    const LineBreak piece = BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out)));
-    WriteParagraphLine(out, piece, first);
+    const int steps = IndentSteps(out);
+    const LineBreak piece =
+        BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out, steps)));
+    WriteParagraphLine(out, piece, first, steps);
     if (piece.last) break;
     first = false;
     start = piece.next;
