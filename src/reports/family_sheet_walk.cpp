@@ -109,6 +109,17 @@ void OtherMarriages(SheetState& sheet, Rin rin, const PersonRecord& person) {
   sheet.otherMarriagesMode = false;
 }
 
+// The record of the family's own marriage. The text style lists the wife's marriages (or, without
+// a wife, the husband's) just before it, and the record is taken from that list when it is
+// there; else it is read. Whatever the list holds was read from the same files in this run, so
+// a record found there is the record a read would give.
+MarriageRecord FamilyMarriage(const SheetState& sheet) {
+  for (const ChainMarriage& listed : sheet.kept.marriages) {
+    if (listed.mrin == sheet.sheetMrin) return listed.record;
+  }
+  return ReadMarriage(sheet.paf, sheet.sheetMrin);
+}
+
 // The closing prompt on the screen; the "FINISHED" message on the file and the printer.
 void CloseSheet(SheetState& sheet) {
   Console& console = sheet.out.console;
@@ -224,7 +235,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 
   MarriageRecord marriage;
   if (!TextStyle(sheet)) {
-    marriage = ReadMarriage(paf, sheet.sheetMrin);
+    marriage = FamilyMarriage(sheet);
     LoadMarriageTexts(paf, marriage);
     MarriageLine(sheet);
     if (sheet.husbandRin != 0) {
@@ -248,7 +259,7 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   }
 
   if (TextStyle(sheet)) {
-    marriage = ReadMarriage(paf, sheet.sheetMrin);
+    marriage = FamilyMarriage(sheet);
     LoadMarriageTexts(paf, marriage);
     MarriagePhrase(sheet, 0);
   }

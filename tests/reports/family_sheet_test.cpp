@@ -431,18 +431,26 @@ TEST(EveryFamilyTest, AFamilyOfChildrenWithoutParentsIsPrintedAndAnEmptyRecordIs
   EXPECT_NE(out.find("2 - Cy LEE"), std::string::npos) << out;
 }
 
-// Brothers and sisters whose families follow one another share their parents, which the run
-// of all sheets names from its last lookup: each sheet is still the one its own run prints,
-// whether the same parents come again (as the husband's or the wife's), others come, or only a
-// mother is known.
+// The run of all sheets keeps what one sheet found for the next: brothers and sisters whose
+// families follow one another share their parents, named from the last lookup, and the
+// family's marriage is taken from the marriages just listed. Each sheet is still the one its
+// own run prints: the same parents again (as the husband's or the wife's), others, only a
+// mother; a wife of two marriages, a wife whose marriages leave out her family, a family of
+// children alone. Each sheet shows its own marriage's year (1701 for MRIN 1, and so on).
 TEST(EveryFamilyTest, EachSheetOfTheRunIsTheSheetOfItsOwnRun) {
   PafDescription d;
   d.persons = {Person("", "OAK", 'M'),     Person("Bea", "ELM", 'F'), Person("Cal", "OAK", 'M'),
                Person("Dot", "OAK", 'F'),  Person("Ed", "OAK", 'M'),  Person("Eve", "ASH", 'F'),
                Person("Fred", "FIR", 'M'), Person("Gia", "YEW", 'F'), Person("Hal", "ELM", 'M'),
-               Person("Ida", "BAY", 'F'),  Person("Jo", "ELM", 'F'),  Person("Kit", "RYE", 'M')};
+               Person("Ida", "BAY", 'F'),  Person("Jo", "ELM", 'F'),  Person("Kit", "RYE", 'M'),
+               Person("Lou", "OAK", 'M')};
   d.families = {Family(1, 2, {3, 4, 5}), Family(3, 6),  Family(7, 4),   Family(5, 8),
-                Family(0, 2, {9, 11}),   Family(9, 10), Family(12, 11), Family(3, 10)};
+                Family(0, 2, {9, 11}),   Family(9, 10), Family(12, 11), Family(3, 10),
+                Family(0, 0, {13}),      Family(12, 6)};
+  for (std::size_t i = 0; i < d.families.size(); ++i) {
+    d.families[i].marriageDate = Date(1701 + static_cast<int>(i));
+  }
+  d.persons[9].raw.firstMarriageMrin = 8;  // Ida's marriages leave out her first, MRIN 6
   for (const SheetStyle style : {SheetStyle::Text, SheetStyle::Regular}) {
     SCOPED_TRACE(style == SheetStyle::Text ? "text" : "regular");
     ReportSetup setup;
@@ -456,7 +464,9 @@ TEST(EveryFamilyTest, EachSheetOfTheRunIsTheSheetOfItsOwnRun) {
       const PafFamily& family = d.families[i];
       RunFamilySheet(console.console, setup.ProgramDirectory(), style,
                      GivenFamily(static_cast<Mrin>(i + 1), family.husband, family.wife));
-      each += setup.OutputText();
+      const std::string sheet = setup.OutputText();
+      EXPECT_NE(sheet.find(std::to_string(1701 + i)), std::string::npos) << sheet;
+      each += sheet;
     }
     EXPECT_EQ(all, each);
     const bool text = style == SheetStyle::Text;
