@@ -46,14 +46,18 @@ void WriteBookNotes(BookState& state, Rin rin) {
   out.LineEnd();
   out.Open(Block::Notes);
   out.Open(Block::Line);
-  out.Words("----- NOTES FOR " + JoinedNameTexts(person) + ":");
+  out.Words("----- NOTES FOR ");
+  out.Words(JoinedNameTexts(person));
+  out.Words(":");
   out.LineEnd();
   out.Close();
 
   bool afterFiller = false;
   char previous = kLineBreak;
-  // The characters of the line being written; each line end writes them out.
-  std::string text;
+  // The characters of the line being written; each line end writes them out. The line keeps its
+  // room for the next notes.
+  std::string& text = state.notesLine;
+  text.clear();
   auto endLine = [&] {
     out.Words(text);
     text.clear();

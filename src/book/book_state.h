@@ -105,6 +105,8 @@ struct BookState {
 
   // The children lists' line writer.
   std::string lineBuffer;
+  // The line of the notes being written (WriteBookNotes).
+  std::string notesLine;
   // The place phrases made so far, kept for the run.
   PlacePhrases placePhrases;
   bool firstLineFlag = false;

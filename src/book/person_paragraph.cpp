@@ -331,20 +331,22 @@ void WriteNotesParents(BookState& state, const PersonRecord& spouse) {
   if (spouse.notesRef == 0) return;
   const std::vector<NotesRecord> notes = NotesChain(reader.db, spouse.notesRef);
   if (notes.empty()) return;
-  std::string text = notes.front().noteText.substr(1);
-  if (text.find("PARENTS") == std::string::npos && text.find("Parents") == std::string::npos) {
+  std::string_view text = std::string_view(notes.front().noteText).substr(1);
+  if (text.find("PARENTS") == std::string_view::npos &&
+      text.find("Parents") == std::string_view::npos) {
     return;
   }
   // Without a colon there is no list of names to take, and the relation words would stand
   // before the note's own words.
   const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) return;
-  text.erase(0, std::min(text.size(), colon + 2));
+  if (colon == std::string_view::npos) return;
+  text.remove_prefix(std::min(text.size(), colon + 2));
   // The names end at the first full stop, or where the stored line ends (bytes 0 and 1 are no
   // characters of the text).
   text = text.substr(0, text.find_first_of(std::string_view(".\0\1", 3)));
   state.out.Words(RelationWords(state.relationSex));
-  state.out.Words(text + ", ");
+  state.out.Words(text);
+  state.out.Words(", ");
 }
 
 void WritePersonLine(BookState& state, Rin rin) {
