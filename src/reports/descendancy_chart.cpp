@@ -1,6 +1,8 @@
 #include "reports/descendancy_chart.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,15 @@ const std::string& PageText(ChartState& chart, int page) {
 void EnterName(ChartState& chart, int page) {
   if (chart.index != nullptr)
     AppendIndexEntry(*chart.index, chart.paf.person, PageText(chart, page), chart.anchor);
+}
+
+// Empties buffer and writes the generation number of the paragraph in it. The buffer keeps its
+// room: the number is appended from its digits, with no text made for it.
+void StartWithGeneration(std::string& buffer, int generation) {
+  std::array<char, 16> digits;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), generation).ptr;
+  buffer.clear();
+  buffer.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 // The link name of the HTML form's paragraph number paragraph: "c" and the number.
@@ -246,7 +257,7 @@ void ChartSeePageLine(ChartState& chart, const ChartState::WholePrint& earlier) 
   ReportOutput& out = chart.out;
   std::string& buffer = out.paragraphBuffer;
   chart.indentation.extraDot = false;
-  buffer = std::to_string(chart.indentation.generation);
+  StartWithGeneration(buffer, chart.indentation.generation);
   buffer += ' ';
   const std::size_t nameStart = buffer.size();
   AppendName(buffer, chart.paf, NameLine{true, false});
@@ -269,9 +280,10 @@ void ChartPersonLine(ChartState& chart, bool childLine) {
     out.nextAnchor = chart.anchor;
   }
   if (chart.marriageListMode) {
-    buffer.assign("+");
+    buffer.clear();
+    buffer += '+';
   } else {
-    buffer = std::to_string(chart.indentation.generation);
+    StartWithGeneration(buffer, chart.indentation.generation);
   }
   buffer += ' ';
   PersonSentence(buffer, out.placePhrases, chart.paf, chart.config.derived, chart.chartRin,
