@@ -9,7 +9,8 @@ void PersonSentence(std::string& buffer, PlacePhrases& places, PafReader& paf,
                     const DerivedSettings& derived, Rin rin, bool childLine) {
   const CurrentPerson& person = paf.person;
   AppendName(buffer, paf, NameLine{childLine, false});
-  buffer += RinText(derived.includeRinOn, rin);
+  // Without the RINs the annotation is empty: no text is made for it.
+  if (derived.includeRinOn) buffer += RinText(true, rin);
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
     buffer += derived.eventWords.bornText;
@@ -63,7 +64,7 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
     buffer += " and ";
   }
   AppendName(buffer, paf);
-  buffer += RinText(includeRin, parent == Parent::Father ? fatherRin : motherRin);
+  if (includeRin) buffer += RinText(true, parent == Parent::Father ? fatherRin : motherRin);
   if (!closes) return false;
   RemoveTrailingBlank(buffer);
   buffer += ".";
