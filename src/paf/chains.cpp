@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 #include "paf/byte_order.h"
@@ -14,7 +15,8 @@ namespace {
 // bytes for it (PafDatabase::RecordBytes): the walk ends there, with no look at the file's size.
 // The first few records seen are kept in a small array searched in turn, as most chains are one
 // to a few records long; those after them in a hash set, so a long chain is walked in linear
-// time.
+// time. The set is made only for a chain that needs it: a walk of one to a few records (tens of
+// thousands of them in a report) makes and clears none.
 class ChainGuard {
  public:
   bool Visit(std::int32_t n) {
@@ -26,13 +28,14 @@ class ChainGuard {
       first_[firstCount_++] = n;
       return true;
     }
-    return rest_.insert(n).second;
+    if (!rest_) rest_ = std::make_unique<std::unordered_set<std::int32_t>>();
+    return rest_->insert(n).second;
   }
 
  private:
-  std::array<std::int32_t, 8> first_{};
+  std::array<std::int32_t, 8> first_;
   std::size_t firstCount_ = 0;
-  std::unordered_set<std::int32_t> rest_;
+  std::unique_ptr<std::unordered_set<std::int32_t>> rest_;
 };
 
 // Walks person rin's marriages in chain order, handing each MRIN and its record to each.
