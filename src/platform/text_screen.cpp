@@ -7,12 +7,6 @@ namespace treeloom {
 
 TextScreen::TextScreen() { ClearScreen(); }
 
-void TextScreen::GotoRowCol(int row, int column) {
-  row_ = std::clamp(row, 1, kScreenRows);
-  column_ = std::clamp(column, 1, kScreenColumns);
-  ++version_;
-}
-
 void TextScreen::SetTextColor(int color) {
   textColor_ = color;
   ColorsChanged();

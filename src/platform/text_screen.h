@@ -4,6 +4,7 @@
 // the grid up, clear screen, clear to end of line and the bell. The terminal renderer is a view
 // of this grid; tests read the grid directly.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -35,7 +36,11 @@ class TextScreen {
   TextScreen();
 
   // Rows and columns count from 1, as the screens give them.
-  void GotoRowCol(int row, int column);
+  void GotoRowCol(int row, int column) {
+    row_ = std::clamp(row, 1, kScreenRows);
+    column_ = std::clamp(column, 1, kScreenColumns);
+    ++version_;
+  }
   int Row() const { return row_; }
   int Column() const { return column_; }
 
