@@ -211,9 +211,9 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
   sheet.husbandRin = family.husbandRin;
   sheet.wifeRin = family.wifeRin;
 
-  PersonRecord husband;
+  const PersonRecord husband =
+      sheet.husbandRin != 0 ? LoadPerson(paf, sheet.husbandRin) : PersonRecord{};
   if (sheet.husbandRin != 0) {
-    husband = LoadPerson(paf, sheet.husbandRin);
     JoinNameTexts(paf.person, out.baseName);
     PersonPart(sheet);
     if (TextStyle(sheet)) {
@@ -246,12 +246,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family) {
 
   sheet.role = 2;
   sheet.currentRin = sheet.wifeRin;
-  PersonRecord wife;
-  if (sheet.wifeRin != 0) {
-    wife = LoadPerson(paf, sheet.wifeRin);
-  } else {
-    SetUnknownName(paf.person);
-  }
+  const PersonRecord wife = sheet.wifeRin != 0 ? LoadPerson(paf, sheet.wifeRin) : PersonRecord{};
+  if (sheet.wifeRin == 0) SetUnknownName(paf.person);
   PersonPart(sheet);
   if (sheet.wifeRin != 0) {
     SheetParents(sheet, wife);

@@ -33,7 +33,7 @@ void PersonParagraph(SheetState& sheet) {
     buffer += " to ";
     if (sheet.spouseRin != 0) {
       AppendName(buffer, sheet.paf);
-      buffer += RinText(derived.includeRinOn, sheet.spouseRin);
+      if (derived.includeRinOn) buffer += RinText(true, sheet.spouseRin);
     } else {
       buffer += "*UNKNOWN*";
     }
