@@ -107,21 +107,41 @@ std::vector<Rin> ChildChain(PafReader& reader, Rin firstChildRin, bool readLastC
   return chain;
 }
 
-std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef) {
-  std::vector<NotesRecord> chain;
+namespace {
+
+// Walks a note's records in chain order, handing each one's reference, next reference and text
+// bytes to each.
+template <typename Each>
+void WalkNotes(const PafDatabase& db, NotesRef notesRef, Each&& each) {
   ChainGuard guard;
   std::array<std::uint8_t, kNotesRecordSize> scratch;
   for (NotesRef ref = notesRef; guard.Visit(ref);) {
     const std::span<const std::uint8_t> bytes = db.RecordBytes(PafFile::Notes, ref, scratch);
     if (bytes.empty()) break;
-    NotesRecord record;
-    record.ref = ref;
-    record.nextNotesRef = ReadU16(bytes, 0);
-    record.noteText.assign(reinterpret_cast<const char*>(bytes.data() + 2), kNoteTextSize);
-    ref = record.nextNotesRef;
-    chain.push_back(std::move(record));
+    const NotesRef next = ReadU16(bytes, 0);
+    each(ref, next,
+         std::string_view(reinterpret_cast<const char*>(bytes.data() + 2), kNoteTextSize));
+    ref = next;
   }
+}
+
+}  // namespace
+
+std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef) {
+  std::vector<NotesRecord> chain;
+  WalkNotes(db, notesRef, [&](NotesRef ref, NotesRef next, std::string_view text) {
+    chain.push_back({ref, next, std::string(text)});
+  });
   return chain;
+}
+
+void NotesChainTexts(const PafDatabase& db, NotesRef notesRef, std::vector<std::string>& texts) {
+  std::size_t count = 0;
+  WalkNotes(db, notesRef, [&](NotesRef, NotesRef, std::string_view text) {
+    if (count == texts.size()) texts.emplace_back();
+    texts[count++].assign(text);
+  });
+  texts.resize(count);
 }
 
 std::size_t NextNoteSeparator(std::string_view text, std::size_t from) {

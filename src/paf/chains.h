@@ -53,6 +53,9 @@ struct NotesRecord {
 };
 // The records of a note in chain order, from notesRef along nextNotesRef.
 std::vector<NotesRecord> NotesChain(const PafDatabase& db, NotesRef notesRef);
+// The text bytes of the same records into texts, in chain order: a report that prints the notes
+// of many persons refills one vector, and each text it holds keeps its room.
+void NotesChainTexts(const PafDatabase& db, NotesRef notesRef, std::vector<std::string>& texts);
 // The position of the first separator of a note's text (a 0 or a 1 byte) at or after from;
 // text.size() when none follows. The characters up to it are written as one piece.
 std::size_t NextNoteSeparator(std::string_view text, std::size_t from);

@@ -134,6 +134,14 @@ TEST(NotesChainTest, RecordsInChainOrderWithTheirTextBytes) {
   EXPECT_EQ(notes[1].nextNotesRef, 0);
   EXPECT_EQ(notes[0].noteText, std::string(254, 'a'));
   EXPECT_EQ(notes[1].noteText, std::string("b\1c\0d", 5) + std::string(249, '\0'));
+  // The refilling form: the same texts, and nothing of what the vector held before.
+  std::vector<std::string> texts = {"old", "old", "old"};
+  NotesChainTexts(f.db, r.notesRef, texts);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], notes[0].noteText);
+  EXPECT_EQ(texts[1], notes[1].noteText);
+  NotesChainTexts(f.db, 0, texts);
+  EXPECT_TRUE(texts.empty());
 }
 
 TEST(NextNoteSeparatorTest, FirstZeroOrOneAtOrAfterTheStart) {
