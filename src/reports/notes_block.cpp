@@ -119,10 +119,11 @@ void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecor
   notes.given2 = reader.person.given2Text;
   notes.given3 = reader.person.given3Text;
   notes.surname = reader.person.surnameText;
-  for (NotesRecord& chainRecord : NotesChain(reader.db, record.notesRef)) {
-    notes.records.push_back(std::move(chainRecord.noteText));
-  }
+  // The note is read into the texts of the block before, which go back when it is written.
+  notes.records.swap(out.noteTexts);
+  NotesChainTexts(reader.db, record.notesRef, notes.records);
   WriteNotesBlock(out, notes, rin == sheetHusbandRin);
+  out.noteTexts.swap(notes.records);
 }
 
 }  // namespace treeloom

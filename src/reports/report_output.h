@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/file_setup.h"
 #include "config/settings.h"
@@ -102,6 +103,9 @@ struct ReportOutput {
   std::string baseName;
   // The title of the page being begun (kept for its capacity).
   std::string pageTitle;
+  // The note texts of the last notes block written, kept for their room: the next block's note
+  // is read into them.
+  std::vector<std::string> noteTexts;
 
   // The output file while a report writes to it, and its operating-system path.
   TextOutputFile file;

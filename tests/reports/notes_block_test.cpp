@@ -204,5 +204,29 @@ TEST_F(NotesBlockTest, NotesOfHusbandAndWifeAreReadAlongTheirChains) {
   EXPECT_EQ(paf.person.given1Text, "MARY ");
 }
 
+// The blocks of a run share the room of their texts: a short note after a long one prints its
+// own record alone.
+TEST_F(NotesBlockTest, AShortNoteAfterALongOnePrintsNothingOfIt) {
+  pafwriter::PafDescription family;
+  pafwriter::PafPerson first;
+  first.given = {"ANN", "", ""};
+  first.surname = "ASH";
+  first.notes = std::string(254, 'a') + std::string(254, 'b') + "c";  // three records
+  pafwriter::PafPerson second = first;
+  second.given = {"BEN", "", ""};
+  second.notes = "Short.";
+  family.persons = {first, second};
+  pafwriter::WritePafFiles(pafwriter::BuildPafFiles(family), dir.path());
+  PafSession paf(dir.path(), ReaderTextsOf(copy.derived), Variant::Reports);
+
+  out.style = kTextSheetPage;
+  ToFile("F");
+  NotesBlock(out, paf.reader, 1, ReadPerson(paf.reader, 1), 0);
+  NotesBlock(out, paf.reader, 2, ReadPerson(paf.reader, 2), 0);
+  EXPECT_EQ(FileText(), "\r\nNOTES FOR ANN ASH:\r\n " + std::string(254, 'a') +
+                            std::string(254, 'b') + "c\r\n" +
+                            "\r\nNOTES FOR BEN ASH:\r\n Short.\r\n");
+}
+
 }  // namespace
 }  // namespace treeloom
