@@ -237,6 +237,22 @@ TEST(TextOutputFileTest, EveryByteArrivesWhenClosedAndWhenDroppedWithoutClosing)
   EXPECT_EQ(dir.Read("out.txt"), "kept");
 }
 
+// Creating a file that is there empties it and marks it changed now, whether it held something
+// or was empty already (an empty one is left as it is, but for its times).
+TEST(TextOutputFileTest, CreatingAFileThatIsThereEmptiesItAndMarksItChanged) {
+  TempDir dir;
+  for (const std::string old : {"an old report", ""}) {
+    dir.Write("out.txt", old);
+    const struct timespec longAgo[2] = {{946684800, 0}, {946684800, 0}};  // 1 January 2000
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("out.txt").c_str(), longAgo, 0), 0);
+    TextOutputFile::Create(dir.File("out.txt")).Close();
+    struct stat st;
+    ASSERT_EQ(::stat(dir.File("out.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 0) << old;
+    EXPECT_GT(st.st_mtim.tv_sec, longAgo[1].tv_sec) << old;
+  }
+}
+
 // Pieces, runs of one character and padded lines that end just before, at and after the end of
 // the file's 64 KB buffer, or are longer than it, arrive whole and in order, mapped or as given.
 TEST(TextOutputFileTest, PiecesAndRunsArriveWholeAcrossTheBuffersEnd) {
