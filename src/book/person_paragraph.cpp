@@ -43,6 +43,15 @@ void WriteBuffer(BookState& state) {
 
 bool IncludeRin(const BookState& state) { return state.config.derived.includeRinOn; }
 
+// The RIN text of rin into RinText: made only when RINs are included, else RinText is emptied.
+void SetRinText(BookState& state, Rin rin) {
+  if (IncludeRin(state)) {
+    state.rinText = RinText(true, rin);
+  } else {
+    state.rinText.clear();
+  }
+}
+
 const char* RelationWords(const std::string& sexLetter) {
   if (sexLetter == "M") return "son of";
   if (sexLetter == "F") return "daughter of";
@@ -56,7 +65,7 @@ const std::string& CountySuffix(const BookState& state) {
 // Appends the current person's name (AppendNameShownAndIndexed) and the RIN text of rin to buffer,
 // keeping that RIN text in RinText.
 void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
-  state.rinText = RinText(IncludeRin(state), rin);
+  SetRinText(state, rin);
   AppendNameShownAndIndexed(state, buffer);
   buffer += state.rinText;
 }
@@ -292,7 +301,7 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
       RemoveTrailingBlank(buffer);
       buffer += " and ";
     }
-    state.rinText = RinText(IncludeRin(state), parent == Parent::Father ? father : mother);
+    SetRinText(state, parent == Parent::Father ? father : mother);
     ShowProgressName(state, name);
     EnterInIndex(state);
     buffer += name;
