@@ -1,5 +1,8 @@
 #include "book/book_index.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace treeloom {
 
 namespace {
@@ -8,15 +11,51 @@ constexpr std::size_t kBlockWidth = 11;  // "(1850-1910)"
 constexpr std::size_t kLongestGiven = 30;
 constexpr std::size_t kCutGiven = 29;
 constexpr long kDottedWidth = 31;  // given, dots and number together
+constexpr int kEntryIndent = 4;
 constexpr std::string_view kBanner = "***************";
+
+// The text form's entry line after its four blanks, made in text in one piece so that it is
+// written at once: the given names, a blank, the block, the dots and the number.
+std::string_view TextEntryLine(const BookIndexParts& parts, std::size_t dotCount,
+                               std::string& text) {
+  text.resize(parts.given.size() + 1 + parts.block.size() + dotCount + parts.number.size());
+  char* at = std::copy(parts.given.begin(), parts.given.end(), text.data());
+  *at++ = ' ';
+  at = std::copy(parts.block.begin(), parts.block.end(), at);
+  at = std::fill_n(at, dotCount, '.');
+  std::copy(parts.number.begin(), parts.number.end(), at);
+  return text;
+}
+
+// The HTML form's entry: a list entry whose number links to anchor (none when it is empty).
+void WriteHtmlEntry(MarkupSink& out, const BookIndexParts& parts, std::size_t dotCount,
+                    const std::string& anchor) {
+  out.Open(Block::ListEntry);
+  out.Align(kEntryIndent);
+  out.Words(parts.given);
+  out.Align(1);
+  out.Words(parts.block);
+  out.Align(static_cast<int>(dotCount), '.');
+  if (anchor.empty()) {
+    out.Words(parts.number);
+  } else {
+    out.Link(anchor, parts.number);
+  }
+  out.LineEnd();
+  out.Close();
+}
 
 }  // namespace
 
 BookIndexParts SplitBookEntry(std::string_view line) {
   const SurnameAndRest split = SplitAtComma(line);
   BookIndexParts parts{split.surname, split.rest, {}, {}};
-  const std::size_t open = split.rest.rfind('(');
-  if (open == std::string_view::npos) return parts;
+  // The last "(" is found by the C library's backward search: a line's "(" lies a dozen bytes
+  // from its end, and the search reads them many at a time where a loop would take each.
+  const void* bracket = split.rest.empty() ? nullptr
+                                           : memrchr(split.rest.data(), '(', split.rest.size());
+  if (bracket == nullptr) return parts;
+  const auto open = static_cast<std::size_t>(static_cast<const char*>(bracket) - split.rest.data());
   parts.given = split.rest.substr(0, open);
   parts.block = split.rest.substr(open, kBlockWidth);
   const std::size_t numberStart = open + kBlockWidth + 1;
@@ -35,6 +74,7 @@ void PrintBookIndex(const SortedIndex& sorted, MarkupSink& out, const IndexTarge
   out.Furniture("\r\n");
 
   std::string_view previousSurname;
+  std::string entryText;
   for (const std::string_view line : sorted) {
     BookIndexParts parts = SplitBookEntry(line);
     if (parts.given.size() > kLongestGiven) parts.given = parts.given.substr(0, kCutGiven);
@@ -47,20 +87,12 @@ void PrintBookIndex(const SortedIndex& sorted, MarkupSink& out, const IndexTarge
       out.LineEnd();
       out.Close();
     }
-    out.Open(Block::ListEntry);
-    out.Align(4);
-    out.Words(parts.given);
-    out.Align(1);
-    out.Words(parts.block);
-    out.Align(dots > 0 ? static_cast<int>(dots) : 0, '.');
-    const std::string anchor = target && out.IsHtml() ? target(line) : std::string();
-    if (anchor.empty()) {
-      out.Words(parts.number);
+    const std::size_t dotCount = dots > 0 ? static_cast<std::size_t>(dots) : 0;
+    if (out.IsHtml()) {
+      WriteHtmlEntry(out, parts, dotCount, target ? target(line) : std::string());
     } else {
-      out.Link(anchor, parts.number);
+      out.Line(kEntryIndent, ' ', TextEntryLine(parts, dotCount, entryText), 0);
     }
-    out.LineEnd();
-    out.Close();
     previousSurname = parts.surname;
   }
 }

@@ -29,7 +29,8 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
                 "(1851-    ) 12\r\n"
                 "SMITH, Johannes  (1850-19\r\n"  // an entry cut by the memory sort's slot
                 "TAYLOR, Jo\r\n"
-                "WILSON\r\n";
+                "WILSON\r\n"
+                "YOUNG,\r\n";  // nothing after the comma
   const SortedIndex sorted = SortedLines(lines);
   std::string text;
   MarkupSink out(text, OutputForm::Text);
@@ -55,6 +56,8 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
       "TAYLOR",
       "     Jo " + Dots(28),
       "WILSON",
+      "     " + Dots(31),
+      "YOUNG",
       "     " + Dots(31),
   };
   EXPECT_EQ(written, expected);
