@@ -119,7 +119,7 @@ void SpousePart(ChartState& chart, Rin spouse, bool spouseIsWife, int generation
   ChartPersonLine(chart, false);
   ChartParents(chart, record, spouseIsWife ? " Daughter of " : " Son of ");
   ChartMarriageLine(chart);
-  if (chart.config.settings.printNotes == "Y") NotesBlock(out, chart.paf, spouse, record, 0);
+  if (chart.printNotes) NotesBlock(out, chart.paf, spouse, record, 0);
   chart.marriageListMode = false;
 }
 
@@ -215,7 +215,7 @@ void Descend(ChartState& chart, Rin rin, int generation) {
       ChartParents(chart, person, chart.baseIsWife ? " Daughter of " : " Son of ")) {
     WrapParagraph(out);
   }
-  if (chart.config.settings.printNotes == "Y") NotesBlock(out, paf, rin, person, 0);
+  if (chart.printNotes) NotesBlock(out, paf, rin, person, 0);
   if (person.firstMarriageMrin == 0) return;
 
   // Each generation has lists of its own, so these stay as they are while the children's

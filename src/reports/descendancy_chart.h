@@ -23,12 +23,18 @@ inline constexpr int kMaxChartGenerations = 30;
 // The state of one chart while it is printed.
 struct ChartState {
   ChartState(ReportRun& run, Indentation& indentation)
-      : run(run), out(run.out), config(run.copy), paf(run.paf->reader), indentation(indentation) {}
+      : run(run),
+        out(run.out),
+        config(run.copy),
+        paf(run.paf->reader),
+        printNotes(run.copy.settings.printNotes == "Y"),
+        indentation(indentation) {}
 
   ReportRun& run;
   ReportOutput& out;
   const SettingsCopy& config;
   PafReader& paf;
+  const bool printNotes;  // Print Notes is on: each person's paragraph is followed by the notes
 
   int generationLimit = 1;
   Indentation& indentation;       // of the paragraph being written, the engine's page style's
