@@ -218,8 +218,12 @@ void PageBreak(ReportOutput& out) {
 }  // namespace
 
 void SetPrintSize(ReportOutput& out, std::string_view size) {
-  // The notes block sets the size for every person, nearly always to the one already set.
-  if (out.printSize != size) out.printSize.assign(size);
+  // The notes block sets the size for every person, nearly always to the one already set. A
+  // code of one letter is told apart by it, with no call to compare texts.
+  const std::string_view set = out.printSize;
+  const bool same = set.size() == size.size() &&
+                    (size.empty() || (set[0] == size[0] && set.substr(1) == size.substr(1)));
+  if (!same) out.printSize.assign(size);
   // The codes are one letter each.
   switch (size.size() == 1 ? size[0] : '\0') {
     case 'N':
