@@ -230,12 +230,16 @@ bool WithinScanBounds(std::string_view line) {
   return (first > 'A' || (first == 'A' && line.size() > 1)) && first < 'z';
 }
 
-// What goes before a year (" (" or "-") with the blanks that right-align yearText in its 4
-// columns after it: one view, so one part of the entry to copy.
-template <std::size_t N>
-std::string_view WithYearPadding(const char (&leadAndBlanks)[N], std::string_view yearText) {
-  const std::string_view text(leadAndBlanks, N - 1);  // lead, then kYearWidth blanks
-  return text.substr(0, text.size() - std::min(yearText.size(), kYearWidth));
+// Writes year right-aligned in its 4 columns at at (a longer year whole) and returns its end.
+char* CopyYear(char* at, std::string_view year) {
+  if (year.size() == kYearWidth) {
+    std::memcpy(at, year.data(), kYearWidth);
+    return at + kYearWidth;
+  }
+  if (year.size() > kYearWidth) return CopyPart(at, year);
+  std::memset(at, ' ', kYearWidth);
+  CopyPart(at + kYearWidth - year.size(), year);
+  return at + kYearWidth;
 }
 
 // The text, or in its place instead when it is empty.
@@ -243,7 +247,8 @@ std::string_view OrInstead(std::string_view text, std::string_view instead) {
   return text.empty() ? instead : text;
 }
 
-// Appends person's IndexEntry to index as one line, its parts written in place.
+// Appends person's IndexEntry to index as one line, its parts written in place. The BOOK's year
+// group " (1850-1910) " is written in the line's room column by column, not as parts.
 void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                  std::string_view anchor) {
   const std::string_view surname = OrInstead(person.surnameText, "_____");
@@ -253,17 +258,24 @@ void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view
     return;
   }
   const std::string_view birth = OrInstead(person.birthYearText, "0");
-  std::string_view death = OrInstead(person.deathYearText, "0");
-  std::string_view dashAndPadding = WithYearPadding("-    ", death);
-  if (death.size() <= kYearWidth && kNoYear.ends_with(death)) {  // "   0" is shown as blanks
-    dashAndPadding = "-    ";
-    death = {};
-  }
-  index.AppendJoined({surname, ", ", given1, person.given2Text, WithYearPadding(" (    ", birth),
-                      birth, dashAndPadding, death, ") ", number},
-                     anchor);
+  const std::string_view death = OrInstead(person.deathYearText, "0");
+  // "   0" (or the end of it) is shown as blanks.
+  const bool deathShown = !kNoYear.ends_with(death);
+  const std::size_t size = surname.size() + 2 + given1.size() + person.given2Text.size() + 2 +
+                           std::max(birth.size(), kYearWidth) + 1 +
+                           std::max(death.size(), kYearWidth) + 2 + number.size();
+  char* at = index.AppendLine(size, anchor);
+  at = CopyPart(at, surname);
+  at = CopyPart(at, ", ");
+  at = CopyPart(at, given1);
+  at = CopyPart(at, person.given2Text);
+  at = CopyPart(at, " (");
+  at = CopyYear(at, birth);
+  *at++ = '-';
+  at = CopyYear(at, deathShown ? death : std::string_view());
+  at = CopyPart(at, ") ");
+  CopyPart(at, number);
 }
-
 }  // namespace
 
 std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number) {

@@ -120,6 +120,29 @@ class GrowingArray {
   std::size_t capacity_ = 0;
 };
 
+// Copies part to to and returns the end of the copy. The parts of an entry are mostly a few
+// characters (", ", a given name, a year), which two overlapping moves of a fixed size copy
+// without a call.
+inline char* CopyPart(char* to, std::string_view part) {
+  const char* from = part.data();
+  const std::size_t n = part.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n >= 2 && n < 4) {
+    std::memcpy(to, from, 2);
+    std::memcpy(to + n - 2, from + n - 2, 2);
+  } else if (n == 1) {
+    *to = *from;
+  } else if (n > 16) {
+    std::memcpy(to, from, n);
+  }
+  return to + n;
+}
+
 // The entries of one report's index in the order they were entered, held one after another in
 // one text (an index of tens of thousands of names costs little more than its characters).
 class NameIndex {
@@ -136,18 +159,22 @@ class NameIndex {
   void Append(std::string_view line, std::string_view anchor = {}) { AppendJoined({line}, anchor); }
   // Appends one line made of parts, one after another.
   void AppendJoined(std::initializer_list<std::string_view> parts, std::string_view anchor = {}) {
-    std::size_t size = text_.size();
+    std::size_t size = 0;
     for (const std::string_view part : parts) size += part.size();
-    if (size > UINT32_MAX) throw std::length_error("name index");
-    char* at = text_.Extend(size - text_.size());
-    for (const std::string_view part : parts) {
-      CopyPart(at, part);
-      at += part.size();
-    }
+    char* at = AppendLine(size, anchor);
+    for (const std::string_view part : parts) at = CopyPart(at, part);
+  }
+  // Appends a line of size bytes, not yet set, and returns where they go: the caller writes
+  // them all there, before the index is used again.
+  char* AppendLine(std::size_t size, std::string_view anchor = {}) {
+    if (size > UINT32_MAX - text_.size()) throw std::length_error("name index");
+    char* at = text_.Extend(size);
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
-    if (anchor.empty()) return;
-    anchors_.resize(ends_.size() - 1);
-    anchors_.emplace_back(anchor);
+    if (!anchor.empty()) {
+      anchors_.resize(ends_.size() - 1);
+      anchors_.emplace_back(anchor);
+    }
+    return at;
   }
   // The anchor of the entry that line (a view of one of this index's lines, as the sorts hand
   // them on) is, or "".
@@ -197,27 +224,6 @@ class NameIndex {
   }
 
  private:
-  // Copies part to to. The parts of an entry are mostly a few characters (", ", a given name, a
-  // year), which two overlapping moves of a fixed size copy without a call.
-  static void CopyPart(char* to, std::string_view part) {
-    const char* from = part.data();
-    const std::size_t n = part.size();
-    if (n >= 8 && n <= 16) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n >= 2 && n < 4) {
-      std::memcpy(to, from, 2);
-      std::memcpy(to + n - 2, from + n - 2, 2);
-    } else if (n == 1) {
-      *to = *from;
-    } else if (n > 16) {
-      std::memcpy(to, from, n);
-    }
-  }
-
   IndexReport report_;
   GrowingArray<char> text_;
   GrowingArray<std::uint32_t> ends_;  // where each entry ends in text_

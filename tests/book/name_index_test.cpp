@@ -131,6 +131,10 @@ TEST_F(NameIndexTest, EntryFormsOfTheBookAndTheChart) {
       {IndexReport::Book, "SMITH", "John ", "", "   0", "   0", "5", "SMITH, John  (   0-    ) 5"},
       {IndexReport::Book, "SMITH", "John ", "", "   0", "1910", "5", "SMITH, John  (   0-1910) 5"},
       {IndexReport::Book, "", "", "", "1850", "   0", "7", "_____, _____  (1850-    ) 7"},
+      // Year texts other than the records' 4 columns: longer ones whole, shorter right-aligned.
+      {IndexReport::Book, "SMITH", "Jo ", "", "1750/1751", "85", "5", "SMITH, Jo  (1750/1751-  85) 5"},
+      {IndexReport::Book, "SMITH", "Jo ", "", "", " 0", "5", "SMITH, Jo  (   0-    ) 5"},
+      {IndexReport::Book, "SMITH", "Jo ", "", "7", "1820/1821", "", "SMITH, Jo  (   7-1820/1821) "},
       {IndexReport::Chart, "SMITH", "John ", "Henry ", "   0", "   0", "12",
        "SMITH, John Henry 12"},
       {IndexReport::Chart, "", "", "", "1850", "1910", "3", "_____, _____ 3"},
