@@ -236,9 +236,9 @@ char* CopyYear(char* at, std::string_view year) {
     std::memcpy(at, year.data(), kYearWidth);
     return at + kYearWidth;
   }
-  if (year.size() > kYearWidth) return CopyPart(at, year);
+  if (year.size() > kYearWidth) return CopyShort(at, year);
   std::memset(at, ' ', kYearWidth);
-  CopyPart(at + kYearWidth - year.size(), year);
+  CopyShort(at + kYearWidth - year.size(), year);
   return at + kYearWidth;
 }
 
@@ -265,16 +265,16 @@ void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view
                            std::max(birth.size(), kYearWidth) + 1 +
                            std::max(death.size(), kYearWidth) + 2 + number.size();
   char* at = index.AppendLine(size, anchor);
-  at = CopyPart(at, surname);
-  at = CopyPart(at, ", ");
-  at = CopyPart(at, given1);
-  at = CopyPart(at, person.given2Text);
-  at = CopyPart(at, " (");
+  at = CopyShort(at, surname);
+  at = CopyShort(at, ", ");
+  at = CopyShort(at, given1);
+  at = CopyShort(at, person.given2Text);
+  at = CopyShort(at, " (");
   at = CopyYear(at, birth);
   *at++ = '-';
   at = CopyYear(at, deathShown ? death : std::string_view());
-  at = CopyPart(at, ") ");
-  CopyPart(at, number);
+  at = CopyShort(at, ") ");
+  CopyShort(at, number);
 }
 }  // namespace
 

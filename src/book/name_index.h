@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "format/current_texts.h"
+#include "format/short_copy.h"
 #include "platform/text_screen.h"
 
 namespace treeloom {
@@ -120,29 +121,6 @@ class GrowingArray {
   std::size_t capacity_ = 0;
 };
 
-// Copies part to to and returns the end of the copy. The parts of an entry are mostly a few
-// characters (", ", a given name, a year), which two overlapping moves of a fixed size copy
-// without a call.
-inline char* CopyPart(char* to, std::string_view part) {
-  const char* from = part.data();
-  const std::size_t n = part.size();
-  if (n >= 8 && n <= 16) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4 && n < 8) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n >= 2 && n < 4) {
-    std::memcpy(to, from, 2);
-    std::memcpy(to + n - 2, from + n - 2, 2);
-  } else if (n == 1) {
-    *to = *from;
-  } else if (n > 16) {
-    std::memcpy(to, from, n);
-  }
-  return to + n;
-}
-
 // The entries of one report's index in the order they were entered, held one after another in
 // one text (an index of tens of thousands of names costs little more than its characters).
 class NameIndex {
@@ -162,7 +140,7 @@ class NameIndex {
     std::size_t size = 0;
     for (const std::string_view part : parts) size += part.size();
     char* at = AppendLine(size, anchor);
-    for (const std::string_view part : parts) at = CopyPart(at, part);
+    for (const std::string_view part : parts) at = CopyShort(at, part);
   }
   // Appends a line of size bytes, not yet set, and returns where they go: the caller writes
   // them all there, before the index is used again.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "format/packed_date.h"
+#include "format/short_copy.h"
 
 namespace treeloom {
 namespace {
@@ -26,6 +27,24 @@ constexpr auto kYear4 = [] {
     } while (rest > 0);
   }
   return years;
+}();
+
+// The texts of days 0 to 31: "" for 0, then "1" to "31", as two characters of which length
+// are the day's (written whole, the second is overwritten when it is not).
+struct DayText {
+  std::array<char, 2> digits;
+  std::size_t length;
+};
+constexpr auto kDays = [] {
+  std::array<DayText, 32> days{};
+  for (int day = 1; day < 32; ++day) {
+    DayText& text = days[static_cast<std::size_t>(day)];
+    text.digits = day >= 10 ? std::array<char, 2>{static_cast<char>('0' + day / 10),
+                                                  static_cast<char>('0' + day % 10)}
+                            : std::array<char, 2>{static_cast<char>('0' + day), ' '};
+    text.length = day >= 10 ? 2 : 1;
+  }
+  return days;
 }();
 
 // The texts of months 1 to 13, five characters each.
@@ -84,9 +103,9 @@ void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std:
   const PackedDate date = DecomposeDate(bytes);
   // What follows the qualifier word is at most 2 + 14 + 4 + 1 + 4 characters.
   char rest[32];
-  std::size_t length = 0;
-  if (date.day >= 10) rest[length++] = static_cast<char>('0' + date.day / 10);
-  if (date.day > 0) rest[length++] = static_cast<char>('0' + date.day % 10);
+  const DayText& day = kDays[static_cast<std::size_t>(date.day) % kDays.size()];
+  std::memcpy(rest, day.digits.data(), day.digits.size());
+  std::size_t length = day.length;
   if (date.month > 0 && date.month <= 13) {
     std::memcpy(rest + length, kMonths[static_cast<std::size_t>(date.month - 1)].data(),
                 kMonthTextSize);
@@ -112,7 +131,7 @@ void DecodeDate(std::span<const std::uint8_t> bytes, Variant variant, const std:
   if (dateText.size() != total) dateText.resize(total);
   const std::size_t lead = std::min(qualifier.size(), total);
   if (lead > 0) qualifier.copy(dateText.data(), lead);
-  std::memcpy(dateText.data() + lead, rest, total - lead);
+  CopyShort(dateText.data() + lead, std::string_view(rest, std::min(total - lead, sizeof rest)));
 }
 
 }  // namespace treeloom

@@ -94,5 +94,13 @@ TEST(DecodeDateTest, TextsOfBothVariants) {
   }
 }
 
+TEST(DecodeDateTest, EveryDayOfTheMonth) {
+  std::string text;
+  for (int day = 1; day <= 31; ++day) {
+    DecodeDate(PackDate({1850, 3, day, DateQualifier::Exact, 0}), Variant::Book, "about ", text);
+    EXPECT_EQ(text, std::to_string(day) + " Mar 1850");
+  }
+}
+
 }  // namespace
 }  // namespace treeloom
