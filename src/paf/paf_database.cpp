@@ -39,6 +39,10 @@ namespace {
 // The other files are read again and again, all over (parents, spouses, children).
 std::size_t KeptBlocks(PafFile file) { return file == PafFile::Notes ? 32 : 0; }
 
+// Records reach one another, and the user reaches them, by 16-bit numbers (0 to 65535): a file
+// claiming more records holds nothing more that can be read.
+constexpr std::int64_t kReachableRecords = 65536;
+
 }  // namespace
 
 PafDatabase::~PafDatabase() { Close(); }
@@ -57,7 +61,8 @@ void PafDatabase::Open() {
     if (f.name.empty()) continue;
     // A file that is not found stays closed; a read names it by its attached name.
     std::optional<std::string> path = FindFileIgnoringCase(ToOsPath(f.name));
-    if (path) f.records = RecordFile::OpenForReading(*path, RecordSize(file), KeptBlocks(file));
+    if (path) f.records = RecordFile::OpenForReading(*path, RecordSize(file), KeptBlocks(file),
+                                                        kReachableRecords);
   }
 }
 

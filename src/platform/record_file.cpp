@@ -15,7 +15,7 @@
 namespace treeloom {
 
 RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t recordSize,
-                                      std::size_t keptBlocks) {
+                                      std::size_t keptBlocks, std::int64_t maxRecords) {
   RecordFile file;
   file.osPath_ = osPath;
   file.recordSize_ = recordSize > 0 ? recordSize : 1;
@@ -33,6 +33,8 @@ RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t rec
   } else {
     file.size_ = static_cast<std::uint64_t>(st.st_size);
   }
+  const auto reachable = static_cast<std::uint64_t>(std::max<std::int64_t>(maxRecords, 0));
+  if (file.size_ / file.recordSize_ > reachable) file.size_ = reachable * file.recordSize_;
   file.recordCount_ = static_cast<std::int64_t>(file.size_ / file.recordSize_);
   file.blocks_.resize(static_cast<std::size_t>((file.size_ + kBlockSize - 1) / kBlockSize));
   return file;

@@ -36,16 +36,19 @@ class RecordFile {
   // one that is no regular file (a directory, a device) an open one whose first access is the
   // error of reading it.
   // keptBlocks: how many of the blocks read are kept, the one read first given up first; 0
-  // keeps every block.
+  // keeps every block. maxRecords: the records that can be asked for at most; a file that
+  // claims more (a damaged or sparse file of any size) is taken as holding just those, so
+  // what the file costs to hold stays in proportion to what can be read of it.
   static RecordFile OpenForReading(const std::string& osPath, std::size_t recordSize,
-                                   std::size_t keptBlocks = 0);
+                                   std::size_t keptBlocks = 0,
+                                   std::int64_t maxRecords = INT64_MAX);
 
   bool IsOpen() const { return fd_.IsOpen(); }
   const std::string& osPath() const { return osPath_; }
   std::size_t recordSize() const { return recordSize_; }
 
-  // The number of whole records at opening: a last record cut short is not one. A file that
-  // is not open is the fatal error 103.
+  // The number of whole records at opening, at most maxRecords: a last record cut short is not
+  // one. A file that is not open is the fatal error 103.
   std::int64_t RecordCount() const;
   // Copies record n into out (at least recordSize bytes) and returns true; false, with out not
   // to be used, for n < 0 or n at or past RecordCount(). Not open: 103; a failed read, or a
@@ -99,7 +102,7 @@ class RecordFile {
   std::size_t recordSize_ = 1;
   FileDescriptor fd_;
   int openError_ = 0;  // errno of what makes the file unreadable, found at opening
-  std::uint64_t size_ = 0;
+  std::uint64_t size_ = 0;  // the bytes of the file that hold its records
   std::int64_t recordCount_ = 0;
   mutable std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;  // by block number, as read
   mutable std::uint64_t bytesRead_ = 0;

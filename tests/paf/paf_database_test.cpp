@@ -118,6 +118,22 @@ TEST(PafDatabaseTest, CountsAndEndOfFileUseWholeRecordsOnly) {
   EXPECT_EQ(f.db.ReadName(names - 1).length, 2);  // "Cy", the last whole record
 }
 
+// A file that claims more records than a 16-bit number can reach (damaged, or sparse and of
+// any size) holds just the reachable ones: the run neither holds room for the rest nor reads
+// them.
+TEST(PafDatabaseTest, RecordsPastTheLastReachableOneAreNotPartOfTheFile) {
+  PafDescription d;
+  d.persons = {Named("Ann", "Smith", 'F'), Named("Bob", "Smith", 'M')};
+  PafFixture f(pafwriter::BuildPafFiles(d));
+  std::filesystem::resize_file(f.dir.File("INDIV2.DAT"), std::uintmax_t{64} << 30);  // 64 GB
+  f.db.Open();
+  EXPECT_EQ(f.db.RecordCount(PafFile::Indiv), 65536);
+  std::array<std::uint8_t, kPersonRecordSize> bytes{};
+  EXPECT_TRUE(f.db.ReadRecord(PafFile::Indiv, 2, bytes));
+  EXPECT_TRUE(f.db.ReadRecord(PafFile::Indiv, 65535, bytes));
+  EXPECT_FALSE(f.db.ReadRecord(PafFile::Indiv, 65536, bytes));
+}
+
 TEST(PafDatabaseTest, AnEmptyFileHasNoRecords) {
   PafFixture f(PafFiles{});
   EXPECT_EQ(f.db.PersonCount(), 0);
