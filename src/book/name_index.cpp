@@ -451,12 +451,4 @@ void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print)
   index.Clear();
 }
 
-bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }
-
-SurnameAndRest SplitAtComma(std::string_view line) {
-  const std::size_t comma = line.find(',');
-  if (comma == std::string_view::npos) return {line, {}};
-  return {line.substr(0, comma), line.substr(comma + 1)};
-}
-
 }  // namespace treeloom

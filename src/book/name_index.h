@@ -258,10 +258,15 @@ struct SurnameAndRest {
   std::string_view surname;
   std::string_view rest;
 };
-SurnameAndRest SplitAtComma(std::string_view line);
+// Inline: the printers split every line they print.
+inline SurnameAndRest SplitAtComma(std::string_view line) {
+  const std::size_t comma = line.find(',');
+  if (comma == std::string_view::npos) return {line, {}};
+  return {line.substr(0, comma), line.substr(comma + 1)};
+}
 
 // Whether a line is an index entry: a line that starts with "_" is none, and is neither
 // counted, sorted nor printed.
-bool IsIndexEntry(std::string_view line);
+inline bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }
 
 }  // namespace treeloom
