@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "format/short_copy.h"
+
 namespace treeloom {
 
 namespace {
@@ -19,11 +21,11 @@ constexpr std::string_view kBanner = "***************";
 std::string_view TextEntryLine(const BookIndexParts& parts, std::size_t dotCount,
                                std::string& text) {
   text.resize(parts.given.size() + 1 + parts.block.size() + dotCount + parts.number.size());
-  char* at = std::copy(parts.given.begin(), parts.given.end(), text.data());
+  char* at = CopyShort(text.data(), parts.given);
   *at++ = ' ';
-  at = std::copy(parts.block.begin(), parts.block.end(), at);
+  at = CopyShort(at, parts.block);
   at = std::fill_n(at, dotCount, '.');
-  std::copy(parts.number.begin(), parts.number.end(), at);
+  CopyShort(at, parts.number);
   return text;
 }
 
