@@ -70,19 +70,6 @@ ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t ent
   return key;
 }
 
-// The number of characters a and b share at their start, compared eight at a time.
-std::size_t SharedLength(std::string_view a, std::string_view b) {
-  const std::size_t length = std::min(a.size(), b.size());
-  std::size_t shared = 0;
-  for (; shared + 8 <= length; shared += 8) {
-    const std::uint64_t differ =
-        BigEndianWord(a.data() + shared) ^ BigEndianWord(b.data() + shared);
-    if (differ != 0) return shared + static_cast<std::size_t>(std::countl_zero(differ) / 8);
-  }
-  while (shared < length && a[shared] == b[shared]) ++shared;
-  return shared;
-}
-
 // The byte order of the tails of two lines whose heads agree and which both go on past the head.
 [[gnu::noinline]] int CompareTails(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
   const std::string_view x = index.Line(a.entry), y = index.Line(b.entry);
@@ -308,33 +295,10 @@ SortProgress ScreenSortProgress(TextScreen& screen, int countRow) {
     WriteAt(screen, kIndexingRow, kIndexingColumn, "Indexing Individuals");
     screen.LineEnd();
   };
-  // Each line is shown in place of the one before, as ShowWithinRow shows it. Sorted neighbours
-  // share most of their characters, so only those after the ones the row already shows are
-  // written again, and the rest of the row is cleared only where the line before reached
-  // further: the row, the cursor and the bells come out as showing the whole line leaves them.
-  // shown is the part of the line before that the row holds character for character (up to its
-  // first bell byte, which takes no cell); filled is the number of cells it took, past which the
-  // row is blank (at first not known: all of them).
-  constexpr auto kRoom = static_cast<std::size_t>(kScreenColumns - kEntryColumn + 1);
-  progress.line = [&screen, shown = std::string_view(),
-                   filled = kRoom](std::string_view line) mutable {
-    line = line.substr(0, kRoom);
-    const std::size_t bell = line.find('\a');
-    const std::size_t cells = bell == std::string_view::npos
-                                  ? line.size()
-                                  : line.size() - static_cast<std::size_t>(std::count(
-                                                      line.begin() + bell, line.end(), '\a'));
-    std::size_t shared = SharedLength(line, shown);
-    if (shared == line.size() && shared > 0) --shared;  // the last character moves the cursor
-    const int column = kEntryColumn + static_cast<int>(shared);
-    if (cells < filled) {
-      ClearFrom(screen, kEntryRow, column);
-    } else {
-      screen.GotoRowCol(kEntryRow, column);
-    }
-    screen.Write(line.substr(shared));
-    shown = line.substr(0, bell);
-    filled = cells;
+  // Each line is shown in place of the one before; the row is written out only when the screen
+  // is next read or changed, so lines sorted faster than anyone looks cost their copy alone.
+  progress.line = [&screen](std::string_view line) {
+    ShowWithinRow(screen, kEntryRow, kEntryColumn, line);
   };
   progress.end = [&screen, countRow](long written) {
     ClearFrom(screen, kIndexingRow, 1);
