@@ -33,11 +33,15 @@ std::size_t RecordSize(PafFile file) {
 
 namespace {
 
-// The blocks of a file a run keeps (0: all). A report reads a person's notes once, where his
-// entry is written, and the walks take persons in about the order of the file: the last 32
-// blocks (128 KB) of NOTES2.DAT serve them, where the whole file would be kept for nothing.
-// The other files are read again and again, all over (parents, spouses, children).
+// How a file is read, and the blocks a run keeps of it. A report reads a person's notes once,
+// where his entry is written, and the walks take persons in about the order of the file: the
+// last 32 blocks (128 KB) of NOTES2.DAT serve them, where the whole file would be held for
+// nothing. The other files are read again and again, all over (parents, spouses, children):
+// they are mapped, and their records read where the system's file cache holds them.
 std::size_t KeptBlocks(PafFile file) { return file == PafFile::Notes ? 32 : 0; }
+RecordFile::Access AccessOf(PafFile file) {
+  return file == PafFile::Notes ? RecordFile::Access::Blocks : RecordFile::Access::Mapped;
+}
 
 // Records reach one another, and the user reaches them, by 16-bit numbers (0 to 65535): a file
 // claiming more records holds nothing more that can be read.
@@ -61,8 +65,10 @@ void PafDatabase::Open() {
     if (f.name.empty()) continue;
     // A file that is not found stays closed; a read names it by its attached name.
     std::optional<std::string> path = FindFileIgnoringCase(ToOsPath(f.name));
-    if (path) f.records = RecordFile::OpenForReading(*path, RecordSize(file), KeptBlocks(file),
-                                                        kReachableRecords);
+    if (path) {
+      f.records = RecordFile::OpenForReading(*path, RecordSize(file), KeptBlocks(file),
+                                             kReachableRecords, AccessOf(file));
+    }
   }
 }
 

@@ -15,7 +15,8 @@
 namespace treeloom {
 
 RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t recordSize,
-                                      std::size_t keptBlocks, std::int64_t maxRecords) {
+                                      std::size_t keptBlocks, std::int64_t maxRecords,
+                                      Access access) {
   RecordFile file;
   file.osPath_ = osPath;
   file.recordSize_ = recordSize > 0 ? recordSize : 1;
@@ -36,6 +37,10 @@ RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t rec
   const auto reachable = static_cast<std::uint64_t>(std::max<std::int64_t>(maxRecords, 0));
   if (file.size_ / file.recordSize_ > reachable) file.size_ = reachable * file.recordSize_;
   file.recordCount_ = static_cast<std::int64_t>(file.size_ / file.recordSize_);
+  if (access == Access::Mapped && file.openError_ == 0) {
+    file.mapping_ = FileMapping::Map(file.fd_.get(), static_cast<std::size_t>(file.size_));
+    if (file.mapping_.IsMapped()) return file;
+  }
   file.blocks_.resize(static_cast<std::size_t>((file.size_ + kBlockSize - 1) / kBlockSize));
   return file;
 }
@@ -43,6 +48,10 @@ RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t rec
 void RecordFile::ThrowUnreadable() const {
   if (!IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "reading", osPath_);
   throw FileError(openError_, FileAction::Reading, osPath_);
+}
+
+void RecordFile::ThrowShortened() const {
+  throw RunTimeError(io_error::kDiskRead, "reading", osPath_);
 }
 
 std::int64_t RecordFile::RecordCount() const {
@@ -120,7 +129,7 @@ const std::uint8_t* RecordFile::ReadBlock(std::size_t block) const {
       throw FileError(errno, FileAction::Reading, osPath_);
     }
     // Shortened by another program since it was opened.
-    if (got == 0) throw RunTimeError(io_error::kDiskRead, "reading", osPath_);
+    if (got == 0) ThrowShortened();
     done += static_cast<std::size_t>(got);
   }
   for (std::size_t i = 0; i < run && i * kBlockSize + parts[i].iov_len <= done; ++i) {
@@ -152,6 +161,7 @@ std::span<const std::uint8_t> RecordFile::RecordAcrossBlocks(
 }
 
 void RecordFile::Close() {
+  mapping_ = FileMapping();
   blocks_.clear();
   blocks_.shrink_to_fit();
   keptOrder_.clear();

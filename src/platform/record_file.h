@@ -5,7 +5,9 @@
 // reads only the parts of the file it uses, each once. Once a file has given several blocks, a
 // read also takes the blocks after the one needed that are not held yet, so that a run going
 // through the whole file reads it in few reads. A file may keep only its last few blocks
-// instead, for records a run reads once in about the order of the file. A file that another
+// instead, for records a run reads once in about the order of the file. Or the file is mapped
+// (FileMapping), for a file read all over: its records are then read where the system's file
+// cache holds them, with no copy and no memory of the program's own. A file that another
 // program shortens meanwhile ends the run with the disk read error naming it. Failures are the
 // fatal RunTimeError naming the file (FileError); nothing is thrown from a destructor.
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/file_descriptor.h"
+#include "platform/file_mapping.h"
 #include "platform/interrupt.h"
 
 namespace treeloom {
@@ -25,6 +28,10 @@ class RecordFile {
  public:
   // The unit of reading: a block of this many bytes at a multiple of it.
   static constexpr std::size_t kBlockSize = 4096;
+
+  // How a file's records are reached: by reading its blocks, or through a mapping of the file
+  // where one can be made (a regular file that is not empty; else its blocks are read).
+  enum class Access { Blocks, Mapped };
 
   // A closed file: every read of it is the fatal error 103 (file not open).
   RecordFile() = default;
@@ -38,10 +45,12 @@ class RecordFile {
   // keptBlocks: how many of the blocks read are kept, the one read first given up first; 0
   // keeps every block. maxRecords: the records that can be asked for at most; a file that
   // claims more (a damaged or sparse file of any size) is taken as holding just those, so
-  // what the file costs to hold stays in proportion to what can be read of it.
+  // what the file costs to hold stays in proportion to what can be read of it. access: Mapped
+  // maps the file's records (keptBlocks then has no use) where it can.
   static RecordFile OpenForReading(const std::string& osPath, std::size_t recordSize,
                                    std::size_t keptBlocks = 0,
-                                   std::int64_t maxRecords = INT64_MAX);
+                                   std::int64_t maxRecords = INT64_MAX,
+                                   Access access = Access::Blocks);
 
   bool IsOpen() const { return fd_.IsOpen(); }
   const std::string& osPath() const { return osPath_; }
@@ -65,12 +74,15 @@ class RecordFile {
     CheckInterrupt();  // every walk over the database reads records: a signal ends it here
     if (n < 0 || n >= recordCount_ || scratch.size() < recordSize_) return {};
     const std::uint64_t offset = static_cast<std::uint64_t>(n) * recordSize_;
+    if (mapping_.IsMapped()) return MappedRecord(offset);
     const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
     if (within + recordSize_ > kBlockSize) return RecordAcrossBlocks(offset, scratch);
     return {Block(static_cast<std::size_t>(offset / kBlockSize)) + within, recordSize_};
   }
-  // The bytes read from the file so far.
+  // The bytes read from the file so far (none from a mapped file).
   std::uint64_t BytesRead() const { return bytesRead_; }
+  // Whether the file's records are reached through a mapping.
+  bool IsMapped() const { return mapping_.IsMapped(); }
   // Closes the file and forgets its blocks.
   void Close();
 
@@ -78,6 +90,18 @@ class RecordFile {
   // Open, with no error found at opening; else ThrowUnreadable names what is wrong.
   bool Readable() const { return openError_ == 0 && fd_.IsOpen(); }
   [[noreturn]] void ThrowUnreadable() const;
+  // The record at offset of a mapped file. Its bytes are touched here, so that a page another
+  // program has cut away since the mapping was made is found before they are used.
+  std::span<const std::uint8_t> MappedRecord(std::uint64_t offset) const {
+    const auto* record =
+        static_cast<const volatile std::uint8_t*>(mapping_.bytes() + static_cast<std::size_t>(offset));
+    for (std::size_t at = 0; at < recordSize_; at += kBlockSize) static_cast<void>(record[at]);
+    static_cast<void>(record[recordSize_ - 1]);
+    if (mapping_.WasCut()) ThrowShortened();
+    return {mapping_.bytes() + static_cast<std::size_t>(offset), recordSize_};
+  }
+  // The disk read error of a file shortened since it was opened.
+  [[noreturn]] void ThrowShortened() const;
   // The bytes of a block: inline for a block already read, as nearly all are.
   const std::uint8_t* Block(std::size_t block) const {
     const std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
@@ -104,6 +128,7 @@ class RecordFile {
   int openError_ = 0;  // errno of what makes the file unreadable, found at opening
   std::uint64_t size_ = 0;  // the bytes of the file that hold its records
   std::int64_t recordCount_ = 0;
+  FileMapping mapping_;  // of the records, for a file reached so
   mutable std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;  // by block number, as read
   mutable std::uint64_t bytesRead_ = 0;
   std::size_t keptBlocks_ = 0;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -200,6 +201,70 @@ TEST(RecordFileTest, AReadTakesTheBlocksAfterItOnceSeveralWereRead) {
     EXPECT_EQ(file.BytesRead(), RecordFile::kBlockSize * static_cast<std::size_t>(step.blocksRead))
         << where;
   }
+}
+
+// A mapped file gives the records a file read by blocks gives, reading nothing; one that
+// another program shortens meanwhile is the disk read error for what it no longer has, and no
+// bus error; the records it still has read as before. An empty file is read by blocks.
+TEST(RecordFileTest, AMappedFileGivesTheSameRecordsAndTheDiskReadErrorWhenCut) {
+  TempDir dir;
+  constexpr std::size_t kRecord = 91;  // records cross the borders of pages
+  std::string bytes;
+  for (int i = 0; bytes.size() < 5 * RecordFile::kBlockSize; ++i) {
+    bytes += std::string(kRecord, static_cast<char>('A' + i % 26));
+  }
+  dir.Write("m.dat", bytes);
+  RecordFile mapped = RecordFile::OpenForReading(dir.File("m.dat"), kRecord, 0, INT64_MAX,
+                                                 RecordFile::Access::Mapped);
+  RecordFile blocks = RecordFile::OpenForReading(dir.File("m.dat"), kRecord);
+  ASSERT_TRUE(mapped.IsMapped());
+  EXPECT_FALSE(blocks.IsMapped());
+  EXPECT_EQ(mapped.RecordCount(), blocks.RecordCount());
+  std::vector<std::uint8_t> scratch(kRecord), out(kRecord);
+  for (std::int64_t n = 0; n < mapped.RecordCount(); ++n) {
+    const std::span<const std::uint8_t> shown = mapped.Record(n, scratch);
+    ASSERT_TRUE(blocks.Read(n, out));
+    ASSERT_TRUE(std::equal(shown.begin(), shown.end(), out.begin(), out.end())) << n;
+  }
+  EXPECT_TRUE(mapped.Record(mapped.RecordCount(), scratch).empty());
+  EXPECT_EQ(mapped.BytesRead(), 0u);
+
+  std::filesystem::resize_file(dir.File("m.dat"), 2 * RecordFile::kBlockSize + 10);
+  ASSERT_TRUE(mapped.Read(3, out));
+  EXPECT_EQ(out.front(), 'D');
+  EXPECT_EQ(ErrorOf([&] { mapped.Read(mapped.RecordCount() - 1, out); }).Report(),
+            "run-time error 100 (disk read error) reading " + dir.File("m.dat"));
+
+  dir.Write("e.dat", "");
+  RecordFile empty = RecordFile::OpenForReading(dir.File("e.dat"), 3, 0, INT64_MAX,
+                                                RecordFile::Access::Mapped);
+  EXPECT_FALSE(empty.IsMapped());
+  EXPECT_EQ(empty.RecordCount(), 0);
+}
+
+// The guard of mapped files leaves every other bus error to what handled it before: the
+// process ends by it (a sanitizer's handler reports it and exits with a failure).
+TEST(RecordFileDeathTest, ABusErrorOutsideTheMappedFilesStillEndsTheProcess) {
+  const auto endedByIt = [](int status) {
+    return WIFSIGNALED(status) ? WTERMSIG(status) == SIGBUS : WEXITSTATUS(status) != 0;
+  };
+  TempDir dir;
+  dir.Write("m.dat", std::string(3 * RecordFile::kBlockSize, 'x'));
+  RecordFile mapped = RecordFile::OpenForReading(dir.File("m.dat"), 10, 0, INT64_MAX,
+                                                 RecordFile::Access::Mapped);
+  ASSERT_TRUE(mapped.IsMapped());
+  EXPECT_EXIT(std::raise(SIGBUS), endedByIt, "");
+  EXPECT_EXIT(
+      {
+        // A mapping of the program's own, not guarded, cut short and touched.
+        dir.Write("own.dat", std::string(2 * RecordFile::kBlockSize, 'y'));
+        FileDescriptor fd(::open(dir.File("own.dat").c_str(), O_RDONLY));
+        void* own = ::mmap(nullptr, 2 * RecordFile::kBlockSize, PROT_READ, MAP_SHARED, fd.get(), 0);
+        std::filesystem::resize_file(dir.File("own.dat"), 0);
+        static_cast<void>(static_cast<const volatile char*>(own)[RecordFile::kBlockSize]);
+        std::_Exit(0);
+      },
+      endedByIt, "");
 }
 
 TEST(RecordFileTest, AFileThatCouldNotBeOpenedIsTheErrorFileNotOpenWhenRead) {
