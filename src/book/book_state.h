@@ -67,6 +67,19 @@ class NumberDigits {
   std::size_t size_ = 1;
 };
 
+// The index entries of the spouses a child's list line names, with the child's number, in the
+// order made. The child's paragraph comes later with that number and names the same spouses:
+// an entry it makes that repeats one of them word for word is taken back (TakeBackRepeat). The
+// paragraphs come in the order of the numbers, so the entries are taken from the front.
+struct ListedSpouseEntries {
+  struct Entry {
+    std::int32_t number;  // a number is given once to a person of the file: 32 bits hold it
+    std::uint32_t entry;  // the line in the index
+  };
+  std::vector<Entry> entries;
+  std::size_t next = 0;  // the first entry no paragraph has reached yet
+};
+
 struct BookState {
   // file: the output file, written in the output form of config.
   BookState(Console& console, const SettingsCopy& config, PafReader& reader, TextOutputFile& file,
@@ -102,6 +115,7 @@ struct BookState {
   // children-list entry).
   std::vector<bool> paragraphWritten;
   NumberDigits digits;  // of the numbers written in margins, heads and index entries
+  ListedSpouseEntries listedSpouses;
 
   // The children lists' line writer.
   std::string lineBuffer;

@@ -165,8 +165,29 @@ void ShowProgressName(BookState& state, std::string_view name) {
 
 void EnterInIndex(BookState& state) {
   if (state.index == nullptr) return;
-  if (const std::optional<long> number = IndexNumber(state)) {
-    AppendIndexEntry(*state.index, state.reader.person, state.digits.Of(*number));
+  const std::optional<long> number = IndexNumber(state);
+  if (!number) return;
+  NameIndex& index = *state.index;
+  const std::size_t entry = index.size();
+  AppendIndexEntry(index, state.reader.person, state.digits.Of(*number));
+  if (index.size() == entry || !state.spouseLine) return;
+  ListedSpouseEntries& listed = state.listedSpouses;
+  if (!state.paragraphPart) {
+    listed.entries.push_back(
+        {static_cast<std::int32_t>(*number), static_cast<std::uint32_t>(entry)});
+    return;
+  }
+  // The entries of the children listed before this paragraph's are past repeating; once most
+  // of the list is so, it is moved up, so that it holds about what lies ahead.
+  std::vector<ListedSpouseEntries::Entry>& entries = listed.entries;
+  while (listed.next < entries.size() && entries[listed.next].number < *number) ++listed.next;
+  if (listed.next > 1024 && 2 * listed.next > entries.size()) {
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listed.next));
+    listed.next = 0;
+  }
+  if (listed.next < entries.size() && entries[listed.next].number == *number &&
+      index.TakeBackRepeat(entries[listed.next].entry)) {
+    ++listed.next;
   }
 }
 

@@ -150,66 +150,6 @@ void SortKeys(std::span<ScanKey> keys, int depth, const Before& before) {
   }
 }
 
-// A number made from every byte of a line, eight at a time: the same for the same line.
-std::uint64_t LineHash(std::string_view line) {
-  const auto mix = [](std::uint64_t x) {
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-    return x ^ (x >> 31);
-  };
-  std::uint64_t hash = line.size();
-  std::size_t at = 0;
-  for (; at + 8 <= line.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, line.data() + at, sizeof word);
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
-    hash ^= hash >> 32;
-  }
-  if (at < line.size()) {
-    std::uint64_t last = 0;
-    std::memcpy(&last, line.data() + at, line.size() - at);
-    hash ^= last;
-  }
-  return mix(hash);
-}
-
-// The lines of an index met so far, to tell the first entry of a line from the entries that
-// repeat it word for word: a table of entry numbers, found by the line's hash, with part of the
-// hash beside each number so that a line met before is read again only where the hashes agree.
-class LinesMet {
- public:
-  // Room for lines lines, the table at most three quarters full.
-  explicit LinesMet(std::size_t lines) : slots_(std::bit_ceil(lines + lines / 3 + 1)) {}
-
-  // Asks the memory for the place of a line of that hash, ahead of IsFirst.
-  void Prefetch(std::uint64_t hash) const {
-    __builtin_prefetch(&slots_[static_cast<std::size_t>(hash) & (slots_.size() - 1)]);
-  }
-  // Whether entry's line, of that LineHash, is the first of its text met; from now on it has
-  // been met.
-  bool IsFirst(const NameIndex& index, std::uint32_t entry, std::string_view line,
-               std::uint64_t hash) {
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
-    const std::size_t last = slots_.size() - 1;
-    for (std::size_t at = static_cast<std::size_t>(hash) & last;; at = (at + 1) & last) {
-      Slot& slot = slots_[at];
-      if (slot.entry == kNone) {
-        slot = {tag, entry};
-        return true;
-      }
-      if (slot.tag == tag && index.Line(slot.entry) == line) return false;
-    }
-  }
-
- private:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
-  struct Slot {
-    std::uint32_t tag = 0;
-    std::uint32_t entry = kNone;
-  };
-  std::vector<Slot> slots_;
-};
-
 // The key lies strictly between "A" and "z"; its first character is the line's own.
 bool WithinScanBounds(std::string_view line) {
   if (line.empty()) return false;
@@ -282,7 +222,7 @@ std::string IndexAnchor(const NameIndex& index, std::string_view line) {
 }
 
 long CountIndexEntries(const NameIndex& index) {
-  long count = 0;
+  long count = index.RepeatsTakenBack();
   for (std::size_t i = 0; i < index.size(); ++i) {
     if (IsIndexEntry(index.Line(i))) ++count;
   }
@@ -349,34 +289,13 @@ SortedIndex ScanSort(NameIndex& index, const SortProgress& progress) {
 
   // Each pass of the scan takes the smallest key above the last one taken, with the first line
   // that has it. Sorting the lines once by key, in entry order among equal keys, gives the same.
-  // A line that repeats an earlier one word for word is never the first with its key, so it can
-  // be left out of the sort. The BOOK enters many persons twice (in their parents' paragraph
-  // and in their own): there the sort is shorter without them and is spared comparing their
-  // tails. The chart enters a person once, and the table of lines met would cost more than it
-  // spares. The table's places lie far apart in memory: the lines are hashed a few at a time and
-  // their places asked for before they are read.
   const IndexReport report = index.report();
-  const bool leaveOutRepeats = report == IndexReport::Book;
-  constexpr std::size_t kAhead = 16;
   GrowingArray<ScanKey> keys;
   keys.Reserve(index.size());
-  {
-    LinesMet met(leaveOutRepeats ? index.size() : 0);
-    std::array<std::uint64_t, kAhead> hashes{};
-    for (std::size_t start = 0; start < index.size(); start += kAhead) {
-      const std::size_t count = std::min(kAhead, index.size() - start);
-      for (std::size_t k = 0; leaveOutRepeats && k < count; ++k) {
-        hashes[k] = LineHash(index.Line(start + k));
-        met.Prefetch(hashes[k]);
-      }
-      for (std::size_t k = 0; k < count; ++k) {
-        const auto entry = static_cast<std::uint32_t>(start + k);
-        const std::string_view line = index.Line(entry);
-        if (IsIndexEntry(line) && WithinScanBounds(line) &&
-            (!leaveOutRepeats || met.IsFirst(index, entry, line, hashes[k]))) {
-          keys.push_back(MakeScanKey(report, line, entry));
-        }
-      }
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    const std::string_view line = index.Line(i);
+    if (IsIndexEntry(line) && WithinScanBounds(line)) {
+      keys.push_back(MakeScanKey(report, line, static_cast<std::uint32_t>(i)));
     }
   }
   SortKeys(std::span<ScanKey>(keys.data(), keys.size()), 0,

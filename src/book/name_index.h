@@ -46,6 +46,10 @@ inline constexpr int kMemorySortSlots = 800;
 // A missing surname is "_____", a missing given name 1 "_____ ".
 std::string IndexEntry(IndexReport report, const CurrentPerson& person, std::string_view number);
 
+// Whether a line is an index entry: a line that starts with "_" is none, and is neither
+// counted, sorted nor printed.
+inline bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }
+
 // Values of a plain type one after another in one block of malloc's memory, grown with realloc:
 // a large block grows by having its pages mapped further on, with no copy and no new pages for
 // the values it holds, where a vector would copy them into new pages and give the old ones
@@ -87,6 +91,8 @@ class GrowingArray {
     return added;
   }
   void push_back(const T& value) { *Extend(1) = value; }
+  // Keeps the first size values (no more than there are), and the room.
+  void Shrink(std::size_t size) { size_ = std::min(size, size_); }
   // Room for capacity values in all. An empty array whose block is too small takes a new one:
   // there is nothing to keep.
   void Reserve(std::size_t capacity) {
@@ -154,6 +160,23 @@ class NameIndex {
     }
     return at;
   }
+  // Takes back the last line appended when it repeats line earlier word for word, with the same
+  // anchor, and tells whether it did. The sorts take such a text once however often it is
+  // entered, so only its room goes; it is still counted among the entries (CountIndexEntries).
+  bool TakeBackRepeat(std::size_t earlier) {
+    if (earlier + 1 >= size()) return false;
+    const std::size_t last = size() - 1;
+    if (Line(last) != Line(earlier) || AnchorAt(last) != AnchorAt(earlier)) {
+      return false;
+    }
+    if (IsIndexEntry(Line(last))) ++repeatsTakenBack_;
+    text_.Shrink(text_.size() - Line(last).size());
+    ends_.Shrink(last);
+    if (anchors_.size() > last) anchors_.resize(last);
+    return true;
+  }
+  // The number of index entries (IsIndexEntry) TakeBackRepeat took back.
+  long RepeatsTakenBack() const { return repeatsTakenBack_; }
   // The anchor of the entry that line (a view of one of this index's lines, as the sorts hand
   // them on) is, or "".
   std::string_view AnchorOf(std::string_view line) const {
@@ -164,7 +187,7 @@ class NameIndex {
     const auto offset = static_cast<std::size_t>(line.data() - start);
     const auto entry = static_cast<std::size_t>(
         std::upper_bound(ends_.begin(), ends_.end(), offset) - ends_.begin());
-    return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
+    return AnchorAt(entry);
   }
   // Keeps only the entries numbered in order, each at most once, in that order, with their
   // anchors. A sort leaves its result so, for the lines to be read front to back. The kept text
@@ -199,13 +222,19 @@ class NameIndex {
     text_ = GrowingArray<char>();
     ends_ = GrowingArray<std::uint32_t>();
     anchors_ = std::vector<std::string>();
+    repeatsTakenBack_ = 0;
   }
 
  private:
+  std::string_view AnchorAt(std::size_t entry) const {
+    return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
+  }
+
   IndexReport report_;
   GrowingArray<char> text_;
   GrowingArray<std::uint32_t> ends_;  // where each entry ends in text_
   std::vector<std::string> anchors_;  // by entry; shorter when the last entries have none
+  long repeatsTakenBack_ = 0;
 };
 
 // The sorted entries as the printers read them; they point into the NameIndex they came from.
@@ -222,8 +251,8 @@ void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string
 // The anchor the sorted entry was entered with, or "".
 std::string IndexAnchor(const NameIndex& index, std::string_view line);
 
-// The number of lines that are index entries (IsIndexEntry), however many there are (a 16-bit
-// count would wrap and send a long index to the 800-slot table).
+// The number of lines that are index entries (IsIndexEntry), the repeats taken back among them,
+// however many there are (a 16-bit count would wrap and send a long index to the 800-slot table).
 long CountIndexEntries(const NameIndex& index);
 // What a sort reports while it works: its start, each line as it is taken and, at the end, the
 // number of lines taken. Each does nothing unless the caller sets it.
@@ -264,9 +293,5 @@ inline SurnameAndRest SplitAtComma(std::string_view line) {
   if (comma == std::string_view::npos) return {line, {}};
   return {line.substr(0, comma), line.substr(comma + 1)};
 }
-
-// Whether a line is an index entry: a line that starts with "_" is none, and is neither
-// counted, sorted nor printed.
-inline bool IsIndexEntry(std::string_view line) { return line.empty() || line.front() != '_'; }
 
 }  // namespace treeloom

@@ -266,6 +266,46 @@ TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
   }
 }
 
+TEST_F(NameIndexTest, ARepeatTakenBackIsStillCountedAndSortedOnce) {
+  struct Case {
+    const char* earlier;
+    const char* earlierAnchor;
+    const char* last;
+    const char* lastAnchor;
+    bool takenBack;
+    long entries;  // counted, "ADAMS, Al 1" among them
+  } cases[] = {
+      {"SMITH, Jo 2", "", "SMITH, Jo 2", "", true, 3},
+      {"SMITH, Jo 2", "", "SMITH, Jo 22", "", false, 3},
+      {"SMITH, Jo 2", "p2", "SMITH, Jo 2", "c2", false, 3},
+      {"SMITH, Jo 2", "p2", "SMITH, Jo 2", "p2", true, 3},
+      {"_____, Jo 2", "", "_____, Jo 2", "", true, 1},  // no entry, counted as none
+  };
+  for (const Case& c : cases) {
+    NameIndex index(IndexReport::Book);
+    index.Append("ADAMS, Al 1");
+    index.Append(c.earlier, c.earlierAnchor);
+    index.Append(c.last, c.lastAnchor);
+    EXPECT_FALSE(index.TakeBackRepeat(2)) << "the last line is no repeat of itself";
+    EXPECT_EQ(index.TakeBackRepeat(1), c.takenBack) << c.last;
+    EXPECT_EQ(index.size(), c.takenBack ? 2u : 3u) << c.last;
+    EXPECT_EQ(CountIndexEntries(index), c.entries) << c.last;
+    index.Append("BAKER, Bo 3");  // the room taken back serves the next line
+    EXPECT_EQ(index.Line(index.size() - 1), "BAKER, Bo 3");
+    EXPECT_EQ(IndexAnchor(index, index.Line(index.size() - 1)), "");
+  }
+
+  // 800 different entries and a repeat taken back are 801: the scan sorts them, once each.
+  Lines entries;
+  for (int i = 0; i < 800; ++i) entries.push_back("NAME" + std::to_string(i) + ", Jo 1");
+  NameIndex index = Filled(IndexReport::Book, entries);
+  index.Append(entries[123]);
+  ASSERT_TRUE(index.TakeBackRepeat(123));
+  EXPECT_EQ(Build(index).size(), 800u);
+  EXPECT_EQ(f.screen.TextAt(1, 1, 32), "NOT ENOUGH MEMORY FOR QUICK SORT");
+  EXPECT_EQ(f.screen.TextAt(20, 29, 22), "#Persons Indexed = 800");
+}
+
 TEST_F(NameIndexTest, MoreEntriesThanASixteenBitCountHoldGoToTheScan) {
   // 32,769 entries would count as a negative number in 16 bits and overrun the memory table.
   NameIndex index(IndexReport::Chart);
