@@ -83,24 +83,38 @@ void NoteText(ReportOutput& out, const std::vector<std::string>& records) {
   }
 }
 
+// The separator and the notes of a block that writes something, with the size in use kept in
+// SavedSize. Out of line, so that the block of a person without notes, the usual one, saves no
+// registers for it.
+[[gnu::noinline]] void WrittenBlock(ReportOutput& out, const PersonNotes& notes, bool separator) {
+  out.savedSize = out.printSize;
+  if (separator) HusbandSeparator(out);
+  if (!notes.hasNotes) return;
+  if (out.style.notesHeadings) NotesHeading(out, notes);
+  if (out.style.condensedOnPrinter || OnPrinter(out)) {
+    SetPrintSize(out, "C");
+    SendPrinterControl(out, kToCondensed);
+  }
+  out.notesInProgress = true;
+  OpenBlock(out, Block::Notes, {}, out.style.indentation == nullptr ? 0 : IndentSteps(out) + 1);
+  NoteText(out, notes.records);
+  CloseBlock(out);
+}
+
 }  // namespace
 
 void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusband) {
-  out.savedSize = out.printSize;
-  if (out.style.notesHeadings && sheetHusband) HusbandSeparator(out);
-  if (notes.hasNotes) {
-    if (out.style.notesHeadings) NotesHeading(out, notes);
-    if (out.style.condensedOnPrinter || OnPrinter(out)) {
-      SetPrintSize(out, "C");
-      SendPrinterControl(out, kToCondensed);
-    }
-    out.notesInProgress = true;
-    OpenBlock(out, Block::Notes, {}, out.style.indentation == nullptr ? 0 : IndentSteps(out) + 1);
-    NoteText(out, notes.records);
-    CloseBlock(out);
-  }
+  const bool separator = out.style.notesHeadings && sheetHusband;
+  const bool writes = separator || notes.hasNotes;
+  if (writes) WrittenBlock(out, notes, separator);
   out.notesInProgress = false;
-  SetPrintSize(out, out.savedSize);
+  // A block that wrote nothing met no page break and keeps the size in use: its metrics stand
+  // unless they were taken for another destination.
+  if (writes) {
+    SetPrintSize(out, out.savedSize);
+  } else if (out.sizedFor != out.destination) {
+    SetPrintSize(out, out.printSize);
+  }
   if (OnPrinter(out) && out.printSize == "E") SendPrinterControl(out, kToPica);
 }
 

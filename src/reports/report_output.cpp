@@ -223,7 +223,9 @@ void SetPrintSize(ReportOutput& out, std::string_view size) {
   const std::string_view set = out.printSize;
   const bool same = set.size() == size.size() &&
                     (size.empty() || (set[0] == size[0] && set.substr(1) == size.substr(1)));
+  if (same && out.sizedFor == out.destination) return;
   if (!same) out.printSize.assign(size);
+  out.sizedFor = out.destination;
   // The codes are one letter each.
   switch (size.size() == 1 ? size[0] : '\0') {
     case 'N':

@@ -81,8 +81,10 @@ struct ReportOutput {
   bool finalPage = false;
   bool scrollMode = false;
 
-  // Print size and its metrics (SetPrintSize, ComputeBreakLine, WriteMargin).
+  // Print size and its metrics (SetPrintSize, ComputeBreakLine, WriteMargin), and the
+  // destination the metrics were taken for (the screen's lines are 80 characters at any size).
   std::string printSize = "E";
+  Destination sizedFor = Destination::Screen;
   std::string savedSize;
   int linesPerInch = 8;
   int charactersPerInch = 10;
@@ -120,7 +122,8 @@ struct ReportOutput {
 };
 
 // Sets PrintSize ("N", "E", "C", "F"; any other code keeps the previous lines and characters
-// per inch) and recomputes LineWidth (80 on the screen), WrapWidth and PageLines.
+// per inch) and recomputes LineWidth (80 on the screen), WrapWidth and PageLines; the size
+// already set for the same destination leaves them as they are, which recomputing would give.
 void SetPrintSize(ReportOutput& out, std::string_view size);
 // BreakLine for the file or the printer; the screen keeps the previous value.
 void ComputeBreakLine(ReportOutput& out);
