@@ -8,11 +8,15 @@
 namespace treeloom {
 namespace {
 
-// Points the four place level texts of refs at the database's texts of their names.
-void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& texts) {
-  for (std::size_t level = 0; level < refs.size(); ++level) {
-    texts[level] = db.ReadName(refs[level]).placeText;
-  }
+// Points the four place level texts of refs at the database's texts of their names. The four
+// names are looked up before any text is written, so the table of names is not read again
+// after each level's store. In line, as LoadPerson makes three places for every person.
+inline void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& texts) {
+  std::array<const NameLookup*, 4> names;
+#pragma GCC unroll 4
+  for (std::size_t level = 0; level < refs.size(); ++level) names[level] = &db.ReadName(refs[level]);
+#pragma GCC unroll 4
+  for (std::size_t level = 0; level < refs.size(); ++level) texts[level] = names[level]->placeText;
 }
 
 // The record bytes of every RIN and MRIN that is no record of its file.
