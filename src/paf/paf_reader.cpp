@@ -42,17 +42,33 @@ PersonRecord ReadPerson(PafReader& reader, Rin rin) {
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {
   const PersonRecord record = ReadPerson(reader, rin);
+  LoadPersonTexts(reader, record, PersonTexts::All);
+  return record;
+}
+
+void LoadPersonTexts(PafReader& reader, const PersonRecord& record, PersonTexts texts) {
   CurrentPerson& p = reader.person;
+  const bool all = texts == PersonTexts::All;
   DecodeDate(record.birthDate, reader.variant, reader.texts.aboutText, p.birthDateText);
-  DecodeDate(record.deathDate, reader.variant, reader.texts.aboutText, p.deathDateText);
+  if (all) {
+    DecodeDate(record.deathDate, reader.variant, reader.texts.aboutText, p.deathDateText);
+  } else {
+    p.deathDateText.clear();
+  }
   BuildNameTexts(reader, record);
   BuildPlaceTexts(reader.db, record.birthPlaceRefs, p.birthPlaceText);
-  BuildPlaceTexts(reader.db, record.deathPlaceRefs, p.deathPlaceText);
-  BuildPlaceTexts(reader.db, record.burialPlaceRefs, p.burialPlaceText);
   p.birthPlaceRefs = record.birthPlaceRefs;
-  p.deathPlaceRefs = record.deathPlaceRefs;
-  p.burialPlaceRefs = record.burialPlaceRefs;
-  return record;
+  if (all) {
+    BuildPlaceTexts(reader.db, record.deathPlaceRefs, p.deathPlaceText);
+    BuildPlaceTexts(reader.db, record.burialPlaceRefs, p.burialPlaceText);
+    p.deathPlaceRefs = record.deathPlaceRefs;
+    p.burialPlaceRefs = record.burialPlaceRefs;
+  } else {
+    p.deathPlaceText = {};
+    p.burialPlaceText = {};
+    p.deathPlaceRefs = {};
+    p.burialPlaceRefs = {};
+  }
 }
 
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {

@@ -34,6 +34,12 @@ PersonRecord ReadPerson(PafReader& reader, Rin rin);
 // MarkUncertainPlace applied, empty when absent: a view of the database's text, valid until its
 // files are opened again or it goes.
 PersonRecord LoadPerson(PafReader& reader, Rin rin);
+// Which texts of the current person LoadPersonTexts writes: all that LoadPerson writes, or those
+// of a line that tells the birth alone, where the death date and the death and burial places
+// are left empty.
+enum class PersonTexts { All, BirthOnly };
+// The current person's texts from record (read by ReadPerson), as LoadPerson writes them.
+void LoadPersonTexts(PafReader& reader, const PersonRecord& record, PersonTexts texts);
 // Reads and decodes MARR2.DAT record mrin; writes no current value. An MRIN that is no record
 // of the file reads as an empty record.
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin);

@@ -69,6 +69,26 @@ TEST_F(LoadPersonTest, WritesEveryValueOfTheCurrentPerson) {
   EXPECT_EQ(f.derived.eventWords.aboutText, "about ");
 }
 
+TEST_F(LoadPersonTest, BirthTextsAloneLeaveTheDeathAndBurialEmpty) {
+  // The father's texts first, so that texts left from him would show.
+  LoadPerson(reader, 1);
+  const PersonRecord r = ReadPerson(reader, 1);
+  LoadPersonTexts(reader, r, PersonTexts::BirthOnly);
+  const CurrentPerson& p = f.person;
+  EXPECT_EQ(p.given1Text, "John ");
+  EXPECT_EQ(p.birthDateText, "about 12 Sep 1750/1751");
+  EXPECT_EQ(p.birthPlaceText, (PlaceTexts{"Leeds", "York", "England", ""}));
+  EXPECT_EQ(p.deathYearText, "1820");  // the year comes with the record
+  EXPECT_EQ(p.deathDateText, "");
+  EXPECT_EQ(p.deathPlaceText, PlaceTexts{});
+  EXPECT_EQ(p.burialPlaceText, PlaceTexts{});
+  EXPECT_EQ(p.deathPlaceRefs, PlaceKey{});
+  EXPECT_EQ(p.burialPlaceRefs, PlaceKey{});
+  LoadPersonTexts(reader, r, PersonTexts::All);
+  EXPECT_EQ(p.deathDateText, "1820");
+  EXPECT_EQ(p.burialPlaceText, (PlaceTexts{"Parish Salem(?)", "", "", ""}));
+}
+
 TEST_F(LoadPersonTest, DecodingASiblingKeepsTheLoadedTexts) {
   LoadPerson(reader, 1);
   ReadPerson(reader, 3);
