@@ -170,9 +170,13 @@ void WriteChildrenLists(BookState& state, const std::vector<ChainMarriage>& marr
         continue;
       }
       ++state.personNumber;
-      const PersonRecord record = LoadPerson(reader, *child);
+      const PersonRecord record = ReadPerson(reader, *child);
       const char flag = record.firstMarriageMrin != 0 || record.notesRef != 0 ? 'Y' : 'N';
       state.continuedMark = flag == 'Y';
+      // A child continued in a paragraph of his own has his death and burial told there: his
+      // line tells his birth alone (AppendLifeEvents).
+      LoadPersonTexts(reader, record,
+                      state.continuedMark ? PersonTexts::BirthOnly : PersonTexts::All);
       WritePersonLine(state, *child);
       EnqueuePerson(state, flag, *child);
       WriteOtherMarriages(state, record, *child);
