@@ -1,6 +1,9 @@
 #include "reports/chart_index.h"
 
+#include <array>
 #include <string>
+
+#include "format/short_copy.h"
 
 namespace treeloom {
 
@@ -8,15 +11,46 @@ namespace {
 
 constexpr int kSurnameField = 18;
 
-// The rest of an entry: its names and page, a link to the paragraph it names.
-void WriteEntry(ReportOutput& out, std::string_view line, std::string_view rest,
-                const IndexTarget& target) {
-  const std::string anchor = target && WritesHtml(out) ? target(line) : std::string();
-  if (anchor.empty()) {
-    WriteText(out, rest);
-  } else {
-    WriteLink(out, anchor, rest);
+// The words of the index line being written that are not yet out: the entries and the ", "
+// between them go out together, when anything else is written (a line end, a link, the next
+// surname's line) and at the end, in the order they came. Copied with CopyShort, a few bytes
+// each, into room that a line of the index fills only in part.
+struct PendingWords {
+  ReportOutput& out;
+  std::array<char, 256> room;
+  std::size_t used = 0;
+
+  void Add(std::string_view words) {
+    if (words.size() > room.size() - used) {
+      Flush();
+      if (words.size() > room.size()) {
+        WriteText(out, words);
+        return;
+      }
+    }
+    CopyShort(room.data() + used, words);
+    used += words.size();
   }
+  void Flush() {
+    if (used == 0) return;
+    WriteText(out, std::string_view(room.data(), used));
+    used = 0;
+  }
+};
+
+// The rest of an entry: its names and page, a link to the paragraph it names when links (the
+// HTML form) gives it one.
+void WriteEntry(PendingWords& pending, std::string_view line, std::string_view rest,
+                const IndexTarget& target, bool links) {
+  if (links) {
+    const std::string anchor = target(line);
+    if (!anchor.empty()) {
+      pending.Flush();
+      WriteLink(pending.out, anchor, rest);
+      return;
+    }
+  }
+  pending.Add(rest);
 }
 
 }  // namespace
@@ -29,37 +63,42 @@ void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTa
   if (WritesHtml(out)) WriteText(out, "INDEX");
   CloseBlock(out);
 
+  const bool links = target && WritesHtml(out);
+  PendingWords pending{out, {}, 0};
   int column = 0;
   std::string_view previousSurname;
   for (const std::string_view line : sorted) {
-    const SurnameAndRest parts = SplitAtComma(line);
     if (!IsIndexEntry(line)) continue;
+    const SurnameAndRest parts = SplitAtComma(line);
     const int restLength = static_cast<int>(parts.rest.size());
     if (parts.surname != previousSurname) {
+      pending.Flush();
       WriteLine(out);
       CloseBlock(out);
       OpenBlock(out, Block::IndexGroup);
       WriteMargin(out);
       WriteText(out, parts.surname);
       WriteAlignment(out, kSurnameField - static_cast<int>(parts.surname.size()));
-      WriteEntry(out, line, parts.rest, target);
+      WriteEntry(pending, line, parts.rest, target, links);
       column = kSurnameField + restLength;
     } else {
-      WriteText(out, ", ");
+      pending.Add(", ");
       column += 2;
       if (restLength + column > out.lineWidth - 1) {
+        pending.Flush();
         WriteLine(out);
         WriteMargin(out);
         WriteAlignment(out, kSurnameField);
-        WriteEntry(out, line, parts.rest, target);
+        WriteEntry(pending, line, parts.rest, target, links);
         column = kSurnameField + restLength;
       } else {
-        WriteEntry(out, line, parts.rest, target);
+        WriteEntry(pending, line, parts.rest, target, links);
         column += restLength;
       }
     }
     previousSurname = parts.surname;
   }
+  pending.Flush();
   CloseBlock(out);
   out.indexHeading = false;
 }

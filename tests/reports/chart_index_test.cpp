@@ -91,5 +91,19 @@ TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
   }
 }
 
+// Entries go out in the order they came whatever their length: one longer than any line, and
+// than the words the printer holds back until the line ends, stands whole on a line of its own.
+TEST(ChartIndexTest, AnEntryLongerThanALineStandsWholeOnItsOwn) {
+  ChartIndexOutput chart;
+  const std::string longest = " " + std::string(300, 'L') + " 7";
+  PrintChartIndex(chart.out,
+                  SortedLines("SMITH, Ann 1\r\nSMITH," + longest + "\r\nSMITH, Bob 2\r\n"));
+  const std::string text = chart.Written();
+  EXPECT_NE(text.find("\r\nSMITH" + Blanks(13) + " Ann 1, \r\n" + Blanks(18) + longest + ", \r\n" +
+                      Blanks(18) + " Bob 2"),
+            std::string::npos)
+      << text;
+}
+
 }  // namespace
 }  // namespace treeloom
