@@ -208,6 +208,9 @@ void GenerationWalk(BookState& state, Rin baseRin) {
   state.numberOf.assign(persons + 1, 0);
   state.paragraphWritten.assign(persons + 2, false);
   state.queue.Reserve(persons + 1);
+  // The spouses' entries of the children lists wait for their paragraphs: fewer than there
+  // are persons, and their room is taken at once too.
+  if (state.index != nullptr) state.listedSpouses.entries.reserve(persons);
   state.queueGeneration = 1;
   state.personNumber = 1;
   state.paragraphNumber = 1;

@@ -291,7 +291,9 @@ SortedIndex ScanSort(NameIndex& index, const SortProgress& progress) {
   // that has it. Sorting the lines once by key, in entry order among equal keys, gives the same.
   const IndexReport report = index.report();
   GrowingArray<ScanKey> keys;
-  keys.Reserve(index.size());
+  // The keys' room takes the kept text after them (KeepInOrder): it is made large enough for
+  // the whole text, so that the text takes no block of fresh pages of its own.
+  keys.Reserve(std::max(index.size(), (index.TextSize() + sizeof(ScanKey) - 1) / sizeof(ScanKey)));
   for (std::size_t i = 0; i < index.size(); ++i) {
     const std::string_view line = index.Line(i);
     if (IsIndexEntry(line) && WithinScanBounds(line)) {

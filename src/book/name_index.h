@@ -135,6 +135,7 @@ class NameIndex {
 
   IndexReport report() const { return report_; }
   std::size_t size() const { return ends_.size(); }
+  std::size_t TextSize() const { return text_.size(); }  // of all the lines together
   std::string_view Line(std::size_t i) const {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_.data() + start, ends_[i] - start);
