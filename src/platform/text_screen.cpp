@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace treeloom {
 
@@ -115,24 +116,84 @@ void TextScreen::ClearToEndOfLine() {
   Changed();
 }
 
+namespace {
+
+// A copy of a few bytes that tells whether a bell (7) is among them, for a row written over:
+// the bytes are moved 16, 8 or 4 at a time, the last ones again where the length is no multiple,
+// and compared with the bell as they are moved, without a call to the C library.
+using Bytes16 = char __attribute__((vector_size(16)));
+
+bool CopyFindingBell16(char* to, const char* from) {
+  Bytes16 bytes;
+  std::memcpy(&bytes, from, sizeof bytes);
+  std::memcpy(to, &bytes, sizeof bytes);
+  const Bytes16 bells = bytes == '\a';
+  std::uint64_t halves[2];
+  std::memcpy(halves, &bells, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Whether one of the bytes of word is a bell: a bell byte becomes a zero, and a zero byte is
+// the one whose high bit survives taking 1 from every byte.
+template <typename Word>
+bool CopyFindingBellWord(char* to, const char* from) {
+  constexpr Word kOnes = static_cast<Word>(0x0101010101010101u);
+  constexpr Word kHighs = static_cast<Word>(0x8080808080808080u);
+  Word word;
+  std::memcpy(&word, from, sizeof word);
+  std::memcpy(to, &word, sizeof word);
+  const Word x = word ^ static_cast<Word>(7 * kOnes);
+  return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+// Copies n bytes from from to to and tells whether a bell is among them.
+bool CopyFindingBell(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    bool bell = false;
+    for (std::size_t i = 0; i + 16 < n; i += 16) bell |= CopyFindingBell16(to + i, from + i);
+    return CopyFindingBell16(to + n - 16, from + n - 16) || bell;
+  }
+  if (n >= 8) {
+    return CopyFindingBellWord<std::uint64_t>(to, from) |
+           CopyFindingBellWord<std::uint64_t>(to + n - 8, from + n - 8);
+  }
+  if (n >= 4) {
+    return CopyFindingBellWord<std::uint32_t>(to, from) |
+           CopyFindingBellWord<std::uint32_t>(to + n - 4, from + n - 4);
+  }
+  bool bell = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    to[i] = from[i];
+    bell |= from[i] == '\a';
+  }
+  return bell;
+}
+
+}  // namespace
+
 void TextScreen::WriteOverRow(std::string_view text) {
   const auto from = static_cast<std::size_t>(column_ - 1);
   const std::size_t room = kScreenColumns - from;
-  text = text.substr(0, room);
   // A text that reaches column 80 moves the cursor to the next row, and a bell byte takes no
   // cell: those take the two steps.
-  if (text.size() == room || text.find('\a') != std::string_view::npos) {
+  if (text.size() >= room) {
     ClearToEndOfLine();
-    Write(text);
+    Write(text.substr(0, room));
     return;
   }
   // A row written over from the same column holds nothing of what was written over it before.
   if (pending_.row != row_ || pending_.from != from) Settle();
+  if (CopyFindingBell(pending_.text.data(), text.data(), text.size())) {
+    // The two steps clear the row waiting where it would be written: it is not written.
+    pending_.row = 0;
+    ClearToEndOfLine();
+    Write(text);
+    return;
+  }
   pending_.row = row_;
   pending_.from = from;
   pending_.length = text.size();
   pending_.blank = blank_;
-  std::copy(text.begin(), text.end(), pending_.text.begin());
   // The row holds the blanks of a cleared screen alone only when it was cleared whole in them
   // and nothing was written.
   if (!text.empty() || !(blank_ == rowsBlank_)) {

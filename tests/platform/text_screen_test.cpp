@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_screen.h"
 
@@ -116,8 +117,9 @@ TEST(TextScreenTest, WriteOverRowLeavesWhatAClearAndAWriteLeave) {
     std::string before;  // written at column 1 of row 7 first ("" leaves the row blank)
     int color;           // the text colour of the write over the row
     std::string text;
+    std::string previous = {};  // written over the row at the same column first
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {35, std::string(60, 'o'), 7, "SMITH, John"},  // shorter than what the row held
       {35, "short", 7, std::string(30, 'x')},         // longer
       {35, "", 7, "JONES, Mary"},                     // on a blank row
@@ -129,6 +131,15 @@ TEST(TextScreenTest, WriteOverRowLeavesWhatAClearAndAWriteLeave) {
       {35, "", 7, std::string(50, 'y')},              // cut at column 80
       {35, std::string(50, 'o'), 7, "ring\athe bell"},  // a bell takes no cell
   };
+  // Texts of each length the bytes are copied by, with a bell first, last or in none of them,
+  // over a text written over the row before.
+  for (const std::size_t length : {1, 3, 4, 7, 8, 15, 16, 17, 32, 33, 44}) {
+    for (const std::size_t bell : {std::size_t{0}, length - 1, length}) {
+      std::string text(length, 'n');
+      if (bell < length) text[bell] = '\a';
+      cases.push_back({35, std::string(50, 'o'), 7, text, std::string(20, 'p')});
+    }
+  }
   for (const Case& c : cases) {
     TextScreen expected, shown;
     for (TextScreen* screen : {&expected, &shown}) {
@@ -136,6 +147,13 @@ TEST(TextScreenTest, WriteOverRowLeavesWhatAClearAndAWriteLeave) {
       screen->Write(c.before);
       screen->SetTextColor(c.color);
       screen->GotoRowCol(7, c.column);
+    }
+    if (!c.previous.empty()) {
+      expected.ClearToEndOfLine();
+      expected.Write(c.previous);
+      expected.GotoRowCol(7, c.column);
+      shown.WriteOverRow(c.previous);
+      shown.GotoRowCol(7, c.column);
     }
     expected.ClearToEndOfLine();
     expected.Write(std::string_view(c.text).substr(0, static_cast<std::size_t>(81 - c.column)));
