@@ -14,7 +14,8 @@ namespace {
 inline void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& texts) {
   std::array<const NameLookup*, 4> names;
 #pragma GCC unroll 4
-  for (std::size_t level = 0; level < refs.size(); ++level) names[level] = &db.ReadName(refs[level]);
+  for (std::size_t level = 0; level < refs.size(); ++level)
+    names[level] = &db.ReadName(refs[level]);
 #pragma GCC unroll 4
   for (std::size_t level = 0; level < refs.size(); ++level) texts[level] = names[level]->placeText;
 }
@@ -32,12 +33,32 @@ std::span<const std::uint8_t> RecordOrEmpty(const PafDatabase& db, PafFile file,
   return bytes.empty() ? std::span<const std::uint8_t>(kEmptyRecord).first(kSize) : bytes;
 }
 
+// The given-name and surname texts of the four references.
+[[gnu::always_inline]] inline void WriteNameTexts(PafReader& reader, NameRef surnameRef,
+                                                  NameRef given1Ref, NameRef given2Ref,
+                                                  NameRef given3Ref) {
+  CurrentPerson& person = reader.person;
+  person.given1Text = reader.db.ReadName(given1Ref).givenText;
+  person.given2Text = reader.db.ReadName(given2Ref).givenText;
+  person.given3Text = reader.db.ReadName(given3Ref).givenText;
+  person.surnameText =
+      reader.db.ReadName(surnameRef).surnameTexts[reader.texts.capitalizeSurnames ? 1 : 0];
+}
+
 }  // namespace
 
 PersonRecord ReadPerson(PafReader& reader, Rin rin) {
   std::array<std::uint8_t, kPersonRecordSize> scratch;
   return DecodePerson(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
                       reader.person, reader.yearTexts);
+}
+
+void ReadPersonNames(PafReader& reader, Rin rin) {
+  std::array<std::uint8_t, kPersonRecordSize> scratch;
+  const PersonNameRefs refs =
+      DecodePersonNames(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
+                        reader.person, reader.yearTexts);
+  WriteNameTexts(reader, refs.surnameRef, refs.given1Ref, refs.given2Ref, refs.given3Ref);
 }
 
 PersonRecord LoadPerson(PafReader& reader, Rin rin) {
@@ -84,12 +105,7 @@ void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage) {
 }
 
 void BuildNameTexts(PafReader& reader, const PersonRecord& record) {
-  CurrentPerson& person = reader.person;
-  person.given1Text = reader.db.ReadName(record.given1Ref).givenText;
-  person.given2Text = reader.db.ReadName(record.given2Ref).givenText;
-  person.given3Text = reader.db.ReadName(record.given3Ref).givenText;
-  person.surnameText =
-      reader.db.ReadName(record.surnameRef).surnameTexts[reader.texts.capitalizeSurnames ? 1 : 0];
+  WriteNameTexts(reader, record.surnameRef, record.given1Ref, record.given2Ref, record.given3Ref);
 }
 
 std::string FormatName(PafReader& reader, NameLine line) {

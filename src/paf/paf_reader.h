@@ -28,6 +28,10 @@ struct PafReader {
 // currentNotesRef only. A RIN that is no record
 // of the file reads as an empty record (all bytes 0: no names, no dates, no links).
 PersonRecord ReadPerson(PafReader& reader, Rin rin);
+// ReadPerson then BuildNameTexts, for a person named in passing (a parent, a spouse) whose
+// record is not looked at: the current values are those the two write, and of the record only
+// the name references are decoded.
+void ReadPersonNames(PafReader& reader, Rin rin);
 // ReadPerson, then every value of the current person: the date texts (with the reader's
 // aboutText), the name texts (BuildNameTexts) and the birth, death and burial place texts, in
 // that order, with the places' references. A place level is its NAME2.DAT text with

@@ -25,13 +25,29 @@ DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return {bytes[offset], bytes[offset + 1], bytes[offset + 2], bytes[offset + 3]};
 }
 
+// Writes sexLetter, the year texts (with yearTexts) and currentNotesRef of person from the
+// bytes of a whole record.
+[[gnu::always_inline]] inline void WriteCurrentValues(std::span<const std::uint8_t> bytes,
+                                                      Variant variant, CurrentPerson& person,
+                                                      bool yearTexts) {
+  if (person.sexLetter.size() != 1) person.sexLetter.resize(1);
+  person.sexLetter[0] = static_cast<char>(bytes[kSex]);
+  if (yearTexts) {
+    DecodeYearText(bytes.subspan(kBirthDate, 4), variant, person.birthYearText);
+    DecodeYearText(bytes.subspan(kDeathDate, 4), variant, person.deathYearText);
+  }
+  person.currentNotesRef = ReadU16(bytes, kNotesRef);
+}
+
 }  // namespace
 
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
                           CurrentPerson& person, bool yearTexts) {
   if (bytes.size() < kPersonRecordSize) return {};
-  // Every field named, so the record is written once, with no clearing before.
-  const PersonRecord r{
+  WriteCurrentValues(bytes, variant, person, yearTexts);
+  // Every field named and the record returned as it is made, so that it is written once, in
+  // the caller's place, with no clearing before and no copy after.
+  return {
       .surnameRef = ReadU16(bytes, kSurnameRef),
       .given1Ref = ReadU16(bytes, kGiven1Ref),
       .given2Ref = ReadU16(bytes, kGiven2Ref),
@@ -47,14 +63,18 @@ PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
       .parentsMrin = ReadU16(bytes, kParentsMrin),
       .notesRef = ReadU16(bytes, kNotesRef),
   };
-  person.sexLetter.resize(1);
-  person.sexLetter[0] = r.sex;
-  if (yearTexts) {
-    DecodeYearText(r.birthDate, variant, person.birthYearText);
-    DecodeYearText(r.deathDate, variant, person.deathYearText);
-  }
-  person.currentNotesRef = r.notesRef;
-  return r;
+}
+
+PersonNameRefs DecodePersonNames(std::span<const std::uint8_t> bytes, Variant variant,
+                                 CurrentPerson& person, bool yearTexts) {
+  if (bytes.size() < kPersonRecordSize) return {};
+  WriteCurrentValues(bytes, variant, person, yearTexts);
+  return {
+      .surnameRef = ReadU16(bytes, kSurnameRef),
+      .given1Ref = ReadU16(bytes, kGiven1Ref),
+      .given2Ref = ReadU16(bytes, kGiven2Ref),
+      .given3Ref = ReadU16(bytes, kGiven3Ref),
+  };
 }
 
 Rin NextSiblingRin(std::span<const std::uint8_t> bytes) {

@@ -33,6 +33,11 @@ struct PersonRecord {
   NotesRef notesRef = 0;
 };
 
+// The name references of an INDIV2.DAT record, all a person named in passing shows.
+struct PersonNameRefs {
+  NameRef surnameRef = 0, given1Ref = 0, given2Ref = 0, given3Ref = 0;
+};
+
 // One decoded MARR2.DAT record.
 struct MarriageRecord {
   Rin husbandRin = 0, wifeRin = 0, firstChildRin = 0;
@@ -46,6 +51,9 @@ struct MarriageRecord {
 // yearTexts the two year texts are left as they are.
 PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
                           CurrentPerson& person, bool yearTexts = true);
+// DecodePerson's writes into person, with only the name references of the record decoded.
+PersonNameRefs DecodePersonNames(std::span<const std::uint8_t> bytes, Variant variant,
+                                 CurrentPerson& person, bool yearTexts = true);
 // The nextSiblingRin of the 92 bytes of an INDIV2.DAT record (0 for fewer bytes); writes no
 // current value. For the walks along a marriage's children.
 Rin NextSiblingRin(std::span<const std::uint8_t> bytes);

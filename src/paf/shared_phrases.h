@@ -26,11 +26,11 @@ bool ParentsLookup(PafReader& paf, const PersonRecord& person, EachParent&& each
   const Rin father = parents.husbandRin;
   const Rin mother = parents.wifeRin;
   if (father != 0) {
-    BuildNameTexts(paf, ReadPerson(paf, father));
+    ReadPersonNames(paf, father);
     eachParent(Parent::Father, father, mother);
   }
   if (mother != 0) {
-    BuildNameTexts(paf, ReadPerson(paf, mother));
+    ReadPersonNames(paf, mother);
     eachParent(Parent::Mother, father, mother);
   }
   return true;

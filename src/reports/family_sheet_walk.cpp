@@ -304,9 +304,9 @@ void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person) {
       const Rin spouse = SpouseIn(marriage, rin, person.sex);
       sheet.spouseRin = spouse;
       if (spouse != 0) {
-        // A listed spouse shows only the name: the record's links and the name texts are read,
-        // not its dates and places, which the next person's load replaces before any use.
-        BuildNameTexts(paf, ReadPerson(paf, spouse));
+        // A listed spouse shows only the name: the name texts are read, not the dates and
+        // places, which the next person's load replaces before any use.
+        ReadPersonNames(paf, spouse);
       } else {
         SetUnknownName(paf.person);
       }

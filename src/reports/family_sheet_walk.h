@@ -97,8 +97,8 @@ void FamilySheetWalk(SheetState& sheet, const SearchResult& family);
 
 // The marriages of a person (rin, record): all of them, or with OtherMarriagesMode all but the
 // family's own. A person whose sex is neither "M" nor "F" is the husband of a marriage that
-// names them as husband and the wife of any other. Of each spouse only the record's links and
-// the name texts are read into the current person.
+// names them as husband and the wife of any other. Of each spouse only the name texts are read
+// into the current person (ReadPersonNames).
 void MarriageListing(SheetState& sheet, Rin rin, const PersonRecord& person);
 
 }  // namespace treeloom

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "format/names.h"
 #include "support/paf_fixture.h"
 
@@ -109,6 +112,38 @@ TEST_F(LoadPersonTest, NameTextsAloneChangeOnlyTheNames) {
   EXPECT_EQ(f.person.surnameText, "Brown");
   EXPECT_EQ(f.person.birthDateText, "about 12 Sep 1750/1751");
   EXPECT_EQ(f.person.burialPlaceText[0], "Parish Salem(?)");
+}
+
+TEST_F(LoadPersonTest, NamesOfAPersonNamedInPassingAreThoseOfAFullRead) {
+  // Every value ReadPersonNames writes, after the father's load: the same as ReadPerson and
+  // BuildNameTexts write, with and without the year texts, for a record and for none.
+  const auto values = [&] {
+    const CurrentPerson& p = f.person;
+    return std::vector<std::string>{p.sexLetter,
+                                    p.birthYearText,
+                                    p.deathYearText,
+                                    std::string(p.given1Text),
+                                    std::string(p.given2Text),
+                                    std::string(p.given3Text),
+                                    std::string(p.surnameText),
+                                    p.birthDateText,
+                                    std::string(p.birthPlaceText[0]),
+                                    std::to_string(p.currentNotesRef)};
+  };
+  for (const bool yearTexts : {true, false}) {
+    for (const Rin rin : {1, 2, 3, 4}) {
+      reader.yearTexts = true;
+      LoadPerson(reader, 1);
+      reader.yearTexts = yearTexts;
+      BuildNameTexts(reader, ReadPerson(reader, rin));
+      const std::vector<std::string> full = values();
+      reader.yearTexts = true;
+      LoadPerson(reader, 1);
+      reader.yearTexts = yearTexts;
+      ReadPersonNames(reader, rin);
+      EXPECT_EQ(values(), full) << rin << " " << yearTexts;
+    }
+  }
 }
 
 TEST_F(LoadPersonTest, MarriageTextsAreSeparateFromThePerson) {
