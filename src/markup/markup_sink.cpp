@@ -173,6 +173,13 @@ void MarkupSink::CloseImplicit() {
   open_.pop_back();
 }
 
+void MarkupSink::HtmlLine(int lead, char fill, std::string_view words, std::size_t blanks) {
+  Align(lead, fill);
+  Words(words);
+  Blanks(blanks);
+  LineEnd();
+}
+
 void MarkupSink::HtmlWords(std::string_view text) {
   if (text.empty()) return;
   if (open_.empty()) OpenImplicit();

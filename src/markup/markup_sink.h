@@ -86,13 +86,13 @@ class MarkupSink {
     }
   }
   // A whole line: lead fill characters that line it up, words, blanks and the line end. Text:
-  // written in one piece. Html: Align, Words, Blanks and LineEnd in turn.
-  void Line(int lead, char fill, std::string_view words, std::size_t blanks) {
+  // written in one piece. Html: Align, Words, Blanks and LineEnd in turn. Always inline: a
+  // paragraph's line, the most frequent piece of a report, then goes into the file's buffer
+  // with no call between; the HTML form's line is out of line.
+  [[gnu::always_inline]] void Line(int lead, char fill, std::string_view words,
+                                   std::size_t blanks) {
     if (IsHtml()) {
-      Align(lead, fill);
-      Words(words);
-      Blanks(blanks);
-      LineEnd();
+      HtmlLine(lead, fill, words, blanks);
     } else if (memory_ != nullptr) {
       memory_->append(static_cast<std::size_t>(std::max(lead, 0)), fill);
       memory_->append(words).append(blanks, ' ').append("\r\n");
@@ -153,6 +153,7 @@ class MarkupSink {
       file_->WriteRepeated(static_cast<std::size_t>(count), c);
     }
   }
+  void HtmlLine(int lead, char fill, std::string_view words, std::size_t blanks);
   void HtmlWords(std::string_view text);
   void HtmlBlanks(std::size_t count);
   void HtmlLineEnd();
