@@ -45,29 +45,16 @@ std::span<const std::uint8_t> RecordOrEmpty(const PafDatabase& db, PafFile file,
       reader.db.ReadName(surnameRef).surnameTexts[reader.texts.capitalizeSurnames ? 1 : 0];
 }
 
-}  // namespace
-
-PersonRecord ReadPerson(PafReader& reader, Rin rin) {
+// ReadPerson, and LoadPersonTexts, in line in the functions made of them: LoadPerson takes
+// both for every person a report prints, with no call between.
+[[gnu::always_inline]] inline PersonRecord ReadRecord(PafReader& reader, Rin rin) {
   std::array<std::uint8_t, kPersonRecordSize> scratch;
   return DecodePerson(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
                       reader.person, reader.yearTexts);
 }
 
-void ReadPersonNames(PafReader& reader, Rin rin) {
-  std::array<std::uint8_t, kPersonRecordSize> scratch;
-  const PersonNameRefs refs =
-      DecodePersonNames(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
-                        reader.person, reader.yearTexts);
-  WriteNameTexts(reader, refs.surnameRef, refs.given1Ref, refs.given2Ref, refs.given3Ref);
-}
-
-PersonRecord LoadPerson(PafReader& reader, Rin rin) {
-  const PersonRecord record = ReadPerson(reader, rin);
-  LoadPersonTexts(reader, record, PersonTexts::All);
-  return record;
-}
-
-void LoadPersonTexts(PafReader& reader, const PersonRecord& record, PersonTexts texts) {
+[[gnu::always_inline]] inline void WritePersonTexts(PafReader& reader, const PersonRecord& record,
+                                                    PersonTexts texts) {
   CurrentPerson& p = reader.person;
   const bool all = texts == PersonTexts::All;
   DecodeDate(record.birthDate, reader.variant, reader.texts.aboutText, p.birthDateText);
@@ -76,7 +63,7 @@ void LoadPersonTexts(PafReader& reader, const PersonRecord& record, PersonTexts 
   } else {
     p.deathDateText.clear();
   }
-  BuildNameTexts(reader, record);
+  WriteNameTexts(reader, record.surnameRef, record.given1Ref, record.given2Ref, record.given3Ref);
   BuildPlaceTexts(reader.db, record.birthPlaceRefs, p.birthPlaceText);
   p.birthPlaceRefs = record.birthPlaceRefs;
   if (all) {
@@ -90,6 +77,28 @@ void LoadPersonTexts(PafReader& reader, const PersonRecord& record, PersonTexts 
     p.deathPlaceRefs = {};
     p.burialPlaceRefs = {};
   }
+}
+
+}  // namespace
+
+PersonRecord ReadPerson(PafReader& reader, Rin rin) { return ReadRecord(reader, rin); }
+
+void ReadPersonNames(PafReader& reader, Rin rin) {
+  std::array<std::uint8_t, kPersonRecordSize> scratch;
+  const PersonNameRefs refs =
+      DecodePersonNames(RecordOrEmpty(reader.db, PafFile::Indiv, rin, scratch), reader.variant,
+                        reader.person, reader.yearTexts);
+  WriteNameTexts(reader, refs.surnameRef, refs.given1Ref, refs.given2Ref, refs.given3Ref);
+}
+
+PersonRecord LoadPerson(PafReader& reader, Rin rin) {
+  const PersonRecord record = ReadRecord(reader, rin);
+  WritePersonTexts(reader, record, PersonTexts::All);
+  return record;
+}
+
+void LoadPersonTexts(PafReader& reader, const PersonRecord& record, PersonTexts texts) {
+  WritePersonTexts(reader, record, texts);
 }
 
 MarriageRecord ReadMarriage(PafReader& reader, Mrin mrin) {
