@@ -69,8 +69,9 @@ class NumberDigits {
 
 // The index entries of the spouses a child's list line names, with the child's number, in the
 // order made. The child's paragraph comes later with that number and names the same spouses:
-// an entry it makes that repeats one of them word for word is taken back (TakeBackRepeat). The
-// paragraphs come in the order of the numbers, so the entries are taken from the front.
+// an entry of it that repeats one of them word for word is counted there and not made again
+// (CountRepeatEntry). The paragraphs come in the order of the numbers, so the entries are taken
+// from the front.
 struct ListedSpouseEntries {
   struct Entry {
     std::int32_t number;  // a number is given once to a person of the file: 32 bits hold it

@@ -168,26 +168,28 @@ void EnterInIndex(BookState& state) {
   const std::optional<long> number = IndexNumber(state);
   if (!number) return;
   NameIndex& index = *state.index;
-  const std::size_t entry = index.size();
-  AppendIndexEntry(index, state.reader.person, state.digits.Of(*number));
-  if (index.size() == entry || !state.spouseLine) return;
+  const CurrentPerson& person = state.reader.person;
+  const std::string_view digits = state.digits.Of(*number);
   ListedSpouseEntries& listed = state.listedSpouses;
-  if (!state.paragraphPart) {
-    listed.entries.push_back(
-        {static_cast<std::int32_t>(*number), static_cast<std::uint32_t>(entry)});
-    return;
-  }
-  // The entries of the children listed before this paragraph's are past repeating; once most
-  // of the list is so, it is moved up, so that it holds about what lies ahead.
   std::vector<ListedSpouseEntries::Entry>& entries = listed.entries;
-  while (listed.next < entries.size() && entries[listed.next].number < *number) ++listed.next;
-  if (listed.next > 1024 && 2 * listed.next > entries.size()) {
-    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listed.next));
-    listed.next = 0;
+  if (state.spouseLine && state.paragraphPart) {
+    // The entries of the children listed before this paragraph's are past repeating; once most
+    // of the list is so, it is moved up, so that it holds about what lies ahead.
+    while (listed.next < entries.size() && entries[listed.next].number < *number) ++listed.next;
+    if (listed.next > 1024 && 2 * listed.next > entries.size()) {
+      entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listed.next));
+      listed.next = 0;
+    }
+    if (listed.next < entries.size() && entries[listed.next].number == *number &&
+        CountRepeatEntry(index, entries[listed.next].entry, person, digits)) {
+      ++listed.next;
+      return;
+    }
   }
-  if (listed.next < entries.size() && entries[listed.next].number == *number &&
-      index.TakeBackRepeat(entries[listed.next].entry)) {
-    ++listed.next;
+  const std::size_t entry = index.size();
+  AppendIndexEntry(index, person, digits);
+  if (index.size() != entry && state.spouseLine && !state.paragraphPart) {
+    entries.push_back({static_cast<std::int32_t>(*number), static_cast<std::uint32_t>(entry)});
   }
 }
 

@@ -157,51 +157,109 @@ bool WithinScanBounds(std::string_view line) {
   return (first > 'A' || (first == 'A' && line.size() > 1)) && first < 'z';
 }
 
-// Writes year right-aligned in its 4 columns at at (a longer year whole) and returns its end.
-char* CopyYear(char* at, std::string_view year) {
-  if (year.size() == kYearWidth) {
-    std::memcpy(at, year.data(), kYearWidth);
-    return at + kYearWidth;
-  }
-  if (year.size() > kYearWidth) return CopyShort(at, year);
-  std::memset(at, ' ', kYearWidth);
-  CopyShort(at + kYearWidth - year.size(), year);
-  return at + kYearWidth;
-}
-
 // The text, or in its place instead when it is empty.
 std::string_view OrInstead(std::string_view text, std::string_view instead) {
   return text.empty() ? instead : text;
 }
 
-// Appends person's IndexEntry to index as one line, its parts written in place. The BOOK's year
-// group " (1850-1910) " is written in the line's room column by column, not as parts.
-void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
-                 std::string_view anchor) {
-  const std::string_view surname = OrInstead(person.surnameText, "_____");
-  const std::string_view given1 = OrInstead(person.given1Text, "_____ ");
-  if (index.report() == IndexReport::Chart) {
-    index.AppendJoined({surname, ", ", given1, person.given2Text, number}, anchor);
-    return;
-  }
-  const std::string_view birth = OrInstead(person.birthYearText, "0");
+// Whether year is "   0" or the end of it: the last character first, which tells nearly every
+// year apart.
+bool IsNoYear(std::string_view year) {
+  if (year.empty() || year.size() > kNoYear.size() || year.back() != '0') return false;
+  return kNoYear.ends_with(year);
+}
+
+// The texts person's IndexEntry is made of, and its length.
+struct EntryTexts {
+  std::string_view surname, given1, given2, birth, death, number;  // death "" when not shown
+  std::size_t size;
+};
+
+[[gnu::always_inline]] inline EntryTexts TextsOf(IndexReport report, const CurrentPerson& person,
+                                                std::string_view number) {
+  EntryTexts texts{OrInstead(person.surnameText, "_____"),
+                   OrInstead(person.given1Text, "_____ "),
+                   person.given2Text,
+                   {},
+                   {},
+                   number,
+                   0};
+  texts.size = texts.surname.size() + 2 + texts.given1.size() + texts.given2.size() + number.size();
+  if (report == IndexReport::Chart) return texts;
+  texts.birth = OrInstead(person.birthYearText, "0");
   const std::string_view death = OrInstead(person.deathYearText, "0");
   // "   0" (or the end of it) is shown as blanks.
-  const bool deathShown = !kNoYear.ends_with(death);
-  const std::size_t size = surname.size() + 2 + given1.size() + person.given2Text.size() + 2 +
-                           std::max(birth.size(), kYearWidth) + 1 +
-                           std::max(death.size(), kYearWidth) + 2 + number.size();
-  char* at = index.AppendLine(size, anchor);
-  at = CopyShort(at, surname);
-  at = CopyShort(at, ", ");
-  at = CopyShort(at, given1);
-  at = CopyShort(at, person.given2Text);
-  at = CopyShort(at, " (");
-  at = CopyYear(at, birth);
-  *at++ = '-';
-  at = CopyYear(at, deathShown ? death : std::string_view());
-  at = CopyShort(at, ") ");
-  CopyShort(at, number);
+  if (!IsNoYear(death)) texts.death = death;
+  texts.size += 2 + std::max(texts.birth.size(), kYearWidth) + 1 +
+                std::max(death.size(), kYearWidth) + 2;
+  return texts;
+}
+
+// Hands the parts of the entry of texts to put, in order. The BOOK's years stand right-aligned
+// in their four columns (a longer year whole), their blanks a part of their own.
+template <typename Put>
+void PutEntry(IndexReport report, const EntryTexts& texts, const Put& put) {
+  constexpr std::string_view kBlanks = "    ";
+  const auto putYear = [&](std::string_view year) {
+    if (year.size() < kYearWidth) put(kBlanks.substr(year.size()));
+    put(year);
+  };
+  put(texts.surname);
+  put(", ");
+  put(texts.given1);
+  put(texts.given2);
+  if (report == IndexReport::Book) {
+    put(" (");
+    putYear(texts.birth);
+    put("-");
+    putYear(texts.death);
+    put(") ");
+  }
+  put(texts.number);
+}
+
+// Appends person's IndexEntry to index as one line, its parts written in place.
+void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
+                 std::string_view anchor) {
+  const EntryTexts texts = TextsOf(index.report(), person, number);
+  char* at = index.AppendLine(texts.size, anchor);
+  PutEntry(index.report(), texts, [&at](std::string_view part) { at = CopyShort(at, part); });
+}
+
+// Whether the bytes at at are those of part: a few are compared as one or two numbers, like
+// CopyShort moves them, without a call to the C library.
+bool SameShort(const char* at, std::string_view part) {
+  const char* from = part.data();
+  const std::size_t n = part.size();
+  const auto same = [](const char* x, const char* y, auto word) {
+    decltype(word) a, b;
+    std::memcpy(&a, x, sizeof a);
+    std::memcpy(&b, y, sizeof b);
+    return a == b;
+  };
+  if (n >= 8 && n <= 16) {
+    return same(at, from, std::uint64_t{}) && same(at + n - 8, from + n - 8, std::uint64_t{});
+  }
+  if (n >= 4 && n < 8) {
+    return same(at, from, std::uint32_t{}) && same(at + n - 4, from + n - 4, std::uint32_t{});
+  }
+  if (n >= 2 && n < 4) {
+    return same(at, from, std::uint16_t{}) && same(at + n - 2, from + n - 2, std::uint16_t{});
+  }
+  if (n == 1) return *at == *from;
+  return n == 0 || std::memcmp(at, from, n) == 0;
+}
+
+// Whether line is the entry of texts, word for word.
+bool IsEntryOf(IndexReport report, std::string_view line, const EntryTexts& texts) {
+  if (line.size() != texts.size) return false;
+  const char* at = line.data();
+  bool same = true;
+  PutEntry(report, texts, [&](std::string_view part) {
+    same = same && SameShort(at, part);
+    at += part.size();
+  });
+  return same;
 }
 }  // namespace
 
@@ -217,12 +275,23 @@ void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string
   AppendEntry(index, person, number, anchor);
 }
 
+bool CountRepeatEntry(NameIndex& index, std::size_t earlier, const CurrentPerson& person,
+                      std::string_view number) {
+  if (earlier >= index.size() || !index.AnchorAt(earlier).empty()) return false;
+  if (!person.given1Text.empty() && person.given1Text.front() == '[') return false;
+  if (!IsEntryOf(index.report(), index.Line(earlier), TextsOf(index.report(), person, number))) {
+    return false;
+  }
+  index.CountRepeatOf(earlier);
+  return true;
+}
+
 std::string IndexAnchor(const NameIndex& index, std::string_view line) {
   return std::string(index.AnchorOf(line));
 }
 
 long CountIndexEntries(const NameIndex& index) {
-  long count = index.RepeatsTakenBack();
+  long count = index.Repeats();
   for (std::size_t i = 0; i < index.size(); ++i) {
     if (IsIndexEntry(index.Line(i))) ++count;
   }

@@ -91,8 +91,6 @@ class GrowingArray {
     return added;
   }
   void push_back(const T& value) { *Extend(1) = value; }
-  // Keeps the first size values (no more than there are), and the room.
-  void Shrink(std::size_t size) { size_ = std::min(size, size_); }
   // Room for capacity values in all. An empty array whose block is too small takes a new one:
   // there is nothing to keep.
   void Reserve(std::size_t capacity) {
@@ -161,23 +159,18 @@ class NameIndex {
     }
     return at;
   }
-  // Takes back the last line appended when it repeats line earlier word for word, with the same
-  // anchor, and tells whether it did. The sorts take such a text once however often it is
-  // entered, so only its room goes; it is still counted among the entries (CountIndexEntries).
-  bool TakeBackRepeat(std::size_t earlier) {
-    if (earlier + 1 >= size()) return false;
-    const std::size_t last = size() - 1;
-    if (Line(last) != Line(earlier) || AnchorAt(last) != AnchorAt(earlier)) {
-      return false;
-    }
-    if (IsIndexEntry(Line(last))) ++repeatsTakenBack_;
-    text_.Shrink(text_.size() - Line(last).size());
-    ends_.Shrink(last);
-    if (anchors_.size() > last) anchors_.resize(last);
-    return true;
+  // Counts line earlier as entered once more, without a line of its own: the sorts take a text
+  // once however often it is entered, and the count of the entries (CountIndexEntries) is all
+  // that changes.
+  void CountRepeatOf(std::size_t earlier) {
+    if (IsIndexEntry(Line(earlier))) ++repeats_;
   }
-  // The number of index entries (IsIndexEntry) TakeBackRepeat took back.
-  long RepeatsTakenBack() const { return repeatsTakenBack_; }
+  // The number of index entries (IsIndexEntry) counted again by CountRepeatOf.
+  long Repeats() const { return repeats_; }
+  // The anchor line entry was entered with, or "".
+  std::string_view AnchorAt(std::size_t entry) const {
+    return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
+  }
   // The anchor of the entry that line (a view of one of this index's lines, as the sorts hand
   // them on) is, or "".
   std::string_view AnchorOf(std::string_view line) const {
@@ -223,19 +216,16 @@ class NameIndex {
     text_ = GrowingArray<char>();
     ends_ = GrowingArray<std::uint32_t>();
     anchors_ = std::vector<std::string>();
-    repeatsTakenBack_ = 0;
+    repeats_ = 0;
   }
 
  private:
-  std::string_view AnchorAt(std::size_t entry) const {
-    return entry < anchors_.size() ? std::string_view(anchors_[entry]) : std::string_view();
-  }
 
   IndexReport report_;
   GrowingArray<char> text_;
   GrowingArray<std::uint32_t> ends_;  // where each entry ends in text_
   std::vector<std::string> anchors_;  // by entry; shorter when the last entries have none
-  long repeatsTakenBack_ = 0;
+  long repeats_ = 0;  // entries counted again by CountRepeatOf
 };
 
 // The sorted entries as the printers read them; they point into the NameIndex they came from.
@@ -249,6 +239,11 @@ using IndexTarget = std::function<std::string(std::string_view line)>;
 // the entry leads to (IndexAnchor).
 void AppendIndexEntry(NameIndex& index, const CurrentPerson& person, std::string_view number,
                       std::string_view anchor = {});
+// When person's entry with number (as AppendIndexEntry would append it, without an anchor)
+// repeats line earlier of index word for word, counts it there (NameIndex::CountRepeatOf) and
+// returns true; else changes nothing. The entry need not be made to be told apart.
+bool CountRepeatEntry(NameIndex& index, std::size_t earlier, const CurrentPerson& person,
+                      std::string_view number);
 // The anchor the sorted entry was entered with, or "".
 std::string IndexAnchor(const NameIndex& index, std::string_view line);
 

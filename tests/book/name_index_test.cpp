@@ -266,41 +266,65 @@ TEST_F(NameIndexTest, At800EntriesInMemoryAndAt801TheScanGiveTheSameFile) {
   }
 }
 
-TEST_F(NameIndexTest, ARepeatTakenBackIsStillCountedAndSortedOnce) {
-  struct Case {
-    const char* earlier;
-    const char* earlierAnchor;
-    const char* last;
-    const char* lastAnchor;
-    bool takenBack;
-    long entries;  // counted, "ADAMS, Al 1" among them
-  } cases[] = {
-      {"SMITH, Jo 2", "", "SMITH, Jo 2", "", true, 3},
-      {"SMITH, Jo 2", "", "SMITH, Jo 22", "", false, 3},
-      {"SMITH, Jo 2", "p2", "SMITH, Jo 2", "c2", false, 3},
-      {"SMITH, Jo 2", "p2", "SMITH, Jo 2", "p2", true, 3},
-      {"_____, Jo 2", "", "_____, Jo 2", "", true, 1},  // no entry, counted as none
+TEST_F(NameIndexTest, ARepeatedEntryIsCountedWithoutALineOfItsOwn) {
+  // Persons whose entries differ in one part each (in its last character, or in its length),
+  // or not at all; parts of every length the comparison reads in its own way.
+  struct Names {
+    const char *surname, *given1, *given2, *birth, *death;
   };
-  for (const Case& c : cases) {
-    NameIndex index(IndexReport::Book);
-    index.Append("ADAMS, Al 1");
-    index.Append(c.earlier, c.earlierAnchor);
-    index.Append(c.last, c.lastAnchor);
-    EXPECT_FALSE(index.TakeBackRepeat(2)) << "the last line is no repeat of itself";
-    EXPECT_EQ(index.TakeBackRepeat(1), c.takenBack) << c.last;
-    EXPECT_EQ(index.size(), c.takenBack ? 2u : 3u) << c.last;
-    EXPECT_EQ(CountIndexEntries(index), c.entries) << c.last;
-    index.Append("BAKER, Bo 3");  // the room taken back serves the next line
-    EXPECT_EQ(index.Line(index.size() - 1), "BAKER, Bo 3");
-    EXPECT_EQ(IndexAnchor(index, index.Line(index.size() - 1)), "");
+  const std::string longGiven = "Maximilian Bartholomew Alexander ";
+  const Names names[] = {
+      {"SMITH", "John ", "", "1850", "1910"},
+      {"SMITH", "John ", "", "1850", "1911"},
+      {"SMITH", "John ", "", "1850", "   0"},
+      {"SMITH", "John ", "", "1850", ""},
+      {"SMITH", "John ", "", "1750/1751", "1910"},
+      {"SMITH", "John ", "Henry ", "1850", "1910"},
+      {"SMITHS", "John ", "", "1850", "1910"},
+      {"SMITH", "Joan ", "", "1850", "1910"},
+      {"", "John ", "", "1850", "1910"},
+      {"SMITH", "[Son] ", "", "1850", "1910"},
+      {"SMITH", "John ", "Bartholomew ", "1850", "1910"},
+      {"SMITH", "John ", "Bartholomew.", "1850", "1910"},
+      {"SMITH", "John ", "", "1750/1752", "1910"},
+      {"SMITH", "John ", longGiven.c_str(), "1850", "1910"},
+      {"SMITH", "John ", "Maximilian Bartholomew Alexander.", "1850", "1910"},
+  };
+  const auto person = [](const Names& n) {
+    CurrentPerson p;
+    p.surnameText = n.surname;
+    p.given1Text = n.given1;
+    p.given2Text = n.given2;
+    p.birthYearText = n.birth;
+    p.deathYearText = n.death;
+    return p;
+  };
+  for (const IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
+    for (const Names& first : names) {
+      for (const Names& again : names) {
+        for (const char* number : {"2", "22"}) {
+          for (const char* anchor : {"", "p2"}) {
+            NameIndex index(report);
+            AppendIndexEntry(index, person(first), "2", anchor);
+            if (index.size() == 0) continue;  // an unnamed child: no entry
+            const long entries = CountIndexEntries(index);
+            const bool same = *anchor == '\0' && again.given1[0] != '[' &&
+                              IndexEntry(report, person(again), number) == index.Line(0);
+            EXPECT_EQ(CountRepeatEntry(index, 0, person(again), number), same)
+                << index.Line(0) << " / " << IndexEntry(report, person(again), number);
+            EXPECT_EQ(index.size(), 1u);
+            EXPECT_EQ(CountIndexEntries(index), same ? 2 * entries : entries);
+          }
+        }
+      }
+    }
   }
 
-  // 800 different entries and a repeat taken back are 801: the scan sorts them, once each.
-  Lines entries;
-  for (int i = 0; i < 800; ++i) entries.push_back("NAME" + std::to_string(i) + ", Jo 1");
-  NameIndex index = Filled(IndexReport::Book, entries);
-  index.Append(entries[123]);
-  ASSERT_TRUE(index.TakeBackRepeat(123));
+  // 800 different entries and a repeat counted are 801: the scan sorts them, once each.
+  NameIndex index(IndexReport::Book);
+  CurrentPerson p = person(names[0]);
+  for (int i = 0; i < 800; ++i) AppendIndexEntry(index, p, std::to_string(i));
+  ASSERT_TRUE(CountRepeatEntry(index, 123, p, "123"));
   EXPECT_EQ(Build(index).size(), 800u);
   EXPECT_EQ(f.screen.TextAt(1, 1, 32), "NOT ENOUGH MEMORY FOR QUICK SORT");
   EXPECT_EQ(f.screen.TextAt(20, 29, 22), "#Persons Indexed = 800");
