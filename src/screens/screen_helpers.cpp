@@ -22,12 +22,6 @@ void ClearFrom(TextScreen& screen, int row, int column) {
   screen.ClearToEndOfLine();
 }
 
-void ShowWithinRow(TextScreen& screen, int row, int column, std::string_view text) {
-  const auto room = static_cast<std::size_t>(std::max(0, kScreenColumns - column + 1));
-  screen.GotoRowCol(row, column);
-  screen.WriteOverRow(text.substr(0, room));
-}
-
 void PressAnyKey(Console& console) {
   ClearFrom(console.screen, 25, 1);
   console.screen.Write("Press Any Key to Continue");

@@ -2,6 +2,7 @@
 // The conventions every screen shares: the highlight colour, rules, the bottom prompts, the
 // alert box for files that cannot be found, and the file-existence test that goes with it.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,13 @@ void WriteAt(TextScreen& screen, int row, int column, std::string_view text);
 // Clears a row from column to its end; the cursor stays at (row, column).
 void ClearFrom(TextScreen& screen, int row, int column);
 // Clears a row from column and shows text there, cut at column 80: a progress line never wraps
-// onto the next row, so clearing its own row always removes it.
-void ShowWithinRow(TextScreen& screen, int row, int column, std::string_view text);
+// onto the next row, so clearing its own row always removes it. Inline: every name a report
+// reads is shown so, at a row and column its caller fixes.
+inline void ShowWithinRow(TextScreen& screen, int row, int column, std::string_view text) {
+  const auto room = static_cast<std::size_t>(std::max(0, kScreenColumns - column + 1));
+  screen.GotoRowCol(row, column);
+  screen.WriteOverRow(text.substr(0, room));
+}
 
 // Row 25: "Press Any Key to Continue", then one key, ignored.
 void PressAnyKey(Console& console);
