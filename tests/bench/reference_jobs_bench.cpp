@@ -3,9 +3,10 @@
 // text sheets of every family, against reading the four PAF files and writing the job's bytes
 // (with a process start); one text sheet against starting a process (/bin/true). Each job is
 // the built treeloom started as its own process, so the bytes it read (read_KB, from the
-// kernel's count) and its peak memory (peak_KB) are its own. The peak is the kernel's
+// kernel's count), the bytes of the PAF files it held mapped instead of reading them
+// (mapped_KB) and its peak memory (peak_KB) are its own. The peak is the kernel's
 // high-water mark of the job's resident memory (VmHWM), read in one more run of the job that is
-// traced only to be stopped as it exits: the peak a parent gets from wait4 (ru_maxrss) is at
+// traced only to be stopped as it exits (and at each munmap, for mapped_KB): the peak a parent gets from wait4 (ru_maxrss) is at
 // least the parent's own size, a child's high-water mark being carried over from the process
 // it was started from. The database is a converted reference database (the workload
 // generator's 30,000 persons) named by TREELOOM_REFERENCE_PAF; skipped when that is unset.
@@ -13,15 +14,19 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,14 +86,42 @@ ProcessRun RunProcess(const std::vector<std::string>& arguments) {
   return run;
 }
 
-// The peak resident memory of one run of program with arguments, in kilobytes (0 when the run
-// could not be traced): the child is traced to stop as it exits, while its memory is there.
-double PeakKilobytes(const std::vector<std::string>& arguments) {
+// The resident kilobytes of each mapping of a PAF file (a ".DAT" path) in the smaps of pid, by
+// the mapping's start, kept where larger than what is already in held.
+void KeepDatabasePagesHeld(pid_t pid, std::map<std::string, long long>& held) {
+  std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+  std::string start;
+  for (std::string line; std::getline(smaps, line);) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line.front())) && line.find('-') != line.npos &&
+        line.find(':') > line.find(' ')) {
+      // A mapping's first line: "start-end perms offset dev inode path".
+      const bool database = line.size() > 4 && line.ends_with(".DAT");
+      start = database ? line.substr(0, line.find('-')) : std::string();
+      continue;
+    }
+    if (!start.empty() && line.starts_with("Rss:")) {
+      const long long kilobytes = std::atoll(line.c_str() + 4);
+      held[start] = std::max(held[start], kilobytes);
+    }
+  }
+}
+
+struct TracedRun {
+  double peakKilobytes = 0;  // VmHWM
+  // The PAF files' bytes the run held mapped, each mapping at its largest (taken as the run
+  // gives a mapping back, and at its end): what it read of the files without reading them.
+  double mappedKilobytes = 0;
+};
+
+// One run of program with arguments traced (zeros when it could not be): the child is stopped
+// as it exits, while its memory is there, and at each munmap it asks for.
+TracedRun TraceRun(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const pid_t pid = fork();
-  if (pid < 0) return 0;
+  if (pid < 0) return {};
   if (pid == 0) {
     const int null = ::open("/dev/null", O_RDWR);
     for (int fd = 0; fd <= 2; ++fd) ::dup2(null, fd);
@@ -97,21 +130,32 @@ double PeakKilobytes(const std::vector<std::string>& arguments) {
     ::_exit(127);
   }
   int status = 0;
-  double peak = 0;
-  // The first stop is the exec's; from there on the exit stops too.
+  TracedRun run;
+  std::map<std::string, long long> held;
+  // The first stop is the exec's; from there on the exit stops too, and each system call's
+  // entry and return.
   if (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
-    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
-    ::ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+             PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL | PTRACE_O_TRACESYSGOOD);
+    ::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr);
   }
   while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
     int pass = WSTOPSIG(status);
-    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
-      peak = static_cast<double>(ProcValue("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+    if (pass == (SIGTRAP | 0x80)) {
+      user_regs_struct registers{};
+      ::ptrace(PTRACE_GETREGS, pid, nullptr, &registers);
+      if (registers.orig_rax == SYS_munmap) KeepDatabasePagesHeld(pid, held);
+      pass = 0;
+    } else if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      run.peakKilobytes =
+          static_cast<double>(ProcValue("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+      KeepDatabasePagesHeld(pid, held);
       pass = 0;
     }
-    ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass)));
+    ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(pass)));
   }
-  return peak;
+  for (const auto& [start, kilobytes] : held) run.mappedKilobytes += static_cast<double>(kilobytes);
+  return run;
 }
 
 // The floor of a job that writes bytes bytes: the four PAF files read whole and that many
@@ -181,8 +225,10 @@ void RunJob(benchmark::State& state, const std::vector<std::string>& job, bool s
   } else {
     state.counters["x_floor"] = floor_s > 0 ? job_s / floor_s : 0;
   }
+  const TracedRun traced = TraceRun(arguments);
   state.counters["read_KB"] = last.readKilobytes;
-  state.counters["peak_KB"] = PeakKilobytes(arguments);
+  state.counters["mapped_KB"] = traced.mappedKilobytes;
+  state.counters["peak_KB"] = traced.peakKilobytes;
   state.counters["out_KB"] = static_cast<double>(std::filesystem::file_size(out)) / 1024;
 }
 
