@@ -33,9 +33,10 @@ std::size_t EndOfFillers(std::string_view text, std::size_t from) {
 void WriteBookNotes(BookState& state, Rin rin) {
   if (rin == 0) return;
   PafReader& reader = state.reader;
-  const PersonRecord record = ReadPerson(reader, rin);
-  BuildNameTexts(reader, record);
-  if (record.notesRef == 0) return;
+  // The heading names him; his first notes record comes with his names.
+  ReadPersonNames(reader, rin);
+  const NotesRef notesRef = reader.person.currentNotesRef;
+  if (notesRef == 0) return;
   const Settings& settings = state.config.settings;
   const bool blankLine = settings.notesBlankLine == "Y";
   const bool oneLine = settings.notesOneLine == "Y";
@@ -63,7 +64,7 @@ void WriteBookNotes(BookState& state, Rin rin) {
     text.clear();
     out.LineEnd();
   };
-  for (const NotesRecord& note : NotesChain(reader.db, record.notesRef)) {
+  for (const NotesRecord& note : NotesChain(reader.db, notesRef)) {
     const std::string_view noteText = note.noteText;
     std::size_t i = 0;
     while (i < noteText.size()) {

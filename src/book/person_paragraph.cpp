@@ -85,14 +85,6 @@ void ReadMarriages(BookState& state, const PersonRecord& record, Rin rin,
   PersonMarriageChain(state.reader.db, rin, record.firstMarriageMrin, record.sex, marriages);
 }
 
-// Reads rin's links and name texts only, for a line that names him and tells no event: the
-// sex FormatName needs and the years of his index entry come with the links.
-PersonRecord LoadName(PafReader& reader, Rin rin) {
-  PersonRecord record = ReadPerson(reader, rin);
-  BuildNameTexts(reader, record);
-  return record;
-}
-
 // Whether WriteMarriageSentence writes the marriage's date and place (or, in a paragraph, lets
 // them choose between " to " and "to "): a continued child's marriages are told in his own
 // paragraph.
@@ -120,7 +112,7 @@ void WriteNotesOf(BookState& state, Rin rin, NotesRef notesRef) {
 // recorded as his own descendant) is listed as "<name>, see <n>." under seven blanks: every
 // person keeps one number and at most one paragraph.
 void WriteSeeEntry(BookState& state, Rin child, long number) {
-  LoadName(state.reader, child);
+  ReadPersonNames(state.reader, child);
   state.continuedMark = false;
   std::string& line = state.lineBuffer;
   line.clear();
@@ -467,10 +459,11 @@ void WriteOtherMarriages(BookState& state, const PersonRecord& record, Rin rin) 
     if (MarriageTextsShown(state)) LoadMarriageTexts(reader, marriage);
     WriteMarriageSentence(state, static_cast<int>(i));
     state.spouseLine = true;
-    // In a paragraph the other spouse's events follow his name; a children list names him only.
+    // In a paragraph the other spouse's events follow his name; a children list names him only
+    // (his name texts, with the sex FormatName needs and the years of his index entry).
     const Rin other = SpouseIn(marriage, rin, record.sex);
     if (other != 0 && state.paragraphPart) LoadPerson(reader, other);
-    if (other != 0 && !state.paragraphPart) LoadName(reader, other);
+    if (other != 0 && !state.paragraphPart) ReadPersonNames(reader, other);
     WritePersonLine(state, other);
     state.spouseLine = false;
   }
