@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -36,7 +37,8 @@ class TextOutputFile {
 
   // Creates osPath anew (an existing file is emptied) for writing; a failure is the fatal error
   // "creating" the file.
-  static TextOutputFile Create(const std::string& osPath, ByteMapping mapping = ByteMapping::AsGiven);
+  static TextOutputFile Create(const std::string& osPath,
+                               ByteMapping mapping = ByteMapping::AsGiven);
   // The same, but nothing when the file cannot be created, for callers that show an alert.
   static std::optional<TextOutputFile> TryCreate(const std::string& osPath,
                                                  ByteMapping mapping = ByteMapping::AsGiven);
@@ -74,17 +76,20 @@ class TextOutputFile {
   // Appends text and a line end of CR LF.
   void WriteLine(std::string_view text);
   // Appends one line of a paragraph: lead copies of fill, text, trail blanks and CR LF, as the
-  // four writes would, but copied into the buffer in one step when it fits there.
+  // four writes would, but copied into the buffer in one step when it fits there. The fill
+  // characters and blanks, a few dozen at most, are stored eight at a time with no call: up to
+  // seven bytes past each run are written too, where the text, the line end or the next write
+  // goes, so the line needs that much more room.
   void WritePaddedLine(std::size_t lead, char fill, std::string_view text, std::size_t trail) {
     CheckInterrupt();
     const std::size_t size = lead + text.size() + trail + 2;
-    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() && size < kBufferSize - used_) {
-      char* at = buffer_.get() + used_;
-      std::memset(at, fill, lead);
-      at = std::copy(text.begin(), text.end(), at + lead);
-      std::memset(at, ' ', trail);
-      at[trail] = '\r';
-      at[trail + 1] = '\n';
+    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() &&
+        size + kRunOverlap < kBufferSize - used_) {
+      char* at = FillRun(buffer_.get() + used_, lead, fill);
+      at = std::copy(text.begin(), text.end(), at);
+      at = FillRun(at, trail, ' ');
+      at[0] = '\r';
+      at[1] = '\n';
       used_ += size;
       return;
     }
@@ -103,6 +108,15 @@ class TextOutputFile {
  private:
   // What the buffer holds before it goes to the file in one write.
   static constexpr std::size_t kBufferSize = 64 * 1024;
+  // The bytes FillRun may write past its run.
+  static constexpr std::size_t kRunOverlap = 7;
+
+  // count copies of c at at, in stores of eight bytes; returns the run's end.
+  static char* FillRun(char* at, std::size_t count, char c) {
+    const std::uint64_t eight = 0x0101010101010101u * static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < count; i += sizeof eight) std::memcpy(at + i, &eight, sizeof eight);
+    return at + count;
+  }
 
   // Write and WriteRepeated for what does not fit the buffer, mapped bytes and a closed file.
   void WriteThroughBuffer(std::string_view bytes);
@@ -114,7 +128,7 @@ class TextOutputFile {
   FileDescriptor fd_;
   std::unique_ptr<char[]> buffer_;  // kBufferSize bytes while the file is open
   std::size_t used_ = 0;
-  std::string mapped_;  // the UTF-8 of mapped bytes on their way to the buffer
+  std::string mapped_;              // the UTF-8 of mapped bytes on their way to the buffer
   bool closedPipeEndsRun_ = false;  // standard output: a reader gone is SIGPIPE's quiet end
   bool mayWait_ = false;            // a pipe, FIFO or device: writes may wait for the reader
 };
