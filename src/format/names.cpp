@@ -72,8 +72,8 @@ void AppendName(std::string& text, CurrentPerson& person, bool surnameFirstOn, V
   }
   if (person.given1Text.empty()) person.given1Text = "_____ ";
 
-  text.reserve(text.size() + person.given1Text.size() + person.given2Text.size() +
-               person.given3Text.size() + person.surnameText.size() + 2);
+  // No room is reserved first: the texts names are appended to keep their room from phrase to
+  // phrase, and the check of it would cost more than the rare growth it saves.
   // A missing spouse has no surname to put first: "*UNKNOWN*", not ", *UNKNOWN*".
   if (surnameFirstOn && !person.surnameText.empty()) {
     text += person.surnameText;

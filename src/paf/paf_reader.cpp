@@ -121,8 +121,4 @@ std::string FormatName(PafReader& reader, NameLine line) {
   return FormatName(reader.person, reader.texts.surnameFirstOn, reader.variant, line);
 }
 
-void AppendName(std::string& text, PafReader& reader, NameLine line) {
-  AppendName(text, reader.person, reader.texts.surnameFirstOn, reader.variant, line);
-}
-
 }  // namespace treeloom

@@ -58,7 +58,10 @@ void LoadMarriageTexts(PafReader& reader, const MarriageRecord& marriage);
 void BuildNameTexts(PafReader& reader, const PersonRecord& record);
 // FormatName on the reader's current person with its texts' name order and its variant.
 std::string FormatName(PafReader& reader, NameLine line = {});
-// The same name appended to text (AppendName).
-void AppendName(std::string& text, PafReader& reader, NameLine line = {});
+// The same name appended to text (AppendName). In line: every phrase of a person or a parent
+// takes it.
+inline void AppendName(std::string& text, PafReader& reader, NameLine line = {}) {
+  AppendName(text, reader.person, reader.texts.surnameFirstOn, reader.variant, line);
+}
 
 }  // namespace treeloom

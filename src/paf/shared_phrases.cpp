@@ -8,22 +8,17 @@ std::string RinText(bool includeRin, Rin rin) {
 
 std::string JoinedNameTexts(const CurrentPerson& person) {
   std::string joined;
+  joined.reserve(person.given1Text.size() + person.given2Text.size() + person.given3Text.size() +
+                 person.surnameText.size());
   JoinNameTexts(person, joined);
   return joined;
 }
 
 void JoinNameTexts(const CurrentPerson& person, std::string& joined) {
-  const std::string_view parts[] = {person.given1Text, person.given2Text, person.given3Text,
-                                    person.surnameText};
-  std::size_t length = 0;
-  for (const std::string_view part : parts) length += part.size();
-  joined.clear();
-  joined.reserve(length);
-  for (const std::string_view part : parts) joined += part;
-}
-
-void RemoveTrailingBlank(std::string& text) {
-  if (!text.empty() && text.back() == ' ') text.pop_back();
+  joined.assign(person.given1Text);
+  joined += person.given2Text;
+  joined += person.given3Text;
+  joined += person.surnameText;
 }
 
 }  // namespace treeloom

@@ -46,7 +46,9 @@ std::string JoinedNameTexts(const CurrentPerson& person);
 // keeps its room.
 void JoinNameTexts(const CurrentPerson& person, std::string& joined);
 
-// Removes one trailing blank, when there is one.
-void RemoveTrailingBlank(std::string& text);
+// Removes one trailing blank, when there is one. In line: every phrase ends with it.
+inline void RemoveTrailingBlank(std::string& text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+}
 
 }  // namespace treeloom

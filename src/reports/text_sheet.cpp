@@ -11,7 +11,7 @@ namespace {
 
 // Ends a sentence with a period; the paragraph is written once it is long, or when it belongs
 // to no person.
-void CloseSentence(SheetState& sheet) {
+[[gnu::always_inline]] inline void CloseSentence(SheetState& sheet) {
   std::string& buffer = sheet.out.paragraphBuffer;
   RemoveTrailingBlank(buffer);
   buffer += ".";
