@@ -52,10 +52,23 @@ void SetRinText(BookState& state, Rin rin) {
   }
 }
 
-const char* RelationWords(const std::string& sexLetter) {
-  if (sexLetter == "M") return "son of";
-  if (sexLetter == "F") return "daughter of";
-  return "child of";
+// Appends RinText to buffer; it is empty unless RINs are included, and then nothing is done.
+void AppendRinText(const BookState& state, std::string& buffer) {
+  if (!state.rinText.empty()) buffer += state.rinText;
+}
+
+// The relationship words of a child of sexLetter after a comma, ", son of ", as a parents
+// clause writes them before the first parent.
+std::string_view RelationClause(const std::string& sexLetter) {
+  if (sexLetter == "M") return ", son of ";
+  if (sexLetter == "F") return ", daughter of ";
+  return ", child of ";
+}
+
+// The relationship words alone: "son of".
+std::string_view RelationWords(const std::string& sexLetter) {
+  const std::string_view clause = RelationClause(sexLetter);
+  return clause.substr(2, clause.size() - 3);
 }
 
 const std::string& CountySuffix(const BookState& state) {
@@ -67,7 +80,7 @@ const std::string& CountySuffix(const BookState& state) {
 void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
   SetRinText(state, rin);
   AppendNameShownAndIndexed(state, buffer);
-  buffer += state.rinText;
+  AppendRinText(state, buffer);
 }
 
 // Appends words and the place phrase of levels (read from refs) in style to buffer; the phrases
@@ -288,11 +301,9 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
   const auto appendParent = [&](Parent parent, const std::string& name) {
     const Rin father = named.rins[0], mother = named.rins[1];
     if (parent == Parent::Father || father == 0) {
-      // The first parent named takes the relationship words.
-      for (int i = 0; i < 3; ++i) RemoveTrailingBlank(buffer);
-      buffer += ", ";
-      buffer += RelationWords(state.relationSex);
-      buffer += ' ';
+      // The first parent named takes the relationship words, after up to three blanks go.
+      for (int i = 0; i < 3 && !buffer.empty() && buffer.back() == ' '; ++i) buffer.pop_back();
+      buffer += RelationClause(state.relationSex);
     } else {
       RemoveTrailingBlank(buffer);
       buffer += " and ";
@@ -301,7 +312,7 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
     ShowProgressName(state, name);
     EnterInIndex(state);
     buffer += name;
-    buffer += state.rinText;
+    AppendRinText(state, buffer);
     if (parent == Parent::Mother || mother == 0) {
       RemoveTrailingBlank(buffer);
       buffer += ", ";
@@ -371,7 +382,7 @@ void WritePersonLine(BookState& state, Rin rin) {
     AppendLifeEvents(state, rin);
   }
   RemoveTrailingBlank(buffer);
-  buffer += ".";
+  buffer += '.';
   if (!state.childLine) WriteBuffer(state);
 }
 
@@ -381,7 +392,7 @@ void AppendLifeEvents(BookState& state, Rin rin) {
   std::string& buffer = state.lineBuffer;
   if (IncludeRin(state)) state.rinText = RinText(IncludeRin(state), rin);
   if (state.childLine || state.otherMarriagesPart) AppendNameShownAndIndexed(state, buffer);
-  buffer += state.rinText;
+  AppendRinText(state, buffer);
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
     buffer += words.bornText;
