@@ -37,8 +37,7 @@ class TextOutputFile {
 
   // Creates osPath anew (an existing file is emptied) for writing; a failure is the fatal error
   // "creating" the file.
-  static TextOutputFile Create(const std::string& osPath,
-                               ByteMapping mapping = ByteMapping::AsGiven);
+  static TextOutputFile Create(const std::string& osPath, ByteMapping mapping = ByteMapping::AsGiven);
   // The same, but nothing when the file cannot be created, for callers that show an alert.
   static std::optional<TextOutputFile> TryCreate(const std::string& osPath,
                                                  ByteMapping mapping = ByteMapping::AsGiven);
@@ -128,7 +127,7 @@ class TextOutputFile {
   FileDescriptor fd_;
   std::unique_ptr<char[]> buffer_;  // kBufferSize bytes while the file is open
   std::size_t used_ = 0;
-  std::string mapped_;              // the UTF-8 of mapped bytes on their way to the buffer
+  std::string mapped_;  // the UTF-8 of mapped bytes on their way to the buffer
   bool closedPipeEndsRun_ = false;  // standard output: a reader gone is SIGPIPE's quiet end
   bool mayWait_ = false;            // a pipe, FIFO or device: writes may wait for the reader
 };

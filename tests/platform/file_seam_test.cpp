@@ -1,7 +1,8 @@
 // The files of the program: record files, text files, temporary files and the one mapping of a
 // system error to the fatal run-time error.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -158,44 +159,26 @@ TEST(RecordFileTest, AReadTakesTheBlocksAfterItOnceSeveralWereRead) {
   struct Step {
     std::size_t keptBlocks;
     std::int64_t block;
-    std::int64_t blocksRead;      // in all, after the step; kError: the disk read error
+    std::int64_t blocksRead;  // in all, after the step; kError: the disk read error
     std::size_t shortenedTo = 0;  // bytes of the file before the step; 0: whole
   };
   const Step steps[] = {
-      {0, 0, 1},
-      {0, 1, 2},
-      {0, 2, 3},
-      {0, 3, 4},
-      {0, 4, 5},
-      {0, 5, 6},
-      {0, 6, 7},
-      {0, 7, 8},
+      {0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}, {0, 5, 6}, {0, 6, 7}, {0, 7, 8},
       {0, 8, 10},  // eight read: a run of two
-      {0, 9, 10},
-      {0, 12, 12},
-      {0, 10, 14},                                         // the run ends at a block held
-      {0, 14, 16, 16 * RecordFile::kBlockSize + 100},      // 16 comes short: not kept
-      {0, 16, kError, 16 * RecordFile::kBlockSize + 100},  // asked for: the error
-      {0, 16, 20},                                         // whole again: 16 to 19
+      {0, 9, 10}, {0, 12, 12},
+      {0, 10, 14},                                        // the run ends at a block held
+      {0, 14, 16, 16 * RecordFile::kBlockSize + 100},     // 16 comes short: not kept
+      {0, 16, kError, 16 * RecordFile::kBlockSize + 100}, // asked for: the error
+      {0, 16, 20},                                        // whole again: 16 to 19
       {0, 19, 20},
       // Keeping 16 blocks: runs of two at most, only going on from a block held.
-      {16, 0, 1},
-      {16, 1, 2},
-      {16, 2, 3},
-      {16, 3, 4},
-      {16, 4, 5},
-      {16, 5, 6},
-      {16, 6, 7},
-      {16, 7, 8},
-      {16, 8, 10},
-      {16, 12, 11},  // 11 is not held: no run
-      {16, 13, 13},  // 13 and 14
-      {16, 10, 15},  // 10 and 11, no further, at 12 held
-      {16, 15, 17},
-      {16, 16, 17},  // 15 and 16: sixteen are kept, so 16 gives up 0
-      {16, 0, 18},   // read again, alone at the file's start; gives up 1
-      {16, 1, 19},
-      {16, 16, 19},
+      {16, 0, 1}, {16, 1, 2}, {16, 2, 3}, {16, 3, 4}, {16, 4, 5}, {16, 5, 6}, {16, 6, 7},
+      {16, 7, 8}, {16, 8, 10}, {16, 12, 11},  // 11 is not held: no run
+      {16, 13, 13},                // 13 and 14
+      {16, 10, 15},                // 10 and 11, no further, at 12 held
+      {16, 15, 17}, {16, 16, 17},  // 15 and 16: sixteen are kept, so 16 gives up 0
+      {16, 0, 18},                 // read again, alone at the file's start; gives up 1
+      {16, 1, 19}, {16, 16, 19},
   };
   std::vector<std::uint8_t> out(kRecord);
   RecordFile file;
@@ -253,8 +236,8 @@ TEST(RecordFileTest, AMappedFileGivesTheSameRecordsAndTheDiskReadErrorWhenCut) {
             "run-time error 100 (disk read error) reading " + dir.File("m.dat"));
 
   dir.Write("e.dat", "");
-  RecordFile empty =
-      RecordFile::OpenForReading(dir.File("e.dat"), 3, 0, INT64_MAX, RecordFile::Access::Mapped);
+  RecordFile empty = RecordFile::OpenForReading(dir.File("e.dat"), 3, 0, INT64_MAX,
+                                                RecordFile::Access::Mapped);
   EXPECT_FALSE(empty.IsMapped());
   EXPECT_EQ(empty.RecordCount(), 0);
 }
@@ -267,8 +250,8 @@ TEST(RecordFileDeathTest, ABusErrorOutsideTheMappedFilesStillEndsTheProcess) {
   };
   TempDir dir;
   dir.Write("m.dat", std::string(3 * RecordFile::kBlockSize, 'x'));
-  RecordFile mapped =
-      RecordFile::OpenForReading(dir.File("m.dat"), 10, 0, INT64_MAX, RecordFile::Access::Mapped);
+  RecordFile mapped = RecordFile::OpenForReading(dir.File("m.dat"), 10, 0, INT64_MAX,
+                                                 RecordFile::Access::Mapped);
   ASSERT_TRUE(mapped.IsMapped());
   EXPECT_EXIT(std::raise(SIGBUS), endedByIt, "");
   EXPECT_EXIT(
@@ -454,12 +437,10 @@ TEST(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNoNewOne) {
   struct rlimit small = saved;
   small.rlim_cur = 1024;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  RunTimeError error =
-      ErrorOf([&] { ReplaceFile(dir.File("settings.ini"), std::string(4096, 'x')); });
+  RunTimeError error = ErrorOf([&] { ReplaceFile(dir.File("settings.ini"), std::string(4096, 'x')); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::sigaction(SIGXFSZ, &savedAction, nullptr);
-  EXPECT_EQ(error.Report(),
-            "run-time error 101 (disk write error) writing " + dir.File("settings.ini"));
+  EXPECT_EQ(error.Report(), "run-time error 101 (disk write error) writing " + dir.File("settings.ini"));
   EXPECT_EQ(dir.Read("settings.ini"), "old");
   EXPECT_EQ(Entries(dir), std::vector<std::string>{"settings.ini"});
 }
