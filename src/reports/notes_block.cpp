@@ -28,8 +28,10 @@ void HusbandSeparator(ReportOutput& out) {
 void NotesHeading(ReportOutput& out, const PersonNotes& notes) {
   WriteLine(out);
   WriteMargin(out);
-  const std::string surname = notes.surname.empty() ? "_____" : notes.surname;
-  WriteLine(out, "NOTES FOR " + notes.given1 + notes.given2 + notes.given3 + surname + ":");
+  std::string heading = "NOTES FOR ";
+  heading.append(notes.given1).append(notes.given2).append(notes.given3);
+  heading.append(notes.surname.empty() ? "_____" : notes.surname).append(":");
+  WriteLine(out, heading);
 }
 
 // Where the run of 0 bytes at from ends (the record's size when it runs to the end), looked
@@ -118,14 +120,12 @@ void WriteNotesBlock(ReportOutput& out, const PersonNotes& notes, bool sheetHusb
   if (OnPrinter(out) && out.printSize == "E") SendPrinterControl(out, kToPica);
 }
 
-void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecord& record,
-                Rin sheetHusbandRin) {
-  if (rin == 0) return;
-  // Most persons have no notes: for them the block is the separator and the sizes alone.
-  if (record.notesRef == 0) {
-    WriteNotesBlock(out, kNoNotes, rin == sheetHusbandRin);
-    return;
-  }
+namespace {
+
+// The block of a person with notes, whose record is read. Out of line, so that the block of a
+// person without notes, the usual one, makes no room for the notes.
+[[gnu::noinline]] void NotesOfPerson(ReportOutput& out, PafReader& reader, Rin rin,
+                                     const PersonRecord& record, Rin sheetHusbandRin) {
   PersonNotes notes;
   notes.hasNotes = true;
   BuildNameTexts(reader, record);
@@ -138,6 +138,19 @@ void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecor
   NotesChainTexts(reader.db, record.notesRef, notes.records);
   WriteNotesBlock(out, notes, rin == sheetHusbandRin);
   out.noteTexts.swap(notes.records);
+}
+
+}  // namespace
+
+void NotesBlock(ReportOutput& out, PafReader& reader, Rin rin, const PersonRecord& record,
+                Rin sheetHusbandRin) {
+  if (rin == 0) return;
+  // Most persons have no notes: for them the block is the separator and the sizes alone.
+  if (record.notesRef == 0) {
+    WriteNotesBlock(out, kNoNotes, rin == sheetHusbandRin);
+  } else {
+    NotesOfPerson(out, reader, rin, record, sheetHusbandRin);
+  }
 }
 
 }  // namespace treeloom

@@ -4,6 +4,7 @@
 // and its indentation in the chart.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paf/paf_database.h"
@@ -14,8 +15,9 @@ namespace treeloom {
 
 // What the block prints of one person.
 struct PersonNotes {
-  // Name texts as built for the person; each given name text ends in a blank when present.
-  std::string given1, given2, given3, surname;
+  // Name texts as built for the person (views of texts that outlast the block); each given name
+  // text ends in a blank when present.
+  std::string_view given1, given2, given3, surname;
   bool hasNotes = false;  // the person's notesRef is not 0
   // The text bytes of each NOTES2.DAT record of the chain, in chain order.
   std::vector<std::string> records;

@@ -106,7 +106,7 @@ TEST_F(NotesBlockTest, TextSheetOnThePrinterSwitchesToCondensedForTheNotesAndBac
   out.style = kTextSheetPage;
   out.destination = Destination::Printer;
   SetPrintSize(out, "E");
-  john.surname.clear();
+  john.surname = {};
   john.records = {Record("Hi")};
   WriteNotesBlock(out, john, true);
   EXPECT_EQ(f.printer.received,
