@@ -52,7 +52,8 @@ void AppendBookName(BookState& state, std::string& text);
 // Shows name on the progress row of the screen, after "Processing Individual:".
 void ShowProgressName(BookState& state, std::string_view name);
 // Enters the current person in the index, when the BOOK has one, under IndexNumber (nothing
-// when it gives none).
+// when it gives none). A spouse a paragraph names whose entry repeats the one his child's list
+// line made word for word is counted on that line instead (CountRepeatEntry).
 void EnterInIndex(BookState& state);
 // The number of the index entry a name formatted now gets, or nothing: in a children list the
 // number just given; in a paragraph's marriages, and anywhere before the first child is
