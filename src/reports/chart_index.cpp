@@ -69,9 +69,15 @@ void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTa
   std::string_view previousSurname;
   for (const std::string_view line : sorted) {
     if (!IsIndexEntry(line)) continue;
-    const SurnameAndRest parts = SplitAtComma(line);
+    // The entries of a surname follow each other: an entry that begins with the surname before
+    // and its comma is split there, with no look for the comma.
+    const bool follows = line.size() > previousSurname.size() &&
+                         line[previousSurname.size()] == ',' && line.starts_with(previousSurname);
+    const SurnameAndRest parts =
+        follows ? SurnameAndRest{previousSurname, line.substr(previousSurname.size() + 1)}
+                : SplitAtComma(line);
     const int restLength = static_cast<int>(parts.rest.size());
-    if (parts.surname != previousSurname) {
+    if (!follows && parts.surname != previousSurname) {
       pending.Flush();
       WriteLine(out);
       CloseBlock(out);

@@ -91,6 +91,17 @@ TEST(ChartIndexTest, AnEntryEndingAtTheLineWidthGoesOn) {
   }
 }
 
+// A surname's entries are told apart by the surname and its comma: a line of the surname alone
+// stays in its group, and a longer surname that begins with it starts its own.
+TEST(ChartIndexTest, ASurnameThatBeginsWithTheOneBeforeStartsItsOwnGroup) {
+  ChartIndexOutput chart;
+  PrintChartIndex(chart.out, SortedLines("ASH, A 1\r\nASH\r\nASH, B 2\r\nASHBY, C 3\r\n"));
+  const std::string text = chart.Written();
+  EXPECT_NE(text.find("\r\nASH" + Blanks(15) + " A 1, ,  B 2\r\nASHBY" + Blanks(13) + " C 3"),
+            std::string::npos)
+      << text;
+}
+
 // Entries go out in the order they came whatever their length: one longer than any line, and
 // than the words the printer holds back until the line ends, stands whole on a line of its own.
 TEST(ChartIndexTest, AnEntryLongerThanALineStandsWholeOnItsOwn) {
