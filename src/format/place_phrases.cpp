@@ -30,15 +30,17 @@ void PlacePhrases::Append(std::string& phrase, const PlaceKey& refs, const Place
     return;
   }
   // A phrase holds the county word: phrases made with another suffix are made again.
-  if (slots_.empty() || countySuffix != countySuffix_) {
-    slots_.assign(kSlots, Slot{});
-    countySuffix_ = countySuffix;
-  }
+  if (slots_.empty() || countySuffix != countySuffix_) [[unlikely]] Forget(countySuffix);
   Slot& slot = slots_[SlotOf(refs, style, kSlotBits)];
   if (!slot.made || !SameRefs(slot.refs, refs) || slot.style != style) [[unlikely]] {
     Keep(slot, refs, levels, style, countySuffix);
   }
   phrase += slot.phrase;
+}
+
+void PlacePhrases::Forget(std::string_view countySuffix) {
+  slots_.assign(kSlots, Slot{});
+  countySuffix_ = countySuffix;
 }
 
 void PlacePhrases::Keep(Slot& slot, const PlaceKey& refs, const PlaceTexts& levels,

@@ -32,6 +32,8 @@ class PlacePhrases {
     std::string phrase;
   };
 
+  // Empties every slot, for phrases made with countySuffix from now on. Out of line, as Keep.
+  [[gnu::noinline]] void Forget(std::string_view countySuffix);
   // Makes the phrase of a place in its slot, in place of the one there. Out of line: Append's
   // usual turn finds the phrase kept.
   [[gnu::noinline]] static void Keep(Slot& slot, const PlaceKey& refs, const PlaceTexts& levels,

@@ -92,8 +92,9 @@ inline DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offse
 // Decodes the 92 bytes of an INDIV2.DAT record and writes sexLetter, birthYearText,
 // deathYearText and currentNotesRef of person; nothing else of person changes. Without
 // yearTexts the two year texts are left as they are.
-inline PersonRecord DecodePerson(std::span<const std::uint8_t> bytes, Variant variant,
-                                 CurrentPerson& person, bool yearTexts = true) {
+[[gnu::always_inline]] inline PersonRecord DecodePerson(std::span<const std::uint8_t> bytes,
+                                                        Variant variant, CurrentPerson& person,
+                                                        bool yearTexts = true) {
   if (bytes.size() < kPersonRecordSize) return {};
   record_layout::WriteCurrentValues(bytes, variant, person, yearTexts);
   // Every field named and the record returned as it is made, so that it is written once, in

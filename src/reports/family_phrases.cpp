@@ -38,8 +38,11 @@ void PersonSentence(std::string& buffer, PlacePhrases& places, PafReader& paf,
     const auto& death = person.deathPlaceText;
     if (!death[0].empty() || !death[1].empty() || !death[2].empty())
       buffer += derived.eventWords.placeText;
-    places.Append(buffer, person.deathPlaceRefs, death, PlaceStyle::TrailingStyle,
-                  derived.countySuffix);
+    // A death without a place has no phrase of it to look up.
+    if (HasAnyLevel(death)) {
+      places.Append(buffer, person.deathPlaceRefs, death, PlaceStyle::TrailingStyle,
+                    derived.countySuffix);
+    }
   }
 
   if (HasAnyLevel(person.burialPlaceText)) {
@@ -75,6 +78,8 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
 
 void MarriagePlacePhrase(std::string& buffer, PlacePhrases& places, const PafReader& paf,
                          const DerivedSettings& derived) {
+  // No level joins to nothing: neither the word nor a phrase to look up.
+  if (!HasAnyLevel(paf.marriage.marriagePlaceText)) return;
   const std::size_t placeStart = buffer.size();
   buffer += derived.eventWords.placeText;
   const std::size_t phraseStart = buffer.size();
