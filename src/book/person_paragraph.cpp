@@ -9,6 +9,7 @@
 #include "book/generation_walk.h"
 #include "format/names.h"
 #include "format/places.h"
+#include "format/short_copy.h"
 #include "paf/chains.h"
 #include "paf/shared_phrases.h"
 
@@ -16,6 +17,23 @@ namespace treeloom {
 namespace {
 
 constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
+
+// Appends the pieces to text one after another. A line's pieces are short (event words, a
+// date, a comma): CopyShort joins them in a few bytes of room first, so that they take one
+// append, with its one call to the C library, in place of one each.
+template <typename... Pieces>
+[[gnu::always_inline]] inline void AppendPieces(std::string& text, const Pieces&... pieces) {
+  constexpr std::size_t kRoom = 64;
+  const std::size_t size = (std::string_view(pieces).size() + ...);
+  if (size > kRoom) {
+    (text.append(std::string_view(pieces)), ...);
+    return;
+  }
+  std::array<char, kRoom> room;
+  char* at = room.data();
+  ((at = CopyShort(at, std::string_view(pieces))), ...);
+  text.append(room.data(), size);
+}
 
 // Appends the current person's name as the BOOK writes it to text, shows it as progress and
 // enters it in the index; returns where it starts in text.
@@ -83,11 +101,10 @@ void AppendNameAndRin(BookState& state, std::string& buffer, Rin rin) {
   AppendRinText(state, buffer);
 }
 
-// Appends words and the place phrase of levels (read from refs) in style to buffer; the phrases
-// made are kept for the run (PlacePhrases).
-void AppendPlace(BookState& state, std::string& buffer, std::string_view words,
-                 const PlaceKey& refs, const PlaceTexts& levels, PlaceStyle style) {
-  buffer += words;
+// Appends the place phrase of levels (read from refs) in style to buffer; the phrases made are
+// kept for the run (PlacePhrases).
+void AppendPlace(BookState& state, std::string& buffer, const PlaceKey& refs,
+                 const PlaceTexts& levels, PlaceStyle style) {
   state.placePhrases.Append(buffer, refs, levels, style, CountySuffix(state));
 }
 
@@ -222,9 +239,9 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   const PersonRecord person = LoadPerson(reader, rin);
   // The line is put together in the line buffer itself, which keeps its room from line to line.
   std::string& head = state.lineBuffer;
-  head.assign("***** ");
-  head += state.digits.Of(state.paragraphNumber);
-  head += " ***** ";
+  head.clear();
+  AppendPieces(head, std::string_view("***** "), state.digits.Of(state.paragraphNumber),
+               std::string_view(" ***** "));
   state.paragraphName.assign(head, AppendNameShownAndIndexed(state, head));
   state.paragraphGiven1 = current.given1Text;
   state.relationSex = current.sexLetter;
@@ -300,19 +317,18 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
   // RIN text, and the words after.
   const auto appendParent = [&](Parent parent, const std::string& name) {
     const Rin father = named.rins[0], mother = named.rins[1];
+    std::string_view words = " and ";
     if (parent == Parent::Father || father == 0) {
       // The first parent named takes the relationship words, after up to three blanks go.
       for (int i = 0; i < 3 && !buffer.empty() && buffer.back() == ' '; ++i) buffer.pop_back();
-      buffer += RelationClause(state.relationSex);
+      words = RelationClause(state.relationSex);
     } else {
       RemoveTrailingBlank(buffer);
-      buffer += " and ";
     }
     SetRinText(state, parent == Parent::Father ? father : mother);
     ShowProgressName(state, name);
     EnterInIndex(state);
-    buffer += name;
-    AppendRinText(state, buffer);
+    AppendPieces(buffer, words, name, state.rinText);
     if (parent == Parent::Mother || mother == 0) {
       RemoveTrailingBlank(buffer);
       buffer += ", ";
@@ -395,28 +411,30 @@ void AppendLifeEvents(BookState& state, Rin rin) {
   AppendRinText(state, buffer);
 
   if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
-    buffer += words.bornText;
-    buffer += person.birthDateText;
     if (HasAnyLevel(person.birthPlaceText)) {
-      AppendPlace(state, buffer, words.placeText, person.birthPlaceRefs, person.birthPlaceText,
+      AppendPieces(buffer, words.bornText, person.birthDateText, words.placeText);
+      AppendPlace(state, buffer, person.birthPlaceRefs, person.birthPlaceText,
                   PlaceStyle::TrailingStyle);
+    } else {
+      AppendPieces(buffer, words.bornText, person.birthDateText);
     }
   }
   if (!state.continuedMark) {
     const PlaceTexts& death = person.deathPlaceText;
     if (!person.deathDateText.empty() || HasAnyLevel(death)) {
-      buffer += ',';
-      buffer += words.diedText;
-      if (person.deathDateText.empty()) RemoveTrailingBlank(buffer);
-      buffer += person.deathDateText;
+      // Without a date the words lose their last blank (" died" before the place).
+      std::string_view died = words.diedText;
+      if (person.deathDateText.empty() && !died.empty() && died.back() == ' ') {
+        died.remove_suffix(1);
+      }
       const bool placeWords = !death[0].empty() || !death[1].empty() || !death[2].empty();
-      AppendPlace(state, buffer, placeWords ? std::string_view(words.placeText) : "",
-                  person.deathPlaceRefs, death, PlaceStyle::TrailingStyle);
+      AppendPieces(buffer, std::string_view(","), died, person.deathDateText,
+                   placeWords ? std::string_view(words.placeText) : std::string_view());
+      AppendPlace(state, buffer, person.deathPlaceRefs, death, PlaceStyle::TrailingStyle);
     }
     if (HasAnyLevel(person.burialPlaceText)) {
-      buffer += ',';
-      buffer += words.buriedText;
-      AppendPlace(state, buffer, words.placeText, person.burialPlaceRefs, person.burialPlaceText,
+      AppendPieces(buffer, std::string_view(","), words.buriedText, words.placeText);
+      AppendPlace(state, buffer, person.burialPlaceRefs, person.burialPlaceText,
                   PlaceStyle::BurialStyle);
     }
   }
@@ -428,12 +446,11 @@ void WriteMarriageSentence(BookState& state, int i) {
   std::string& buffer = state.lineBuffer;
   if (!state.childLine) buffer.clear();
   if (state.severalMarriages && state.paragraphPart) {
-    buffer += "  ";
-    buffer += state.otherMarriagesPart ? state.spouseGiven1 : state.paragraphGiven1;
-    buffer += "married ";
+    AppendPieces(buffer, std::string_view("  "),
+                 state.otherMarriagesPart ? state.spouseGiven1 : state.paragraphGiven1,
+                 std::string_view("married "));
   } else {
-    buffer += ' ';
-    buffer += state.words->marriedText;
+    AppendPieces(buffer, std::string_view(" "), state.words->marriedText);
   }
   if (state.severalMarriages) {
     buffer += '(';
@@ -442,13 +459,15 @@ void WriteMarriageSentence(BookState& state, int i) {
   }
   const bool hasPlace = HasAnyLevel(marriage.marriagePlaceText);
   if (!state.continuedMark) {
-    buffer += marriage.marriageDateText;
     if (hasPlace) {
       // A place of level 4 alone joins to nothing: no preposition before an empty phrase.
-      const std::size_t before = buffer.size();
-      AppendPlace(state, buffer, state.words->placeText, marriage.marriagePlaceRefs,
-                  marriage.marriagePlaceText, PlaceStyle::JoinedStyle);
+      const std::size_t before = buffer.size() + marriage.marriageDateText.size();
+      AppendPieces(buffer, marriage.marriageDateText, state.words->placeText);
+      AppendPlace(state, buffer, marriage.marriagePlaceRefs, marriage.marriagePlaceText,
+                  PlaceStyle::JoinedStyle);
       if (buffer.size() == before + state.words->placeText.size()) buffer.resize(before);
+    } else {
+      buffer += marriage.marriageDateText;
     }
   }
   if (state.paragraphPart) {
