@@ -80,8 +80,9 @@ void AppendName(std::string& text, CurrentPerson& person, bool surnameFirstOn, V
     text += ", ";
   }
   text += person.given1Text;
-  text += person.given2Text;
-  text += person.given3Text;
+  // The second and third given names are often absent: nothing is appended for them.
+  if (!person.given2Text.empty()) text += person.given2Text;
+  if (!person.given3Text.empty()) text += person.given3Text;
   if (!surnameFirstOn) {
     text += person.surnameText;
     if (book) text += ' ';

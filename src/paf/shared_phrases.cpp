@@ -16,8 +16,9 @@ std::string JoinedNameTexts(const CurrentPerson& person) {
 
 void JoinNameTexts(const CurrentPerson& person, std::string& joined) {
   joined.assign(person.given1Text);
-  joined += person.given2Text;
-  joined += person.given3Text;
+  // The second and third given names are often absent: nothing is appended for them.
+  if (!person.given2Text.empty()) joined += person.given2Text;
+  if (!person.given3Text.empty()) joined += person.given3Text;
   joined += person.surnameText;
 }
 
