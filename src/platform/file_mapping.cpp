@@ -80,13 +80,15 @@ FileMapping FileMapping::Map(int fd, std::size_t length) {
   mapping.bytes_ = static_cast<const std::uint8_t*>(bytes);
   mapping.length_ = length;
   mapping.guard_ = guard;
+  mapping.cut_ = &guards[slot].cut;
   return mapping;
 }
 
 FileMapping::FileMapping(FileMapping&& other) noexcept
     : bytes_(std::exchange(other.bytes_, nullptr)),
       length_(std::exchange(other.length_, 0)),
-      guard_(std::exchange(other.guard_, -1)) {}
+      guard_(std::exchange(other.guard_, -1)),
+      cut_(std::exchange(other.cut_, nullptr)) {}
 
 FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
   if (this != &other) {
@@ -94,14 +96,9 @@ FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
     bytes_ = std::exchange(other.bytes_, nullptr);
     length_ = std::exchange(other.length_, 0);
     guard_ = std::exchange(other.guard_, -1);
+    cut_ = std::exchange(other.cut_, nullptr);
   }
   return *this;
-}
-
-bool FileMapping::WasCut() const {
-  // The touches before this question are made before it: a fault they cause has marked the cut.
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  return guard_ >= 0 && guards[static_cast<std::size_t>(guard_)].cut.load(std::memory_order_relaxed);
 }
 
 void FileMapping::Unmap() {
@@ -115,6 +112,7 @@ void FileMapping::Unmap() {
   bytes_ = nullptr;
   length_ = 0;
   guard_ = -1;
+  cut_ = nullptr;
 }
 
 }  // namespace treeloom

@@ -8,6 +8,7 @@
 // against that: such a page is put in place as zeros and the mapping is marked cut (WasCut), which
 // the reader asks after touching what it reads, to end the run with its disk read error instead.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,7 +34,12 @@ class FileMapping {
   std::size_t size() const { return length_; }
   // Whether a page of the mapping has been touched that the file could not give since it was
   // mapped. Ask after touching the bytes to be used: a cut page reads as zeros.
-  bool WasCut() const;
+  // Inline: it is asked at every record read.
+  bool WasCut() const {
+    // The touches before this question are made before it: a fault they cause has marked the cut.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return cut_ != nullptr && cut_->load(std::memory_order_relaxed);
+  }
 
  private:
   void Unmap();
@@ -41,6 +47,7 @@ class FileMapping {
   const std::uint8_t* bytes_ = nullptr;
   std::size_t length_ = 0;
   int guard_ = -1;  // the mapping's place among the guarded ones
+  const std::atomic<bool>* cut_ = nullptr;  // that place's mark of a cut
 };
 
 }  // namespace treeloom

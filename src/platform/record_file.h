@@ -95,7 +95,11 @@ class RecordFile {
   std::span<const std::uint8_t> MappedRecord(std::uint64_t offset) const {
     const auto* record =
         static_cast<const volatile std::uint8_t*>(mapping_.bytes() + static_cast<std::size_t>(offset));
-    for (std::size_t at = 0; at < recordSize_; at += kBlockSize) static_cast<void>(record[at]);
+    static_cast<void>(record[0]);
+    // A record of more than a block has pages between its first and last byte.
+    for (std::size_t at = kBlockSize; at < recordSize_; at += kBlockSize) {
+      static_cast<void>(record[at]);
+    }
     static_cast<void>(record[recordSize_ - 1]);
     if (mapping_.WasCut()) ThrowShortened();
     return {mapping_.bytes() + static_cast<std::size_t>(offset), recordSize_};
