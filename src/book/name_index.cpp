@@ -99,31 +99,40 @@ inline int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& 
 }
 
 // Groups smaller than this are sorted by comparison alone.
-constexpr std::size_t kSmallGroup = 64;
+constexpr std::size_t kSmallGroup = 256;
 
 // Sorts keys by before, whose order is that of the heads first. The keys are first put in order
 // of their heads' byte at depth (0 is the first byte) in place, in one pass of counting and one
 // of exchanges; each group of one such byte is then put in order of the next byte that tells its
-// keys apart, through the first word of the head; what is left alike is sorted by comparison.
-// Fewer comparisons are made than by comparison alone, and their outcomes are easier for the
-// processor to foresee, since the keys compared share their start.
+// keys apart, through the whole head; what is left alike is sorted by comparison. Fewer
+// comparisons are made than by comparison alone, and their outcomes are easier for the
+// processor to foresee, since the keys compared share their start. Entries of one surname and
+// given name share most of the head, so the bytes past the first word count as much as those
+// of it.
 template <typename Before>
-void SortKeys(std::span<ScanKey> keys, int depth, const Before& before) {
+void SortKeys(std::span<ScanKey> keys, std::size_t depth, const Before& before) {
   if (keys.size() < kSmallGroup) {
     std::sort(keys.begin(), keys.end(), before);
     return;
   }
   // The bytes all the keys share are passed over.
-  std::uint64_t differ = 0;
-  for (const ScanKey& key : keys) differ |= key.head[0] ^ keys.front().head[0];
-  depth = std::max(depth, std::countl_zero(differ) / 8);
-  if (depth == 8) {
+  for (; depth < kHeadBytes; depth = (depth / 8 + 1) * 8) {
+    const std::size_t w = depth / 8;
+    std::uint64_t differ = 0;
+    for (const ScanKey& key : keys) differ |= key.head[w] ^ keys.front().head[w];
+    if (differ != 0) {
+      depth = std::max(depth, 8 * w + static_cast<std::size_t>(std::countl_zero(differ)) / 8);
+      break;
+    }
+  }
+  if (depth >= kHeadBytes) {
     std::sort(keys.begin(), keys.end(), before);
     return;
   }
-  const int shift = 56 - 8 * depth;
-  const auto byteOf = [shift](const ScanKey& key) {
-    return static_cast<std::size_t>(key.head[0] >> shift) & 0xFF;
+  const std::size_t w = depth / 8;
+  const std::size_t shift = 56 - 8 * (depth % 8);
+  const auto byteOf = [w, shift](const ScanKey& key) {
+    return static_cast<std::size_t>(key.head[w] >> shift) & 0xFF;
   };
   std::array<std::size_t, 256> count{};
   for (const ScanKey& key : keys) ++count[byteOf(key)];
