@@ -49,8 +49,8 @@ void WriteHtmlEntry(MarkupSink& out, const BookIndexParts& parts, std::size_t do
 
 }  // namespace
 
-BookIndexParts SplitBookEntry(std::string_view line) {
-  const SurnameAndRest split = SplitAtComma(line);
+BookIndexParts SplitBookEntry(std::string_view line, std::string_view surnameBefore) {
+  const SurnameAndRest split = SplitAfterSurname(line, surnameBefore);
   BookIndexParts parts{split.surname, split.rest, {}, {}};
   // The last "(" is found by the C library's backward search: a line's "(" lies a dozen bytes
   // from its end, and the search reads them many at a time where a loop would take each.
@@ -78,12 +78,13 @@ void PrintBookIndex(const SortedIndex& sorted, MarkupSink& out, const IndexTarge
   std::string_view previousSurname;
   std::string entryText;
   for (const std::string_view line : sorted) {
-    BookIndexParts parts = SplitBookEntry(line);
+    BookIndexParts parts = SplitBookEntry(line, previousSurname);
     if (parts.given.size() > kLongestGiven) parts.given = parts.given.substr(0, kCutGiven);
     const long dots = kDottedWidth - static_cast<long>(parts.given.size() + parts.number.size());
     if (!IsIndexEntry(line)) continue;
 
-    if (parts.surname != previousSurname) {
+    // A surname that follows its line before is that line's own view (SplitAfterSurname).
+    if (parts.surname.data() != previousSurname.data() && parts.surname != previousSurname) {
       out.Open(Block::Subheading);
       out.Words(parts.surname);
       out.LineEnd();

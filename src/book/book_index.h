@@ -13,11 +13,12 @@ namespace treeloom {
 
 // One sorted entry taken apart. given runs from the blank after the comma to the last
 // "(" (the whole rest when there is none); block is the 11 characters from that "(" and number
-// what follows the block and one blank.
+// what follows the block and one blank. surnameBefore, the surname of the sorted line before,
+// spares the look for the comma of a line of the same surname (SplitAfterSurname).
 struct BookIndexParts {
   std::string_view surname, given, block, number;
 };
-BookIndexParts SplitBookEntry(std::string_view line);
+BookIndexParts SplitBookEntry(std::string_view line, std::string_view surnameBefore = {});
 
 // Writes the index into the BOOK's output file. Nothing follows the last entry line. In the HTML
 // form "INDEX" is a heading, each surname a subheading and each number a link to the target

@@ -289,5 +289,15 @@ inline SurnameAndRest SplitAtComma(std::string_view line) {
   if (comma == std::string_view::npos) return {line, {}};
   return {line.substr(0, comma), line.substr(comma + 1)};
 }
+// The same for a line of the sorted index, whose entries of one surname follow each other: a
+// line that begins with surnameBefore (a surname split before, so without a comma) and its
+// comma is split there, with no look for the comma, and its surname is surnameBefore itself.
+inline SurnameAndRest SplitAfterSurname(std::string_view line, std::string_view surnameBefore) {
+  if (line.size() > surnameBefore.size() && line[surnameBefore.size()] == ',' &&
+      line.starts_with(surnameBefore)) {
+    return {surnameBefore, line.substr(surnameBefore.size() + 1)};
+  }
+  return SplitAtComma(line);
+}
 
 }  // namespace treeloom

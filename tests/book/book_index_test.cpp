@@ -28,6 +28,7 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
                 given30 +
                 "(1851-    ) 12\r\n"
                 "SMITH, Johannes  (1850-19\r\n"  // an entry cut by the memory sort's slot
+                "SMITHSON, Jo  (1850-    ) 8\r\n"   // begins with the surname before
                 "TAYLOR, Jo\r\n"
                 "WILSON\r\n"
                 "YOUNG,\r\n";  // nothing after the comma
@@ -53,6 +54,8 @@ TEST(BookIndexTest, SurnamesOnceThenEntriesWithNumbersInColumn47) {
       "    " + given30 + " (1851-    )12",
       // No date block: the whole rest is the given part, and nothing follows the dots.
       "     Johannes   (1850-19" + Dots(20),
+      "SMITHSON",
+      "     Jo   (1850-    )" + Dots(25) + "8",
       "TAYLOR",
       "     Jo " + Dots(28),
       "WILSON",
