@@ -54,14 +54,16 @@ BookIndexParts SplitBookEntry(std::string_view line, std::string_view surnameBef
   BookIndexParts parts{split.surname, split.rest, {}, {}};
   // The last "(" is found by the C library's backward search: a line's "(" lies a dozen bytes
   // from its end, and the search reads them many at a time where a loop would take each.
-  const void* bracket = split.rest.empty() ? nullptr
-                                           : memrchr(split.rest.data(), '(', split.rest.size());
+  const char* rest = split.rest.data();
+  const std::size_t size = split.rest.size();
+  const void* bracket = size == 0 ? nullptr : memrchr(rest, '(', size);
   if (bracket == nullptr) return parts;
-  const auto open = static_cast<std::size_t>(static_cast<const char*>(bracket) - split.rest.data());
-  parts.given = split.rest.substr(0, open);
-  parts.block = split.rest.substr(open, kBlockWidth);
+  // The pieces lie within the rest as found, so they are cut without bounds checks.
+  const auto open = static_cast<std::size_t>(static_cast<const char*>(bracket) - rest);
+  parts.given = std::string_view(rest, open);
+  parts.block = std::string_view(rest + open, std::min(kBlockWidth, size - open));
   const std::size_t numberStart = open + kBlockWidth + 1;
-  if (numberStart < split.rest.size()) parts.number = split.rest.substr(numberStart);
+  if (numberStart < size) parts.number = std::string_view(rest + numberStart, size - numberStart);
   return parts;
 }
 

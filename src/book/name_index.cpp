@@ -63,7 +63,7 @@ std::uint64_t BigEndianWord(const char* bytes) {
 
 ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t entry) {
   std::array<char, kHeadBytes> bytes{};
-  std::memcpy(bytes.data(), line.data(), std::min(line.size(), kHeadBytes));
+  CopyShort(bytes.data(), line.substr(0, kHeadBytes));  // a few moves, no call
   if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
   ScanKey key{{}, entry, static_cast<std::uint32_t>(line.size())};
   for (std::size_t w = 0; w < kHeadWords; ++w) key.head[w] = BigEndianWord(bytes.data() + 8 * w);
@@ -233,30 +233,6 @@ void AppendEntry(NameIndex& index, const CurrentPerson& person, std::string_view
   const EntryTexts texts = TextsOf(index.report(), person, number);
   char* at = index.AppendLine(texts.size, anchor);
   PutEntry(index.report(), texts, [&at](std::string_view part) { at = CopyShort(at, part); });
-}
-
-// Whether the bytes at at are those of part: a few are compared as one or two numbers, like
-// CopyShort moves them, without a call to the C library.
-bool SameShort(const char* at, std::string_view part) {
-  const char* from = part.data();
-  const std::size_t n = part.size();
-  const auto same = [](const char* x, const char* y, auto word) {
-    decltype(word) a, b;
-    std::memcpy(&a, x, sizeof a);
-    std::memcpy(&b, y, sizeof b);
-    return a == b;
-  };
-  if (n >= 8 && n <= 16) {
-    return same(at, from, std::uint64_t{}) && same(at + n - 8, from + n - 8, std::uint64_t{});
-  }
-  if (n >= 4 && n < 8) {
-    return same(at, from, std::uint32_t{}) && same(at + n - 4, from + n - 4, std::uint32_t{});
-  }
-  if (n >= 2 && n < 4) {
-    return same(at, from, std::uint16_t{}) && same(at + n - 2, from + n - 2, std::uint16_t{});
-  }
-  if (n == 1) return *at == *from;
-  return n == 0 || std::memcmp(at, from, n) == 0;
 }
 
 // Whether line is the entry of texts, word for word.
