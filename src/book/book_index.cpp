@@ -51,7 +51,7 @@ void WriteHtmlEntry(MarkupSink& out, const BookIndexParts& parts, std::size_t do
 
 BookIndexParts SplitBookEntry(std::string_view line, std::string_view surnameBefore) {
   const SurnameAndRest split = SplitAfterSurname(line, surnameBefore);
-  BookIndexParts parts{split.surname, split.rest, {}, {}};
+  BookIndexParts parts{split.surname, split.rest, {}, {}, split.follows};
   // The last "(" is found by the C library's backward search: a line's "(" lies a dozen bytes
   // from its end, and the search reads them many at a time where a loop would take each.
   const char* rest = split.rest.data();
@@ -85,8 +85,7 @@ void PrintBookIndex(const SortedIndex& sorted, MarkupSink& out, const IndexTarge
     const long dots = kDottedWidth - static_cast<long>(parts.given.size() + parts.number.size());
     if (!IsIndexEntry(line)) continue;
 
-    // A surname that follows its line before is that line's own view (SplitAfterSurname).
-    if (parts.surname.data() != previousSurname.data() && parts.surname != previousSurname) {
+    if (!parts.follows && parts.surname != previousSurname) {
       out.Open(Block::Subheading);
       out.Words(parts.surname);
       out.LineEnd();

@@ -17,6 +17,7 @@ namespace treeloom {
 // spares the look for the comma of a line of the same surname (SplitAfterSurname).
 struct BookIndexParts {
   std::string_view surname, given, block, number;
+  bool follows = false;  // the surname is surnameBefore, found without a look for the comma
 };
 BookIndexParts SplitBookEntry(std::string_view line, std::string_view surnameBefore = {});
 

@@ -306,6 +306,7 @@ inline bool SameShort(const char* at, std::string_view part) {
 struct SurnameAndRest {
   std::string_view surname;
   std::string_view rest;
+  bool follows = false;  // split after the surname before (SplitAfterSurname)
 };
 // Inline: the printers split every line they print.
 inline SurnameAndRest SplitAtComma(std::string_view line) {
@@ -319,7 +320,7 @@ inline SurnameAndRest SplitAtComma(std::string_view line) {
 inline SurnameAndRest SplitAfterSurname(std::string_view line, std::string_view surnameBefore) {
   if (line.size() > surnameBefore.size() && line[surnameBefore.size()] == ',' &&
       SameShort(line.data(), surnameBefore)) {
-    return {surnameBefore, line.substr(surnameBefore.size() + 1)};
+    return {surnameBefore, line.substr(surnameBefore.size() + 1), true};
   }
   return SplitAtComma(line);
 }
