@@ -71,13 +71,9 @@ void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTa
     if (!IsIndexEntry(line)) continue;
     // The entries of a surname follow each other: an entry that begins with the surname before
     // and its comma is split there, with no look for the comma.
-    const bool follows = line.size() > previousSurname.size() &&
-                         line[previousSurname.size()] == ',' && line.starts_with(previousSurname);
-    const SurnameAndRest parts =
-        follows ? SurnameAndRest{previousSurname, line.substr(previousSurname.size() + 1)}
-                : SplitAtComma(line);
+    const SurnameAndRest parts = SplitAfterSurname(line, previousSurname);
     const int restLength = static_cast<int>(parts.rest.size());
-    if (!follows && parts.surname != previousSurname) {
+    if (!parts.follows && parts.surname != previousSurname) {
       pending.Flush();
       WriteLine(out);
       CloseBlock(out);
