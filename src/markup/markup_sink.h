@@ -93,17 +93,19 @@ class MarkupSink {
                                    std::size_t blanks) {
     if (IsHtml()) {
       HtmlLine(lead, fill, words, blanks);
-    } else if (memory_ != nullptr) {
-      memory_->append(static_cast<std::size_t>(std::max(lead, 0)), fill);
-      memory_->append(words).append(blanks, ' ').append("\r\n");
     } else {
-      file_->WritePaddedLine(static_cast<std::size_t>(std::max(lead, 0)), fill, words, blanks);
+      PutLine(lead, fill, words, blanks);
     }
   }
   // Page furniture: page headers, footers, labels, the blank lines that fill a page, rule lines
   // of asterisks. Html: nothing.
   void Furniture(std::string_view text) {
     if (!IsHtml()) Put(text);
+  }
+  // A whole line of page furniture: lead copies of fill, text and the line end (a centred title
+  // or label, a rule, a footnote), in one piece as Line writes it. Html: nothing.
+  void FurnitureLine(int lead, char fill, std::string_view text) {
+    if (!IsHtml()) PutLine(lead, fill, text, 0);
   }
   // count times c as page furniture (a rule, the blanks that centre a title). Html: nothing.
   void Furniture(int count, char c) {
@@ -144,6 +146,16 @@ class MarkupSink {
       memory_->append(bytes);
     } else {
       file_->Write(bytes);
+    }
+  }
+  // The text form's line: lead fill characters, words, blanks and CR LF.
+  [[gnu::always_inline]] void PutLine(int lead, char fill, std::string_view words,
+                                      std::size_t blanks) {
+    if (memory_ != nullptr) {
+      memory_->append(static_cast<std::size_t>(std::max(lead, 0)), fill);
+      memory_->append(words).append(blanks, ' ').append("\r\n");
+    } else {
+      file_->WritePaddedLine(static_cast<std::size_t>(std::max(lead, 0)), fill, words, blanks);
     }
   }
   void PutRepeated(int count, char c) {

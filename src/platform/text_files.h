@@ -79,7 +79,8 @@ class TextOutputFile {
   // characters and blanks, a few dozen at most, are stored eight at a time with no call: up to
   // seven bytes past each run are written too, where the text, the line end or the next write
   // goes, so the line needs that much more room.
-  void WritePaddedLine(std::size_t lead, char fill, std::string_view text, std::size_t trail) {
+  [[gnu::always_inline]] void WritePaddedLine(std::size_t lead, char fill, std::string_view text,
+                                              std::size_t trail) {
     CheckInterrupt();
     const std::size_t size = lead + text.size() + trail + 2;
     if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() &&

@@ -112,6 +112,18 @@ void FurnitureRepeated(ReportOutput& out, int count, char c) {
   }
 }
 
+// A line of furniture: lead copies of fill, text and the line end. The file takes it in one
+// piece.
+void FurnitureLine(ReportOutput& out, int lead, char fill, std::string_view text) {
+  if (out.destination == Destination::File) {
+    FileMarkup(out).FurnitureLine(lead, fill, text);
+    return;
+  }
+  FurnitureRepeated(out, lead, fill);
+  EmitFurniture(out, text);
+  FurnitureLineEnd(out);
+}
+
 // count line ends of furniture on the file or the printer (the empty lines that fill a page),
 // in as few pieces as fit.
 void FurnitureLineEnds(ReportOutput& out, int count) {
@@ -197,9 +209,7 @@ void PageLabel(ReportOutput& out) {
   NumberText text;
   const std::string_view label = NumberedText("Page ", out.pageNumber, text);
   WriteMargin(out);
-  FurnitureRepeated(out, CentredIndent(out.lineWidth, label.size()), ' ');
-  EmitFurniture(out, label);
-  FurnitureLineEnd(out);
+  FurnitureLine(out, CentredIndent(out.lineWidth, label.size()), ' ', label);
 }
 
 // The end of a page on the file or the printer: the footer (at pica on a condensed printer
@@ -269,8 +279,13 @@ void WriteMargin(ReportOutput& out) {
 void EmitText(ReportOutput& out, std::string_view text) { Emit(out, text); }
 
 void WriteLine(ReportOutput& out, std::string_view text) {
-  Emit(out, text);
-  WriteLineEnd(out);
+  if (out.destination == Destination::File) {
+    // The words and the line end, in one piece on the text form.
+    FileMarkup(out).Line(0, ' ', text, 0);
+  } else {
+    Emit(out, text);
+    WriteLineEnd(out);
+  }
   NextLine(out);
 }
 
@@ -405,19 +420,13 @@ void PageHeader(ReportOutput& out) {
   }
   const int indent = CentredIndent(out.lineWidth, title.size());
   WriteMargin(out);
-  FurnitureRepeated(out, indent, ' ');
-  EmitFurniture(out, title);
-  FurnitureLineEnd(out);
+  FurnitureLine(out, indent, ' ', title);
   if (OnScreen(out)) {
-    if (out.style.ruleOnFirstPage) {
-      EmitOffFileRepeated(out, out.lineWidth, '_');
-      FurnitureLineEnd(out);
-    }
+    if (out.style.ruleOnFirstPage) FurnitureLine(out, out.lineWidth, '_', {});
   } else {
     if (out.style.ruleOnFirstPage || out.pageNumber != 1) {
       WriteMargin(out);
-      FurnitureRepeated(out, out.lineWidth, '_');
-      FurnitureLineEnd(out);
+      FurnitureLine(out, out.lineWidth, '_', {});
     }
     if (out.style.lineAfterRule) {
       FurnitureLineEnd(out);
@@ -430,9 +439,7 @@ void PageHeader(ReportOutput& out) {
     if (!OnScreen(out)) {
       FurnitureLineEnd(out);
       WriteMargin(out);
-      FurnitureRepeated(out, CentredIndent(out.lineWidth, 5), ' ');
-      EmitFurniture(out, "INDEX");
-      FurnitureLineEnd(out);
+      FurnitureLine(out, CentredIndent(out.lineWidth, 5), ' ', "INDEX");
       FurnitureLineEnd(out);
     }
     out.lineCount += 3;
@@ -447,12 +454,10 @@ void PageHeader(ReportOutput& out) {
 void PageFooter(ReportOutput& out) {
   if (OnScreen(out)) return;
   WriteMargin(out);
-  FurnitureRepeated(out, out.lineWidth, '_');
-  FurnitureLineEnd(out);
+  FurnitureLine(out, out.lineWidth, '_', {});
   if (FootnoteOn(out)) {
     WriteMargin(out);
-    EmitFurniture(out, out.config.settings.footnote1);
-    FurnitureLineEnd(out);
+    FurnitureLine(out, 0, ' ', out.config.settings.footnote1);
     ++out.lineCount;
   }
   ++out.lineCount;
