@@ -363,7 +363,10 @@ namespace {
 
 }  // namespace
 
-void NextLine(ReportOutput& out) {
+namespace {
+
+// NextLine, written into the loops that count many lines.
+[[gnu::always_inline]] inline void CountLine(ReportOutput& out) {
   ++out.lineCount;
   // Nearly every line of the file lies inside a page: counted, with the break line taken anew,
   // it needs nothing more (AfterCountedLine takes the break line again, to the same value).
@@ -373,6 +376,10 @@ void NextLine(ReportOutput& out) {
   }
   AfterCountedLine(out);
 }
+
+}  // namespace
+
+void NextLine(ReportOutput& out) { CountLine(out); }
 
 void DrawPagingPrompt(TextScreen& screen) {
   WriteAt(screen, 24, 1, RepeatChar(79, '_'));
@@ -502,19 +509,36 @@ int IndentSteps(const ReportOutput& out) {
 
 namespace {
 
-// One line of a paragraph: margin, dots, words, blanks and line end (on the screen a line that
-// fills its row has none). The text form of the file takes the line in one piece. steps is
+// The lines of the paragraph in the text form of the file, each taken in one piece: dots,
+// words, blanks and line end. The print size of the file stays as it is within a paragraph (only
+// the printer's page breaks change it), so the width and the dots are taken once.
+void WrapIntoTextFile(ReportOutput& out) {
+  const std::string& text = out.paragraphBuffer;
+  const Indentation* indentation = out.style.indentation;
+  const int steps = IndentSteps(out);
+  const auto width = static_cast<std::size_t>(ParagraphWidth(out, steps));
+  const int extraDot = indentation != nullptr && indentation->extraDot ? 1 : 0;
+  int dots = indentation == nullptr ? 0 : GenerationDotCount(steps, true) + extraDot;
+  const int nextDots = indentation == nullptr ? 0 : GenerationDotCount(steps, false) + extraDot;
+  WriteMargin(out);
+  MarkupSink& markup = FileMarkup(out);
+  std::size_t start = 0;
+  while (true) {
+    const LineBreak piece = BreakLine(text, start, width);
+    markup.Line(dots, '.', piece.words, piece.blanks);
+    CountLine(out);
+    if (piece.last) return;
+    dots = nextDots;
+    start = piece.next;
+  }
+}
+
+// One line of a paragraph on the screen, the printer or the HTML form of the file: margin,
+// dots, words, blanks and line end (on the screen a line that fills its row has none). steps is
 // IndentSteps, as the line's width was taken with.
 void WriteParagraphLine(ReportOutput& out, const LineBreak& piece, bool first, int steps) {
   const Indentation* indentation = out.style.indentation;
   WriteMargin(out);
-  if (out.destination == Destination::File && !out.markup.IsHtml()) {
-    const int dots =
-        indentation == nullptr ? 0 : GenerationDotCount(steps, first) + indentation->extraDot;
-    FileMarkup(out).Line(dots, '.', piece.words, piece.blanks);
-    NextLine(out);
-    return;
-  }
   if (indentation != nullptr) {
     WriteAlignment(out, GenerationDotCount(steps, first), '.');
     if (indentation->extraDot) WriteAlignment(out, 1, '.');
@@ -539,26 +563,29 @@ void WriteParagraphLine(ReportOutput& out, const LineBreak& piece, bool first, i
 // the print size.
 void WrapParagraph(ReportOutput& out) {
   const std::string& text = out.paragraphBuffer;
-  std::size_t start = 0;
-  bool first = true;
-  // The HTML form makes the words a block; an empty paragraph is an empty line of the text form
-  // only.
-  const bool block = !text.empty() && HtmlFile(out);
-  if (block) {
-    OpenBlock(out, Block::Paragraph, std::exchange(out.nextAnchor, {}), IndentSteps(out));
+  if (out.destination == Destination::File && !out.markup.IsHtml()) {
+    WrapIntoTextFile(out);
   } else {
-    out.nextAnchor.clear();
+    std::size_t start = 0;
+    bool first = true;
+    // The HTML form makes the words a block; an empty paragraph is an empty line of the text
+    // form only.
+    const bool block = !text.empty() && HtmlFile(out);
+    if (block) {
+      OpenBlock(out, Block::Paragraph, std::exchange(out.nextAnchor, {}), IndentSteps(out));
+    }
+    while (true) {
+      const int steps = IndentSteps(out);
+      const LineBreak piece =
+          BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out, steps)));
+      WriteParagraphLine(out, piece, first, steps);
+      if (piece.last) break;
+      first = false;
+      start = piece.next;
+    }
+    if (block) CloseBlock(out);
   }
-  while (true) {
-    const int steps = IndentSteps(out);
-    const LineBreak piece =
-        BreakLine(text, start, static_cast<std::size_t>(ParagraphWidth(out, steps)));
-    WriteParagraphLine(out, piece, first, steps);
-    if (piece.last) break;
-    first = false;
-    start = piece.next;
-  }
-  if (block) CloseBlock(out);
+  out.nextAnchor.clear();
   out.linkWords.clear();
   out.linkTarget.clear();
   out.paragraphBuffer.clear();
