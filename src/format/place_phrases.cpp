@@ -1,5 +1,7 @@
 #include "format/place_phrases.h"
 
+#include "format/short_copy.h"
+
 namespace treeloom {
 
 namespace {
@@ -29,8 +31,9 @@ void PlacePhrases::Append(std::string& phrase, const PlaceKey& refs, const Place
     AppendPlacePhrase(phrase, levels, style, countySuffix);
     return;
   }
-  // A phrase holds the county word: phrases made with another suffix are made again.
-  if (slots_.empty() || countySuffix != countySuffix_) [[unlikely]] Forget(countySuffix);
+  // A phrase holds the county word: phrases made with another suffix are made again. The word
+  // is asked for every place, so it is compared in line.
+  if (slots_.empty() || !SameShort(countySuffix, countySuffix_)) [[unlikely]] Forget(countySuffix);
   Slot& slot = slots_[SlotOf(refs, style, kSlotBits)];
   if (!slot.made || !SameRefs(slot.refs, refs) || slot.style != style) [[unlikely]] {
     Keep(slot, refs, levels, style, countySuffix);

@@ -1,9 +1,10 @@
 #pragma once
-// Copies of a few bytes: the parts of an index entry (", ", a given name, a year), the text of
-// a date. Two overlapping moves of a fixed size copy them without a call to the C library,
-// which for so few bytes costs more than the copy.
+// Copies and comparisons of a few bytes: the parts of an index entry (", ", a given name, a
+// year), the text of a date, the county word. Two overlapping moves of a fixed size copy them
+// without a call to the C library, which for so few bytes costs more than the copy.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -31,6 +32,26 @@ inline char* CopyShort(char* to, std::string_view bytes) {
     std::memcpy(to, from, n);
   }
   return to + n;
+}
+
+// Whether a and b hold the same bytes; for up to 8 bytes compared in two overlapping loads of
+// a fixed size, without a call to the C library.
+inline bool SameShort(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 4 && n <= 8) {
+    std::uint32_t x0, x1, y0, y1;
+    std::memcpy(&x0, x, 4);
+    std::memcpy(&x1, x + n - 4, 4);
+    std::memcpy(&y0, y, 4);
+    std::memcpy(&y1, y + n - 4, 4);
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+  }
+  // The first, middle and last byte are every byte of 1 to 3.
+  if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+  return a == b;
 }
 
 }  // namespace treeloom
