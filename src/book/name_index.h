@@ -83,9 +83,13 @@ class GrowingArray {
   const T* begin() const { return values_; }
   const T* end() const { return values_ + size_; }
 
-  // Makes the array n values longer and returns the first of them, not set.
+  // Makes the array n values longer and returns the first of them, not set. The first block
+  // is large enough to be mapped pages of its own, which take no memory until they are written
+  // and grow with no copy: a block grown within the heap is copied into new pages each time.
   T* Extend(std::size_t n) {
-    if (n > capacity_ - size_) Reserve(std::max(size_ + n, 2 * capacity_));
+    if (n > capacity_ - size_) {
+      Reserve(std::max({size_ + n, 2 * capacity_, kFirstBlockBytes / sizeof(T)}));
+    }
     T* added = values_ + size_;
     size_ += n;
     return added;
@@ -119,6 +123,8 @@ class GrowingArray {
  private:
   template <typename>
   friend class GrowingArray;
+
+  static constexpr std::size_t kFirstBlockBytes = std::size_t{256} << 10;
 
   T* values_ = nullptr;
   std::size_t size_ = 0;
