@@ -87,9 +87,10 @@ ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t ent
 // A line that ends within the head has nothing past what its head holds, so then the heads
 // agreeing leaves the shorter line first (the other goes on with zeros) or the two the same.
 // The sort calls this for every comparison: it is inline, and only the rare reading of the lines
-// is a call.
+// is a call. Keys known to agree on their first words are compared from word from.
+template <std::size_t from = 0>
 inline int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& b) {
-  for (std::size_t w = 0; w < kHeadWords; ++w) {
+  for (std::size_t w = from; w < kHeadWords; ++w) {
     if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
   }
   if (std::min(a.length, b.length) <= kHeadBytes) {
@@ -97,6 +98,19 @@ inline int CompareKeys(const NameIndex& index, const ScanKey& a, const ScanKey& 
   }
   return CompareTails(index, a, b);
 }
+
+// The scan's order of keys: by key, and keys alike in entry order. From<w>() is the same order
+// for keys that agree on their first w head words, which are not compared.
+struct ScanBefore {
+  const NameIndex& index;
+  template <std::size_t from = 0>
+  auto From() const {
+    return [this](const ScanKey& a, const ScanKey& b) {
+      const int order = CompareKeys<from>(index, a, b);
+      return order != 0 ? order < 0 : a.entry < b.entry;
+    };
+  }
+};
 
 // Groups smaller than this are sorted by comparison alone.
 constexpr std::size_t kSmallGroup = 256;
@@ -109,10 +123,29 @@ constexpr std::size_t kSmallGroup = 256;
 // processor to foresee, since the keys compared share their start. Entries of one surname and
 // given name share most of the head, so the bytes past the first word count as much as those
 // of it.
+// before(a, b) for keys that agree on their first from words (ScanBefore).
+template <typename Before>
+void SortAlike(std::span<ScanKey> keys, std::size_t from, const Before& before) {
+  switch (from) {
+    case 0:
+      std::sort(keys.begin(), keys.end(), before.template From<0>());
+      break;
+    case 1:
+      std::sort(keys.begin(), keys.end(), before.template From<1>());
+      break;
+    case 2:
+      std::sort(keys.begin(), keys.end(), before.template From<2>());
+      break;
+    default:
+      std::sort(keys.begin(), keys.end(), before.template From<kHeadWords>());
+      break;
+  }
+}
+
 template <typename Before>
 void SortKeys(std::span<ScanKey> keys, std::size_t depth, const Before& before) {
   if (keys.size() < kSmallGroup) {
-    std::sort(keys.begin(), keys.end(), before);
+    SortAlike(keys, depth / 8, before);
     return;
   }
   // The bytes all the keys share are passed over.
@@ -126,7 +159,7 @@ void SortKeys(std::span<ScanKey> keys, std::size_t depth, const Before& before) 
     }
   }
   if (depth >= kHeadBytes) {
-    std::sort(keys.begin(), keys.end(), before);
+    SortAlike(keys, kHeadWords, before);
     return;
   }
   const std::size_t w = depth / 8;
@@ -354,11 +387,7 @@ SortedIndex ScanSort(NameIndex& index, const SortProgress& progress) {
       keys.push_back(MakeScanKey(report, line, static_cast<std::uint32_t>(i)));
     }
   }
-  SortKeys(std::span<ScanKey>(keys.data(), keys.size()), 0,
-           [&](const ScanKey& a, const ScanKey& b) {
-             const int order = CompareKeys(index, a, b);
-             return order != 0 ? order < 0 : a.entry < b.entry;
-           });
+  SortKeys(std::span<ScanKey>(keys.data(), keys.size()), 0, ScanBefore{index});
 
   // The first entry of each key, by number. The index is then rewritten in this order, into the
   // keys' room, and the sorted views take the room of the text given up: the progress and the

@@ -174,6 +174,51 @@ TEST_F(NameIndexTest, ScanSortGivesTheLiteralScansFile) {
   }
 }
 
+// The literal scan's result by sorting: each key once, in byte order, with the first line that
+// has it (fast enough for thousands of lines).
+Lines SortedScan(IndexReport report, const Lines& file) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  for (std::size_t i = 0; i < file.size(); ++i) {
+    std::string key = file[i];
+    if (!key.empty() && key[0] == '_') continue;
+    if (report == IndexReport::Book && key.size() >= 2 && key[1] >= 'a' && key[1] <= 'z') {
+      key[1] = static_cast<char>(key[1] - 'a' + 'A');
+    }
+    if (key > "A" && key < "z") keys.emplace_back(key, i);
+  }
+  std::sort(keys.begin(), keys.end());
+  Lines written;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k == 0 || keys[k].first != keys[k - 1].first) written.push_back(file[keys[k].second]);
+  }
+  return written;
+}
+
+TEST_F(NameIndexTest, ScanSortOrdersThousandsOfEntriesAlikeFarIntoTheirHeads) {
+  // Few surnames and given names, so that groups of hundreds agree on one, two or all three
+  // words of the head and are told apart by the years, the number or the tail.
+  std::mt19937 random(7);
+  const Lines surnames = {"ASHCOMBE", "ASHCOMBER", "McASH", "MCASH", "ASHCOMBE-NORTHRUP"};
+  const Lines givens = {"Aaron", "Aaron Benjamin", "Aaron Benjamin Henry", "Abigail", ""};
+  Lines lines;
+  for (int i = 0; i < 6000; ++i) {
+    if (i > 0 && random() % 8 == 0) {
+      lines.push_back(lines[random() % lines.size()]);
+      continue;
+    }
+    const auto year = [&] { return std::to_string(1700 + random() % 40); };
+    lines.push_back(surnames[random() % surnames.size()] + ", " +
+                    givens[random() % givens.size()] + "  (" + year() + "-" + year() + ") " +
+                    std::to_string(random() % 300));
+  }
+  for (IndexReport report : {IndexReport::Book, IndexReport::Chart}) {
+    const Lines small(lines.begin(), lines.begin() + 200);
+    ASSERT_EQ(SortedScan(report, small), LiteralScan(report, small));
+    EXPECT_EQ(Scan(report, lines), SortedScan(report, lines))
+        << (report == IndexReport::Book ? "Book" : "Chart");
+  }
+}
+
 TEST_F(NameIndexTest, ScanSortTellsALineEndFromZeroBytesAndLongLinesByTheirTail) {
   // Lines alike in their first twelve bytes, or differing there only in zero bytes and length.
   using namespace std::string_literals;
