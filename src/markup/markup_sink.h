@@ -124,6 +124,17 @@ class MarkupSink {
     }
   }
 
+  // A rule of width fill characters and a line end, as Rule and LineEnd write them; the text
+  // form's in one piece.
+  void RuleLine(char fill, int width) {
+    if (IsHtml()) {
+      HtmlRule(fill);
+      HtmlLineEnd();
+    } else {
+      PutLine(width, fill, {}, 0);
+    }
+  }
+
   // Opens a block; id names it as a link target, indent (in steps of one generation) moves it
   // right. Words outside any block go into a Line (or, after UseRowsForLines, a Row).
   void Open(Block block, std::string_view id = {}, int indent = 0);

@@ -76,8 +76,8 @@ class TextOutputFile {
   void WriteLine(std::string_view text);
   // Appends one line of a paragraph: lead copies of fill, text, trail blanks and CR LF, as the
   // four writes would, but copied into the buffer in one step when it fits there. The fill
-  // characters and blanks, a few dozen at most, are stored eight at a time with no call: up to
-  // seven bytes past each run are written too, where the text, the line end or the next write
+  // characters and blanks, a few dozen at most, are stored sixteen at a time with no call: up
+  // to fifteen bytes past each run are written too, where the text, the line end or the next write
   // goes, so the line needs that much more room.
   [[gnu::always_inline]] void WritePaddedLine(std::size_t lead, char fill, std::string_view text,
                                               std::size_t trail) {
@@ -109,12 +109,13 @@ class TextOutputFile {
   // What the buffer holds before it goes to the file in one write.
   static constexpr std::size_t kBufferSize = 64 * 1024;
   // The bytes FillRun may write past its run.
-  static constexpr std::size_t kRunOverlap = 7;
+  static constexpr std::size_t kRunOverlap = 15;
 
-  // count copies of c at at, in stores of eight bytes; returns the run's end.
+  // count copies of c at at, in stores of sixteen bytes; returns the run's end.
   static char* FillRun(char* at, std::size_t count, char c) {
     const std::uint64_t eight = 0x0101010101010101u * static_cast<unsigned char>(c);
-    for (std::size_t i = 0; i < count; i += sizeof eight) std::memcpy(at + i, &eight, sizeof eight);
+    const std::uint64_t sixteen[2] = {eight, eight};
+    for (std::size_t i = 0; i < count; i += sizeof sixteen) std::memcpy(at + i, sixteen, sizeof sixteen);
     return at + count;
   }
 

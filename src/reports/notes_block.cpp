@@ -20,9 +20,12 @@ const PersonNotes kNoNotes{};
 void HusbandSeparator(ReportOutput& out) {
   WriteLine(out);
   WriteMargin(out);
-  WriteRuleText(out, '_');
   // The screen's 80 characters fill the row: no line end and no line counted.
-  if (out.destination != Destination::Screen) WriteLine(out);
+  if (out.destination == Destination::Screen) {
+    WriteRuleText(out, '_');
+  } else {
+    WriteRuleLine(out, '_');
+  }
 }
 
 void NotesHeading(ReportOutput& out, const PersonNotes& notes) {

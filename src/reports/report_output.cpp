@@ -94,8 +94,10 @@ void EmitFurniture(ReportOutput& out, std::string_view bytes) {
 void FurnitureLineEnd(ReportOutput& out) {
   if (OnScreen(out)) {
     out.console.screen.LineEnd();
+  } else if (out.destination == Destination::File) {
+    FileMarkup(out).FurnitureLine(0, ' ', {});
   } else {
-    EmitFurniture(out, "\r\n");
+    EmitOffFile(out, "\r\n");
   }
 }
 
@@ -316,6 +318,16 @@ void WriteRuleText(ReportOutput& out, char c) {
   }
 }
 
+void WriteRuleLine(ReportOutput& out, char c) {
+  if (out.destination == Destination::File) {
+    FileMarkup(out).RuleLine(c, out.lineWidth);
+    NextLine(out);
+  } else {
+    WriteRuleText(out, c);
+    WriteLine(out);
+  }
+}
+
 bool WritesHtml(const ReportOutput& out) { return HtmlFile(out); }
 
 void OpenBlock(ReportOutput& out, Block block, std::string_view id, int indent) {
@@ -474,12 +486,12 @@ namespace {
 
 void Rule(ReportOutput& out, char c) {
   WriteMargin(out);
-  WriteRuleText(out, c);
   // The screen's 80 characters fill the row and the cursor moves on by itself.
   if (OnScreen(out)) {
+    WriteRuleText(out, c);
     NextLine(out);
   } else {
-    WriteLine(out);
+    WriteRuleLine(out, c);
   }
 }
 

@@ -149,6 +149,8 @@ void WriteLineEnd(ReportOutput& out);
 void WriteAlignment(ReportOutput& out, int count, char fill = ' ');
 // LineWidth times c: a rule (the HTML form of the file: a horizontal rule).
 void WriteRuleText(ReportOutput& out, char c);
+// WriteRuleText and WriteLine: the rule, its line end, and the line counted.
+void WriteRuleLine(ReportOutput& out, char c);
 // The report's structure in the HTML form of the output file; nothing elsewhere.
 bool WritesHtml(const ReportOutput& out);
 void OpenBlock(ReportOutput& out, Block block, std::string_view id = {}, int indent = 0);
