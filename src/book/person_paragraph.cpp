@@ -18,23 +18,6 @@ namespace {
 
 constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
 
-// Appends the pieces to text one after another. A line's pieces are short (event words, a
-// date, a comma): CopyShort joins them in a few bytes of room first, so that they take one
-// append, with its one call to the C library, in place of one each.
-template <typename... Pieces>
-[[gnu::always_inline]] inline void AppendPieces(std::string& text, const Pieces&... pieces) {
-  constexpr std::size_t kRoom = 64;
-  const std::size_t size = (std::string_view(pieces).size() + ...);
-  if (size > kRoom) {
-    (text.append(std::string_view(pieces)), ...);
-    return;
-  }
-  std::array<char, kRoom> room;
-  char* at = room.data();
-  ((at = CopyShort(at, std::string_view(pieces))), ...);
-  text.append(room.data(), size);
-}
-
 // Appends the current person's name as the BOOK writes it to text, shows it as progress and
 // enters it in the index; returns where it starts in text.
 std::size_t AppendNameShownAndIndexed(BookState& state, std::string& text) {

@@ -1,11 +1,14 @@
 #pragma once
 // Copies and comparisons of a few bytes: the parts of an index entry (", ", a given name, a
-// year), the text of a date, the county word. Two overlapping moves of a fixed size copy them
-// without a call to the C library, which for so few bytes costs more than the copy.
+// year), the text of a date, the county word, the pieces of a phrase. Two overlapping moves of
+// a fixed size copy them without a call to the C library, which for so few bytes costs more
+// than the copy.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace treeloom {
@@ -52,6 +55,23 @@ inline bool SameShort(std::string_view a, std::string_view b) {
   // The first, middle and last byte are every byte of 1 to 3.
   if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
   return a == b;
+}
+
+// Appends the pieces to text one after another. A phrase's pieces are short (event words,
+// a date, a comma): CopyShort joins them in a few bytes of room first, so that they take one
+// append, with its one call to the C library, in place of one each.
+template <typename... Pieces>
+[[gnu::always_inline]] inline void AppendPieces(std::string& text, const Pieces&... pieces) {
+  constexpr std::size_t kRoom = 64;
+  const std::size_t size = (std::string_view(pieces).size() + ...);
+  if (size > kRoom) {
+    (text.append(std::string_view(pieces)), ...);
+    return;
+  }
+  std::array<char, kRoom> room;
+  char* at = room.data();
+  ((at = CopyShort(at, std::string_view(pieces))), ...);
+  text.append(room.data(), size);
 }
 
 }  // namespace treeloom
