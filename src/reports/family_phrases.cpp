@@ -2,6 +2,7 @@
 
 #include "format/names.h"
 #include "format/places.h"
+#include "format/short_copy.h"
 
 namespace treeloom {
 
@@ -12,43 +13,49 @@ void PersonSentence(std::string& buffer, PlacePhrases& places, PafReader& paf,
   // Without the RINs the annotation is empty: no text is made for it.
   if (derived.includeRinOn) buffer += RinText(true, rin);
 
-  if (!person.birthDateText.empty() || HasAnyLevel(person.birthPlaceText)) {
-    buffer += derived.eventWords.bornText;
-    if (!person.birthDateText.empty()) {
-      buffer += person.birthDateText;
+  // The words, the date and the place word of an event are joined before they are appended
+  // (AppendPieces): one append in place of one for each.
+  const EventWords& words = derived.eventWords;
+  const bool birthPlace = HasAnyLevel(person.birthPlaceText);
+  if (!person.birthDateText.empty()) {
+    if (birthPlace) {
+      AppendPieces(buffer, words.bornText, person.birthDateText, words.placeText);
     } else {
-      RemoveTrailingBlank(buffer);
+      AppendPieces(buffer, words.bornText, person.birthDateText);
     }
-    if (HasAnyLevel(person.birthPlaceText)) {
-      buffer += derived.eventWords.placeText;
-      places.Append(buffer, person.birthPlaceRefs, person.birthPlaceText,
-                    PlaceStyle::TrailingStyle, derived.countySuffix);
-    }
+  } else if (birthPlace) {
+    buffer += words.bornText;
+    RemoveTrailingBlank(buffer);
+    buffer += words.placeText;
+  }
+  if (birthPlace) {
+    places.Append(buffer, person.birthPlaceRefs, person.birthPlaceText, PlaceStyle::TrailingStyle,
+                  derived.countySuffix);
   }
 
-  if (!person.deathDateText.empty() || HasAnyLevel(person.deathPlaceText)) {
-    buffer += ';';
-    buffer += derived.eventWords.diedText;
-    if (person.deathDateText.empty()) {
-      RemoveTrailingBlank(buffer);
-    } else {
-      buffer += person.deathDateText;
-    }
+  const auto& death = person.deathPlaceText;
+  const bool deathPlace = HasAnyLevel(death);
+  if (!person.deathDateText.empty() || deathPlace) {
     // A death place of level 4 alone gets no preposition.
-    const auto& death = person.deathPlaceText;
-    if (!death[0].empty() || !death[1].empty() || !death[2].empty())
-      buffer += derived.eventWords.placeText;
+    const std::string_view placeWord =
+        !death[0].empty() || !death[1].empty() || !death[2].empty() ? std::string_view(words.placeText)
+                                                                   : std::string_view();
+    if (person.deathDateText.empty()) {
+      AppendPieces(buffer, std::string_view(";"), words.diedText);
+      RemoveTrailingBlank(buffer);
+      buffer += placeWord;
+    } else {
+      AppendPieces(buffer, std::string_view(";"), words.diedText, person.deathDateText, placeWord);
+    }
     // A death without a place has no phrase of it to look up.
-    if (HasAnyLevel(death)) {
+    if (deathPlace) {
       places.Append(buffer, person.deathPlaceRefs, death, PlaceStyle::TrailingStyle,
                     derived.countySuffix);
     }
   }
 
   if (HasAnyLevel(person.burialPlaceText)) {
-    buffer += ';';
-    buffer += derived.eventWords.buriedText;
-    buffer += derived.eventWords.placeText;
+    AppendPieces(buffer, std::string_view(";"), words.buriedText, words.placeText);
     places.Append(buffer, person.burialPlaceRefs, person.burialPlaceText,
                   PlaceStyle::PlainStyle, derived.countySuffix);
   }

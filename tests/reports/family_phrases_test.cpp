@@ -1,4 +1,5 @@
-// The parents phrase the text sheet and the chart share: which parent opens and closes it, the
+// The phrases the text sheet and the chart share: a person's sentence with each event that has a
+// date, a place, both or neither; the parents phrase, which parent opens and closes it, the
 // words the report puts before it, and the paragraph written once it is long.
 #include "reports/family_phrases.h"
 
@@ -27,6 +28,70 @@ PafDescription ThreeFamilies() {
   d.families = {both, father, mother};
   return d;
 }
+
+using pafwriter::PafDate;
+using pafwriter::PafPerson;
+using pafwriter::PafPlace;
+
+struct SentenceCase {
+  const char* name;
+  PafDate birthDate;
+  PafPlace birthPlace;
+  PafDate deathDate;
+  PafPlace deathPlace;
+  PafPlace burialPlace;
+  const char* expected;
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* out) { *out << c.name; }
+
+class PersonSentenceTest : public ::testing::TestWithParam<SentenceCase> {};
+
+TEST_P(PersonSentenceTest, EachEventShowsWhatIsKnownOfIt) {
+  const SentenceCase& c = GetParam();
+  PafPerson tom = Named("Tom", "Smith", 'M');
+  tom.birthDate = c.birthDate;
+  tom.birthPlace = c.birthPlace;
+  tom.deathDate = c.deathDate;
+  tom.deathPlace = c.deathPlace;
+  tom.burialPlace = c.burialPlace;
+  PafDescription d;
+  d.persons = {tom};
+  PafFixture paf(d);
+  EventWords& words = paf.derived.eventWords;
+  words.bornText = " was born ";
+  words.diedText = " died ";
+  words.buriedText = " buried";
+  words.placeText = " in ";
+  PafReader reader = paf.Reader(Variant::Reports);
+  LoadPerson(reader, 1);
+  PlacePhrases places;
+  std::string buffer = "1 - ";
+  PersonSentence(buffer, places, reader, paf.derived, 1, false);
+  EXPECT_EQ(buffer, c.expected);
+}
+
+const PafPlace kSalem{{"Salem", "Essex", "Massachusetts", ""}};
+const PafPlace kUsa{{"", "", "", "USA"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PersonSentenceTest,
+    ::testing::Values(
+        SentenceCase{"DatesAndPlaces", {1850, 3, 12}, kSalem, {1900}, kSalem, kSalem,
+                     "1 - Tom Smith was born 12 Mar 1850 in Salem, Essex County, Massachusetts; "
+                     "died 1900 in Salem, Essex County, Massachusetts; buried in Salem, Essex, "
+                     "Massachusetts"},
+        SentenceCase{"PlacesWithoutDates", {}, kSalem, {}, kSalem, {},
+                     "1 - Tom Smith was born in Salem, Essex County, Massachusetts; died in "
+                     "Salem, Essex County, Massachusetts"},
+        SentenceCase{"DatesWithoutPlaces", {1850}, {}, {1900, 4, 2}, {}, {},
+                     "1 - Tom Smith was born 1850; died 2 Apr 1900"},
+        SentenceCase{"DeathPlaceOfLevel4Alone", {}, {}, {1900}, kUsa, {},
+                     "1 - Tom Smith; died 1900, USA"},
+        SentenceCase{"DeathPlaceOfLevel4AloneWithoutDate", {}, {}, {}, kUsa, {},
+                     "1 - Tom Smith; died, USA"},
+        SentenceCase{"NothingKnown", {}, {}, {}, {}, {}, "1 - Tom Smith"}),
+    [](const ::testing::TestParamInfo<SentenceCase>& info) { return std::string(info.param.name); });
 
 struct PhraseCase {
   const char* name;
