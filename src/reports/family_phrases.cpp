@@ -77,7 +77,7 @@ bool ParentsPhrase(ReportOutput& out, PafReader& paf, std::string_view childWord
   if (includeRin) buffer += RinText(true, parent == Parent::Father ? fatherRin : motherRin);
   if (!closes) return false;
   RemoveTrailingBlank(buffer);
-  buffer += ".";
+  buffer += '.';
   if (buffer.size() <= kParagraphWriteLength) return false;
   WrapParagraph(out);
   return true;

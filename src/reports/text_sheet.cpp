@@ -1,7 +1,12 @@
 #include "reports/text_sheet.h"
 
+#include <array>
+#include <charconv>
+#include <string_view>
+
 #include "format/names.h"
 #include "format/places.h"
+#include "format/short_copy.h"
 #include "reports/family_phrases.h"
 #include "reports/report_run.h"
 
@@ -14,8 +19,14 @@ namespace {
 [[gnu::always_inline]] inline void CloseSentence(SheetState& sheet) {
   std::string& buffer = sheet.out.paragraphBuffer;
   RemoveTrailingBlank(buffer);
-  buffer += ".";
+  buffer += '.';
   if (buffer.size() > kParagraphWriteLength || sheet.currentRin == 0) WrapParagraph(sheet.out);
+}
+
+// The decimal digits of number, written into digits.
+std::string_view NumberText(std::array<char, 16>& digits, int number) {
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+  return {digits.data(), static_cast<std::size_t>(written.ptr - digits.data())};
 }
 
 }  // namespace
@@ -41,14 +52,16 @@ void PersonParagraph(SheetState& sheet) {
     return;
   }
 
+  // What the paragraph begins with, before " - ": the husband's or wife's label, a child's
+  // number.
+  std::string_view label;
   if (sheet.role == 1) {
     NextLine(out);
-    buffer = "HUSBAND: ";
+    label = "HUSBAND: ";
   }
   if (sheet.role == 2) {
     WriteLine(out);
-    buffer = "WIFE: ";
-    if (sheet.wifeRin == 0) buffer += "*UNKNOWN*";
+    label = sheet.wifeRin == 0 ? "WIFE: *UNKNOWN*" : "WIFE: ";
   }
   if (sheet.role == 3) {
     DoubleRule(out);
@@ -56,8 +69,10 @@ void PersonParagraph(SheetState& sheet) {
     WriteLine(out, "CHILDREN:  ");
     DoubleRule(out);
   }
-  if (sheet.role > 2) buffer = std::to_string(sheet.role - 2);
-  buffer += " - ";
+  std::array<char, 16> digits;
+  if (sheet.role > 2) label = NumberText(digits, sheet.role - 2);
+  buffer.clear();
+  AppendPieces(buffer, label, std::string_view(" - "));
   if (sheet.role > 3) WriteLine(out);
   if (sheet.currentRin != 0)
     PersonSentence(buffer, out.placePhrases, sheet.paf, sheet.config.derived, sheet.currentRin,
@@ -74,25 +89,23 @@ void MarriagePhrase(SheetState& sheet, int number) {
 
   if (familyMarriage) {
     WriteLine(out);
-    buffer = "MARRIED:  ";
+    buffer.clear();
+    AppendPieces(buffer, std::string_view("MARRIED:  "), marriage.marriageDateText);
   } else {
-    if (buffer.empty()) {
-      buffer.assign("   ");
-    } else {
-      buffer += ' ';
-    }
-    buffer += derived.eventWords.marriedText;
+    // A marriage opens a paragraph with three blanks, or follows the sentence before.
+    const std::string_view lead = buffer.empty() ? "   " : " ";
     if (sheet.multipleMarriages) {
-      buffer += '(';
-      buffer += std::to_string(number);
-      buffer += ") ";
+      std::array<char, 16> digits;
+      AppendPieces(buffer, lead, derived.eventWords.marriedText, std::string_view("("),
+                   NumberText(digits, number), std::string_view(") "), marriage.marriageDateText);
+    } else {
+      AppendPieces(buffer, lead, derived.eventWords.marriedText, marriage.marriageDateText);
     }
   }
-  buffer += marriage.marriageDateText;
   MarriagePlacePhrase(buffer, out.placePhrases, sheet.paf, derived);
   if (familyMarriage) {
     RemoveTrailingBlank(buffer);
-    buffer += ".";
+    buffer += '.';
     WrapParagraph(out);
   }
 }
