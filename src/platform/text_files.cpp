@@ -144,6 +144,7 @@ TextOutputFile& TextOutputFile::operator=(TextOutputFile&& other) noexcept {
     fd_ = std::move(other.fd_);
     buffer_ = std::move(other.buffer_);
     used_ = std::exchange(other.used_, 0);
+    directEnd_ = std::exchange(other.directEnd_, 0);
   }
   return *this;
 }
@@ -158,6 +159,7 @@ void TextOutputFile::CloseQuietly() noexcept {
     WriteAll(fd_.get(), std::string_view(buffer_.get(), used_));
   }
   used_ = 0;
+  directEnd_ = 0;
   fd_.Close();
 }
 
@@ -177,6 +179,7 @@ std::optional<TextOutputFile> TextOutputFile::TryCreate(const std::string& osPat
   file.fd_ = std::move(fd);
   file.buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   file.mayWait_ = MayKeepWriterWaiting(file.fd_.get());
+  file.directEnd_ = mapping == ByteMapping::AsGiven ? kBufferSize : 0;
   return file;
 }
 
@@ -190,6 +193,7 @@ TextOutputFile TextOutputFile::StandardOutput(ByteMapping mapping) {
   file.buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   file.mayWait_ = MayKeepWriterWaiting(file.fd_.get());
   file.closedPipeEndsRun_ = true;
+  file.directEnd_ = mapping == ByteMapping::AsGiven ? kBufferSize : 0;
   return file;
 }
 
@@ -231,6 +235,7 @@ void TextOutputFile::Flush() {
   used_ = 0;
   if (!(mayWait_ ? WriteWatchingInterrupts(fd_.get(), buffered) : WriteAll(fd_.get(), buffered))) {
     const int error = errno;
+    directEnd_ = 0;
     fd_.Close();
     if (error == EPIPE && closedPipeEndsRun_) RecordInterrupt(SIGPIPE);
     ThrowIfInterrupted();
@@ -241,6 +246,7 @@ void TextOutputFile::Flush() {
 void TextOutputFile::Close() {
   if (!fd_.IsOpen()) return;
   Flush();
+  directEnd_ = 0;
   if (fd_.Close() != 0) throw FileError(errno, FileAction::Writing, osPath_);
 }
 

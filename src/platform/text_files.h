@@ -55,7 +55,7 @@ class TextOutputFile {
   // given that fit the buffer are copied into it here, with no call.
   void Write(std::string_view bytes) {
     CheckInterrupt();
-    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() && bytes.size() < kBufferSize - used_) {
+    if (used_ + bytes.size() < directEnd_) {
       std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);  // an empty view may be null
       used_ += bytes.size();
       return;
@@ -65,7 +65,7 @@ class TextOutputFile {
   // Appends count copies of c, as Write would the same bytes.
   void WriteRepeated(std::size_t count, char c) {
     CheckInterrupt();
-    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() && count < kBufferSize - used_) {
+    if (used_ + count < directEnd_) {
       std::memset(buffer_.get() + used_, c, count);
       used_ += count;
       return;
@@ -83,8 +83,7 @@ class TextOutputFile {
                                               std::size_t trail) {
     CheckInterrupt();
     const std::size_t size = lead + text.size() + trail + 2;
-    if (mapping_ == ByteMapping::AsGiven && fd_.IsOpen() &&
-        size + kRunOverlap < kBufferSize - used_) {
+    if (used_ + size + kRunOverlap < directEnd_) {
       char* at = FillRun(buffer_.get() + used_, lead, fill);
       at = std::copy(text.begin(), text.end(), at);
       at = FillRun(at, trail, ' ');
@@ -129,6 +128,10 @@ class TextOutputFile {
   FileDescriptor fd_;
   std::unique_ptr<char[]> buffer_;  // kBufferSize bytes while the file is open
   std::size_t used_ = 0;
+  // How far the buffer takes bytes copied in with no call, in one test of the writes above:
+  // kBufferSize while the file is open and takes its bytes as given, else 0 (every write then
+  // goes through WriteThroughBuffer, which maps the bytes or reports the closed file).
+  std::size_t directEnd_ = 0;
   std::string mapped_;  // the UTF-8 of mapped bytes on their way to the buffer
   bool closedPipeEndsRun_ = false;  // standard output: a reader gone is SIGPIPE's quiet end
   bool mayWait_ = false;            // a pipe, FIFO or device: writes may wait for the reader
