@@ -123,11 +123,16 @@ namespace {
 // and compared with the bell as they are moved, without a call to the C library.
 using Bytes16 = char __attribute__((vector_size(16)));
 
-bool CopyFindingBell16(char* to, const char* from) {
+// Moves 16 bytes and returns their comparison with the bell (all ones where a byte is one).
+Bytes16 CopyComparingBell16(char* to, const char* from) {
   Bytes16 bytes;
   std::memcpy(&bytes, from, sizeof bytes);
   std::memcpy(to, &bytes, sizeof bytes);
-  const Bytes16 bells = bytes == '\a';
+  return bytes == '\a';
+}
+
+// Whether a comparison with the bell found one.
+bool AnyBell(Bytes16 bells) {
   std::uint64_t halves[2];
   std::memcpy(halves, &bells, sizeof halves);
   return (halves[0] | halves[1]) != 0;
@@ -147,11 +152,12 @@ bool CopyFindingBellWord(char* to, const char* from) {
 }
 
 // Copies n bytes from from to to and tells whether a bell is among them.
-bool CopyFindingBell(char* to, const char* from, std::size_t n) {
+[[gnu::always_inline]] inline bool CopyFindingBell(char* to, const char* from, std::size_t n) {
   if (n >= 16) {
-    bool bell = false;
-    for (std::size_t i = 0; i + 16 < n; i += 16) bell |= CopyFindingBell16(to + i, from + i);
-    return CopyFindingBell16(to + n - 16, from + n - 16) || bell;
+    // The comparisons are joined first and looked at once.
+    Bytes16 bells = CopyComparingBell16(to + n - 16, from + n - 16);
+    for (std::size_t i = 0; i + 16 < n; i += 16) bells |= CopyComparingBell16(to + i, from + i);
+    return AnyBell(bells);
   }
   if (n >= 8) {
     return CopyFindingBellWord<std::uint64_t>(to, from) |
@@ -172,6 +178,27 @@ bool CopyFindingBell(char* to, const char* from, std::size_t n) {
 }  // namespace
 
 void TextScreen::WriteOverRow(std::string_view text) {
+  // A progress row shows each name over the one before, from the same column: such a text, when
+  // it ends short of column 80 and holds no bell, takes the place of the one waiting and is all
+  // there is to do. The rest takes WriteOverRowAnew, which copies the text again.
+  const auto from = static_cast<std::size_t>(column_ - 1);
+  if (pending_.row == row_ && pending_.from == from && text.size() < kScreenColumns - from &&
+      !CopyFindingBell(pending_.text.data(), text.data(), text.size())) {
+    pending_.length = text.size();
+    pending_.blank = blank_;
+    if (!text.empty() || !(blank_ == rowsBlank_)) {
+      blankRows_ &= ~RowBit(row_);
+    } else if (from == 0) {
+      blankRows_ |= RowBit(row_);
+    }
+    column_ += static_cast<int>(text.size());
+    Changed();
+    return;
+  }
+  WriteOverRowAnew(text);
+}
+
+void TextScreen::WriteOverRowAnew(std::string_view text) {
   const auto from = static_cast<std::size_t>(column_ - 1);
   const std::size_t room = kScreenColumns - from;
   // A text that reaches column 80 moves the cursor to the next row, and a bell byte takes no

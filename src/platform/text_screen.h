@@ -100,6 +100,8 @@ class TextScreen {
     if (pending_.row != 0) WritePendingRow();
   }
   void WritePendingRow() const;
+  // WriteOverRow in full, for a text that does not just take the place of the one waiting.
+  [[gnu::noinline]] void WriteOverRowAnew(std::string_view text);
 
   // The text of the last WriteOverRow, from column from + 1 of row (0: none waiting) in the
   // colours of blank, not yet in the cells.

@@ -187,6 +187,10 @@ TEST(TextScreenTest, EveryVisibleChangeTellsTheObserverAndACursorMoveDoesNot) {
       [&] { screen.Write("PRINTING PAGE 2"); }, [&] { screen.LineEnd(); },
       [&] { screen.ClearToEndOfLine(); },      [&] { screen.ClearScreen(); },
       [&] { screen.Bell(); },                  [&] { screen.WriteOverRow("SMITH, John"); },
+      [&] {  // over the text written over the row before, from the same column
+        screen.GotoRowCol(1, 1);
+        screen.WriteOverRow("SMITH, Jo");
+      },
   };
   for (const auto& change : changes) {
     const int before = told;
@@ -195,7 +199,7 @@ TEST(TextScreenTest, EveryVisibleChangeTellsTheObserverAndACursorMoveDoesNot) {
   }
   screen.SetChangeObserver({});
   screen.Write("x");
-  EXPECT_EQ(told, 6);
+  EXPECT_EQ(told, 7);
 }
 
 }  // namespace
