@@ -108,14 +108,15 @@ inline std::string_view QualifierText(const PackedDate& date, const std::string&
 
 // Writes the year text of a packed date into yearText, in place of what it held: the year
 // right-aligned in 4 columns ("   0" when absent), for the Reports followed by "/" and the
-// second year when there is one.
-inline void DecodeYearText(std::span<const std::uint8_t> bytes, Variant variant,
-                           std::string& yearText) {
+// second year when there is one. In line: every person read for a name index or a search
+// writes two, and the call would cost more than the few moves.
+[[gnu::always_inline]] inline void DecodeYearText(std::span<const std::uint8_t> bytes,
+                                                  Variant variant, std::string& yearText) {
   const PackedDate date = DecomposeDate(bytes);
   const std::size_t length = date.dualYearOffset != 0 && variant == Variant::Reports ? 9 : 4;
   // Resized only when the length differs: the year text of the last person has the same
   // length nearly always, and its columns are then overwritten in place.
-  if (yearText.size() != length) yearText.resize(length);
+  if (yearText.size() != length) [[unlikely]] yearText.resize(length);
   date_texts::Year4(yearText.data(), date.year);
   if (length == 9) {
     yearText[4] = '/';

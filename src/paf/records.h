@@ -73,6 +73,14 @@ inline DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offse
   return {bytes[offset], bytes[offset + 1], bytes[offset + 2], bytes[offset + 3]};
 }
 
+// Writes the birth and death year texts of person from the bytes of a whole record. One call
+// for the two, out of line: the reads of the reports that show no year stay small.
+[[gnu::noinline]] inline void WriteYearTexts(std::span<const std::uint8_t> bytes, Variant variant,
+                                             CurrentPerson& person) {
+  DecodeYearText(bytes.subspan(kBirthDate, 4), variant, person.birthYearText);
+  DecodeYearText(bytes.subspan(kDeathDate, 4), variant, person.deathYearText);
+}
+
 // Writes sexLetter, the year texts (with yearTexts) and currentNotesRef of person from the
 // bytes of a whole record.
 [[gnu::always_inline]] inline void WriteCurrentValues(std::span<const std::uint8_t> bytes,
@@ -80,10 +88,7 @@ inline DateBytes ReadDate(std::span<const std::uint8_t> bytes, std::size_t offse
                                                       bool yearTexts) {
   if (person.sexLetter.size() != 1) person.sexLetter.resize(1);
   person.sexLetter[0] = static_cast<char>(bytes[kSex]);
-  if (yearTexts) {
-    DecodeYearText(bytes.subspan(kBirthDate, 4), variant, person.birthYearText);
-    DecodeYearText(bytes.subspan(kDeathDate, 4), variant, person.deathYearText);
-  }
+  if (yearTexts) WriteYearTexts(bytes, variant, person);
   person.currentNotesRef = ReadU16(bytes, kNotesRef);
 }
 

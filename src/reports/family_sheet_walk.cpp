@@ -88,7 +88,7 @@ bool SheetParentsLookup(PafReader& paf, KnownParents& known, const PersonRecord&
 // the husband, "  Daughter of " the wife), which a person without parents closes; lines in
 // regular style.
 void SheetParents(SheetState& sheet, const PersonRecord& person) {
-  const char* childWord = sheet.role == 1 ? "  Son of " : "  Daughter of ";
+  const std::string_view childWord = sheet.role == 1 ? "  Son of " : "  Daughter of ";
   const bool recorded = SheetParentsLookup(
       sheet.paf, sheet.kept.parents, person, [&](Parent parent, Rin father, Rin mother) {
         if (TextStyle(sheet)) {
