@@ -62,11 +62,22 @@ std::uint64_t BigEndianWord(const char* bytes) {
 }
 
 ScanKey MakeScanKey(IndexReport report, std::string_view line, std::uint32_t entry) {
-  std::array<char, kHeadBytes> bytes{};
-  CopyShort(bytes.data(), line.substr(0, kHeadBytes));  // a few moves, no call
-  if (report == IndexReport::Book && bytes[1] >= 'a' && bytes[1] <= 'z') bytes[1] -= 'a' - 'A';
   ScanKey key{{}, entry, static_cast<std::uint32_t>(line.size())};
-  for (std::size_t w = 0; w < kHeadWords; ++w) key.head[w] = BigEndianWord(bytes.data() + 8 * w);
+  // A line as long as the head is read in place; a shorter one goes on with zeros.
+  std::array<char, kHeadBytes> bytes{};
+  const char* head = line.data();
+  if (line.size() < kHeadBytes) {
+    CopyShort(bytes.data(), line);
+    head = bytes.data();
+  }
+  for (std::size_t w = 0; w < kHeadWords; ++w) key.head[w] = BigEndianWord(head + 8 * w);
+  // The Book's key has the second character in capitals (in the first word's second byte).
+  constexpr std::uint64_t kSecondByte = std::uint64_t{0xFF} << 48;
+  const auto second = static_cast<char>(key.head[0] >> 48);
+  if (report == IndexReport::Book && second >= 'a' && second <= 'z') {
+    key.head[0] = (key.head[0] & ~kSecondByte) |
+                  (static_cast<std::uint64_t>(second - ('a' - 'A')) << 48);
+  }
   return key;
 }
 

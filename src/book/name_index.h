@@ -205,7 +205,7 @@ class NameIndex {
       if (i + kReadAhead < order.size()) __builtin_prefetch(Line(order[i + kReadAhead]).data());
       const std::uint32_t entry = order[i];
       const std::string_view line = Line(entry);
-      std::memcpy(text.Extend(line.size()), line.data(), line.size());
+      CopyLine(text.Extend(line.size()), line);
       order[i] = static_cast<std::uint32_t>(text.size());
       if (entry < anchors_.size() && !anchors_[entry].empty()) {
         anchors.resize(i);
@@ -226,6 +226,21 @@ class NameIndex {
   }
 
  private:
+  // Copies a line: one of up to 64 bytes (nearly every entry) in four moves at most, with no
+  // call to the C library.
+  static void CopyLine(char* to, std::string_view line) {
+    const std::size_t n = line.size();
+    if (n <= 32 || n > 64) {
+      if (n <= 32) {
+        CopyShort(to, line);
+      } else {
+        std::memcpy(to, line.data(), n);
+      }
+      return;
+    }
+    CopyShort(to, line.substr(0, 32));
+    CopyShort(to + n - 32, line.substr(n - 32));
+  }
 
   IndexReport report_;
   GrowingArray<char> text_;
