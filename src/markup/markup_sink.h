@@ -104,7 +104,7 @@ class MarkupSink {
   }
   // A whole line of page furniture: lead copies of fill, text and the line end (a centred title
   // or label, a rule, a footnote), in one piece as Line writes it. Html: nothing.
-  void FurnitureLine(int lead, char fill, std::string_view text) {
+  [[gnu::always_inline]] void FurnitureLine(int lead, char fill, std::string_view text) {
     if (!IsHtml()) PutLine(lead, fill, text, 0);
   }
   // count times c as page furniture (a rule, the blanks that centre a title). Html: nothing.

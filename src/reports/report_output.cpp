@@ -227,6 +227,38 @@ void PageBreak(ReportOutput& out) {
   NewPage(out);
 }
 
+// NextLine once the line is counted: the page header on line 1, the screen's pause, the page
+// break. Out of line, so that NextLine's usual turn saves no registers for the calls here.
+[[gnu::noinline]] void AfterCountedLine(ReportOutput& out) {
+  while (true) {
+    if (out.lineCount == 1) PageHeader(out);
+    if (!out.scrollMode && OnScreen(out)) {
+      // A full screen counts as its 23rd line, so that every key at its pause acts as there.
+      if (out.lineCount < kScreenPauseLine && ScreenFull(out.console.screen)) {
+        out.lineCount = kScreenPauseLine;
+      }
+      if (out.lineCount == kScreenPauseLine && !ScreenPause(out)) return;
+    }
+    ComputeBreakLine(out);
+    if (OnScreen(out)) return;
+    if (out.lineCount != out.breakLine && !out.finalPage) return;
+    PageBreak(out);
+    if (out.finalPage) return;
+  }
+}
+
+// NextLine, written into the loops that count many lines.
+[[gnu::always_inline]] inline void CountLine(ReportOutput& out) {
+  ++out.lineCount;
+  // Nearly every line of the file lies inside a page: counted, with the break line taken anew,
+  // it needs nothing more (AfterCountedLine takes the break line again, to the same value).
+  if (out.destination == Destination::File && out.lineCount != 1 && !out.finalPage) {
+    ComputeBreakLine(out);
+    if (out.lineCount != out.breakLine) return;
+  }
+  AfterCountedLine(out);
+}
+
 }  // namespace
 
 void SetPrintSize(ReportOutput& out, std::string_view size) {
@@ -288,7 +320,7 @@ void WriteLine(ReportOutput& out, std::string_view text) {
     Emit(out, text);
     WriteLineEnd(out);
   }
-  NextLine(out);
+  CountLine(out);
 }
 
 void WriteLineEnd(ReportOutput& out) {
@@ -321,7 +353,7 @@ void WriteRuleText(ReportOutput& out, char c) {
 void WriteRuleLine(ReportOutput& out, char c) {
   if (out.destination == Destination::File) {
     FileMarkup(out).RuleLine(c, out.lineWidth);
-    NextLine(out);
+    CountLine(out);
   } else {
     WriteRuleText(out, c);
     WriteLine(out);
@@ -350,46 +382,6 @@ void SendPrinterControl(ReportOutput& out, std::string_view group) {
   // A printer of plain text gets no control groups; its print service lays the text out.
   if (OnPrinter(out) && out.console.printer.Codes() == PrinterCodes::EscP) Emit(out, group);
 }
-
-namespace {
-
-// NextLine once the line is counted: the page header on line 1, the screen's pause, the page
-// break. Out of line, so that NextLine's usual turn saves no registers for the calls here.
-[[gnu::noinline]] void AfterCountedLine(ReportOutput& out) {
-  while (true) {
-    if (out.lineCount == 1) PageHeader(out);
-    if (!out.scrollMode && OnScreen(out)) {
-      // A full screen counts as its 23rd line, so that every key at its pause acts as there.
-      if (out.lineCount < kScreenPauseLine && ScreenFull(out.console.screen)) {
-        out.lineCount = kScreenPauseLine;
-      }
-      if (out.lineCount == kScreenPauseLine && !ScreenPause(out)) return;
-    }
-    ComputeBreakLine(out);
-    if (OnScreen(out)) return;
-    if (out.lineCount != out.breakLine && !out.finalPage) return;
-    PageBreak(out);
-    if (out.finalPage) return;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// NextLine, written into the loops that count many lines.
-[[gnu::always_inline]] inline void CountLine(ReportOutput& out) {
-  ++out.lineCount;
-  // Nearly every line of the file lies inside a page: counted, with the break line taken anew,
-  // it needs nothing more (AfterCountedLine takes the break line again, to the same value).
-  if (out.destination == Destination::File && out.lineCount != 1 && !out.finalPage) {
-    ComputeBreakLine(out);
-    if (out.lineCount != out.breakLine) return;
-  }
-  AfterCountedLine(out);
-}
-
-}  // namespace
 
 void NextLine(ReportOutput& out) { CountLine(out); }
 
