@@ -1,8 +1,6 @@
 #include "reports/descendancy_chart.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,13 +39,14 @@ void EnterName(ChartState& chart, int page) {
     AppendIndexEntry(*chart.index, chart.paf.person, PageText(chart, page), chart.anchor);
 }
 
-// Empties buffer and writes the generation number of the paragraph in it. The buffer keeps its
-// room: the number is appended from its digits, with no text made for it.
+// Empties buffer and writes the generation number of the paragraph in it: a chart prints
+// generations 1 to kMaxChartGenerations, one or two digits, put in one by one. The buffer keeps
+// its room.
+static_assert(kMaxChartGenerations < 100);
 void StartWithGeneration(std::string& buffer, int generation) {
-  std::array<char, 16> digits;
-  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), generation).ptr;
   buffer.clear();
-  buffer.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  if (generation >= 10) buffer.push_back(static_cast<char>('0' + generation / 10));
+  buffer.push_back(static_cast<char>('0' + generation % 10));
 }
 
 // The link name of the HTML form's paragraph number paragraph: "c" and the number.
