@@ -14,6 +14,7 @@ namespace treeloom {
 namespace {
 
 constexpr int kProgressRow = 15;
+constexpr int kMarginWidth = 7;  // an entry line's margin: the mark, the number and a blank
 constexpr int kProgressNameColumn = 35;
 
 constexpr std::array<const char*, 13> kTableWords = {
@@ -83,7 +84,7 @@ std::string ParagraphAnchor(long number) { return "p" + std::to_string(number); 
 std::string EntryAnchor(long number) { return "c" + std::to_string(number); }
 
 void WriteNumberMargin(MarkupSink& out, BookState& state) {
-  constexpr int kMarginWidth = 7, kNumberWidth = 5;
+  constexpr int kNumberWidth = 5;
   if (!state.firstLineFlag) {
     out.Align(kMarginWidth);
     return;
@@ -132,14 +133,16 @@ void WrapLine(BookState& state, bool numbered, std::string_view linkWords,
            numbered && out.IsHtml() ? EntryAnchor(state.personNumber) : std::string());
   for (std::size_t start = 0;;) {
     const LineBreak line = BreakLine(state.lineBuffer, start, kEntryWidth);
-    WriteNumberMargin(out, state);
+    // In the text form a margin without a number is the blanks that lead the line.
+    const bool blankMargin = !state.firstLineFlag && !out.IsHtml();
+    if (!blankMargin) WriteNumberMargin(out, state);
     if (line.last && out.IsHtml()) {
       out.WordsLinking(line.words, linkWords, linkTarget);  // no blanks for a cut word
       out.LineEnd();
     } else {
       // The words, the blanks of a cut word and the line end; in the text form, where words
       // lead nowhere, in one piece.
-      out.Line(0, ' ', line.words, line.last ? 0 : line.blanks);
+      out.Line(blankMargin ? kMarginWidth : 0, ' ', line.words, line.last ? 0 : line.blanks);
     }
     state.firstLineFlag = false;
     if (line.last) break;
