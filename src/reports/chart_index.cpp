@@ -36,20 +36,29 @@ struct PendingWords {
     WriteText(out, std::string_view(room.data(), used));
     used = 0;
   }
+  // The words and the line end after them, in one piece.
+  void FlushLine() {
+    WriteLine(out, std::string_view(room.data(), used));
+    used = 0;
+  }
 };
+
+// The rest of an entry as a link to the paragraph it names, when the target gives it one;
+// false, writing nothing, when not.
+[[gnu::noinline]] bool WriteLinkedEntry(PendingWords& pending, std::string_view line,
+                                        std::string_view rest, const IndexTarget& target) {
+  const std::string anchor = target(line);
+  if (anchor.empty()) return false;
+  pending.Flush();
+  WriteLink(pending.out, anchor, rest);
+  return true;
+}
 
 // The rest of an entry: its names and page, a link to the paragraph it names when links (the
 // HTML form) gives it one.
-void WriteEntry(PendingWords& pending, std::string_view line, std::string_view rest,
-                const IndexTarget& target, bool links) {
-  if (links) {
-    const std::string anchor = target(line);
-    if (!anchor.empty()) {
-      pending.Flush();
-      WriteLink(pending.out, anchor, rest);
-      return;
-    }
-  }
+inline void WriteEntry(PendingWords& pending, std::string_view line, std::string_view rest,
+                       const IndexTarget& target, bool links) {
+  if (links && WriteLinkedEntry(pending, line, rest, target)) return;
   pending.Add(rest);
 }
 
@@ -74,8 +83,7 @@ void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTa
     const SurnameAndRest parts = SplitAfterSurname(line, previousSurname);
     const int restLength = static_cast<int>(parts.rest.size());
     if (!parts.follows && parts.surname != previousSurname) {
-      pending.Flush();
-      WriteLine(out);
+      pending.FlushLine();
       CloseBlock(out);
       OpenBlock(out, Block::IndexGroup);
       WriteMargin(out);
@@ -87,8 +95,7 @@ void PrintChartIndex(ReportOutput& out, const SortedIndex& sorted, const IndexTa
       pending.Add(", ");
       column += 2;
       if (restLength + column > out.lineWidth - 1) {
-        pending.Flush();
-        WriteLine(out);
+        pending.FlushLine();
         WriteMargin(out);
         WriteAlignment(out, kSurnameField);
         WriteEntry(pending, line, parts.rest, target, links);
