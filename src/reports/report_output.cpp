@@ -126,15 +126,23 @@ void FurnitureLine(ReportOutput& out, int lead, char fill, std::string_view text
   FurnitureLineEnd(out);
 }
 
+// The most line ends a page's fill takes in one piece: more than the longest page has lines.
+constexpr std::size_t kFillPiece = 128;
+constexpr std::array<char, 2 * kFillPiece> kLineEnds = [] {
+  std::array<char, 2 * kFillPiece> ends{};
+  for (std::size_t i = 0; i < ends.size(); i += 2) {
+    ends[i] = '\r';
+    ends[i + 1] = '\n';
+  }
+  return ends;
+}();
+
 // count line ends of furniture on the file or the printer (the empty lines that fill a page),
-// in as few pieces as fit.
+// in one piece for any page.
 void FurnitureLineEnds(ReportOutput& out, int count) {
-  static constexpr std::string_view kLineEnds =
-      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
   while (count > 0) {
-    const auto piece = std::min(static_cast<std::size_t>(count), kLineEnds.size() / 2);
-    EmitFurniture(out, kLineEnds.substr(0, 2 * piece));
+    const auto piece = std::min(static_cast<std::size_t>(count), kFillPiece);
+    EmitFurniture(out, std::string_view(kLineEnds.data(), 2 * piece));
     count -= static_cast<int>(piece);
   }
 }
