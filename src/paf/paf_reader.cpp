@@ -12,6 +12,11 @@ namespace {
 // names are looked up before any text is written, so the table of names is not read again
 // after each level's store. In line, as LoadPerson makes three places for every person.
 inline void BuildPlaceTexts(const PafDatabase& db, const PlaceRefs& refs, PlaceTexts& texts) {
+  // Many a person has no death or burial place: its four empty levels are written at once.
+  if ((refs[0] | refs[1] | refs[2] | refs[3]) == 0) {
+    texts = {};
+    return;
+  }
   std::array<const NameLookup*, 4> names;
 #pragma GCC unroll 4
   for (std::size_t level = 0; level < refs.size(); ++level)

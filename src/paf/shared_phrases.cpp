@@ -1,5 +1,7 @@
 #include "paf/shared_phrases.h"
 
+#include "format/short_copy.h"
+
 namespace treeloom {
 
 std::string RinText(bool includeRin, Rin rin) {
@@ -15,11 +17,9 @@ std::string JoinedNameTexts(const CurrentPerson& person) {
 }
 
 void JoinNameTexts(const CurrentPerson& person, std::string& joined) {
-  joined.assign(person.given1Text);
-  // The second and third given names are often absent: nothing is appended for them.
-  if (!person.given2Text.empty()) joined += person.given2Text;
-  if (!person.given3Text.empty()) joined += person.given3Text;
-  joined += person.surnameText;
+  joined.clear();
+  AppendPieces(joined, person.given1Text, person.given2Text, person.given3Text,
+               person.surnameText);
 }
 
 }  // namespace treeloom
