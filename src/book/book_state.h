@@ -135,7 +135,8 @@ struct BookState {
   bool severalMarriages = false;
   const EventWords* words = nullptr;  // BookEventWords of wordSet, none before the first part
   WordSet wordSet = WordSet::Paragraph;
-  std::string paragraphName, paragraphGiven1, spouseGiven1, relationSex, rinText;
+  std::string paragraphName, paragraphGiven1, spouseGiven1, rinText;
+  char relationSex = '\0';  // the described person's sex letter, 'M' or 'F', else 0
   Mrin currentMrin = 0;
   SpouseSlots slots;
   ParentsNamed parentsNamed;

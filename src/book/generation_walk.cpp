@@ -166,24 +166,25 @@ void ShowProgressName(BookState& state, std::string_view name) {
   ShowWithinRow(state.console.screen, kProgressRow, kProgressNameColumn, name);
 }
 
-void EnterInIndex(BookState& state) {
-  if (state.index == nullptr) return;
-  const std::optional<long> number = IndexNumber(state);
-  if (!number) return;
+namespace {
+
+// EnterInIndex under number, for a BOOK with an index. Kept out of line: most names a paragraph
+// shows and enters nothing (a parent named again) leave EnterInIndex at its first tests.
+[[gnu::noinline]] void EnterNumbered(BookState& state, long number) {
   NameIndex& index = *state.index;
   const CurrentPerson& person = state.reader.person;
-  const std::string_view digits = state.digits.Of(*number);
+  const std::string_view digits = state.digits.Of(number);
   ListedSpouseEntries& listed = state.listedSpouses;
   std::vector<ListedSpouseEntries::Entry>& entries = listed.entries;
   if (state.spouseLine && state.paragraphPart) {
     // The entries of the children listed before this paragraph's are past repeating; once most
     // of the list is so, it is moved up, so that it holds about what lies ahead.
-    while (listed.next < entries.size() && entries[listed.next].number < *number) ++listed.next;
+    while (listed.next < entries.size() && entries[listed.next].number < number) ++listed.next;
     if (listed.next > 1024 && 2 * listed.next > entries.size()) {
       entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listed.next));
       listed.next = 0;
     }
-    if (listed.next < entries.size() && entries[listed.next].number == *number &&
+    if (listed.next < entries.size() && entries[listed.next].number == number &&
         CountRepeatEntry(index, entries[listed.next].entry, person, digits)) {
       ++listed.next;
       return;
@@ -192,8 +193,15 @@ void EnterInIndex(BookState& state) {
   const std::size_t entry = index.size();
   AppendIndexEntry(index, person, digits);
   if (index.size() != entry && state.spouseLine && !state.paragraphPart) {
-    entries.push_back({static_cast<std::int32_t>(*number), static_cast<std::uint32_t>(entry)});
+    entries.push_back({static_cast<std::int32_t>(number), static_cast<std::uint32_t>(entry)});
   }
+}
+
+}  // namespace
+
+void EnterInIndex(BookState& state) {
+  if (state.index == nullptr) return;
+  if (const std::optional<long> number = IndexNumber(state)) EnterNumbered(state, *number);
 }
 
 void GenerationWalk(BookState& state, Rin baseRin) {

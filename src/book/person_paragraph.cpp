@@ -18,6 +18,17 @@ namespace {
 
 constexpr const char* kUnknownSlotName = "[*UNKNOWN*]";
 
+// The event words by surname first, then by WordSet: made once, before the run, so that a
+// part's change of words is a look-up.
+const std::array<std::array<EventWords, 3>, 2> kBookEventWords = {{
+    {{{"was born ", " Married ", " died ", " buried", "about ", " in "},
+      {"born ", " Married ", " died ", " buried", "about ", " in "},
+      {" b ", " M ", " d ", " bu", "abt ", " "}}},
+    {{{"was born ", " Married ", " died ", " buried", "about ", " in "},
+      {"born ", " Married ", " died ", " buried", "about ", " in "},
+      {"b ", " M ", " d ", " bu", "abt ", " "}}},
+}};
+
 // Appends the current person's name as the BOOK writes it to text, shows it as progress and
 // enters it in the index; returns where it starts in text.
 std::size_t AppendNameShownAndIndexed(BookState& state, std::string& text) {
@@ -58,17 +69,22 @@ void AppendRinText(const BookState& state, std::string& buffer) {
   if (!state.rinText.empty()) buffer += state.rinText;
 }
 
-// The relationship words of a child of sexLetter after a comma, ", son of ", as a parents
-// clause writes them before the first parent.
-std::string_view RelationClause(const std::string& sexLetter) {
-  if (sexLetter == "M") return ", son of ";
-  if (sexLetter == "F") return ", daughter of ";
+// The letter RelationSex keeps of a sexLetter: 'M' or 'F', or 0 for any other text.
+char RelationLetter(const std::string& sexLetter) {
+  return sexLetter == "M" || sexLetter == "F" ? sexLetter[0] : '\0';
+}
+
+// The relationship words of a child of sex (RelationLetter) after a comma, ", son of ", as a
+// parents clause writes them before the first parent.
+std::string_view RelationClause(char sex) {
+  if (sex == 'M') return ", son of ";
+  if (sex == 'F') return ", daughter of ";
   return ", child of ";
 }
 
 // The relationship words alone: "son of".
-std::string_view RelationWords(const std::string& sexLetter) {
-  const std::string_view clause = RelationClause(sexLetter);
+std::string_view RelationWords(char sex) {
+  const std::string_view clause = RelationClause(sex);
   return clause.substr(2, clause.size() - 3);
 }
 
@@ -194,16 +210,7 @@ void WriteChildrenLists(BookState& state, const std::vector<ChainMarriage>& marr
 }  // namespace
 
 const EventWords& BookEventWords(WordSet set, bool surnameFirstOn) {
-  // By surname first, then by WordSet.
-  static const std::array<std::array<EventWords, 3>, 2> kWords = {{
-      {{{"was born ", " Married ", " died ", " buried", "about ", " in "},
-        {"born ", " Married ", " died ", " buried", "about ", " in "},
-        {" b ", " M ", " d ", " bu", "abt ", " "}}},
-      {{{"was born ", " Married ", " died ", " buried", "about ", " in "},
-        {"born ", " Married ", " died ", " buried", "about ", " in "},
-        {"b ", " M ", " d ", " bu", "abt ", " "}}},
-  }};
-  return kWords[surnameFirstOn ? 1 : 0][static_cast<std::size_t>(set)];
+  return kBookEventWords[surnameFirstOn ? 1 : 0][static_cast<std::size_t>(set)];
 }
 
 void WritePersonParagraph(BookState& state, Rin rin) {
@@ -227,7 +234,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
                std::string_view(" ***** "));
   state.paragraphName.assign(head, AppendNameShownAndIndexed(state, head));
   state.paragraphGiven1 = current.given1Text;
-  state.relationSex = current.sexLetter;
+  state.relationSex = RelationLetter(current.sexLetter);
   WriteParentsClause(state, person);
   WritePersonLine(state, rin);
 
@@ -259,7 +266,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
         slot->notesRef = spouseRecord.notesRef;
         slot->name = state.lineBuffer;
       }
-      state.relationSex = current.sexLetter;
+      state.relationSex = RelationLetter(current.sexLetter);
       WriteParentsClause(state, spouseRecord);
       WriteNotesParents(state, spouseRecord);
       WritePersonLine(state, spouse);
