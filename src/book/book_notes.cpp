@@ -64,8 +64,9 @@ void WriteBookNotes(BookState& state, Rin rin) {
     text.clear();
     out.LineEnd();
   };
-  for (const NotesRecord& note : NotesChain(reader.db, notesRef)) {
-    const std::string_view noteText = note.noteText;
+  NotesChainTexts(reader.db, notesRef, state.notesTexts);
+  for (const std::string& note : state.notesTexts) {
+    const std::string_view noteText = note;
     std::size_t i = 0;
     while (i < noteText.size()) {
       const char c = noteText[i];

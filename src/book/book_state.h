@@ -122,6 +122,9 @@ struct BookState {
   std::string lineBuffer;
   // The line of the notes being written (WriteBookNotes).
   std::string notesLine;
+  // The texts of the notes records being read, refilled for each person's notes; each text
+  // keeps its room.
+  std::vector<std::string> notesTexts;
   // The place phrases made so far, kept for the run.
   PlacePhrases placePhrases;
   bool firstLineFlag = false;

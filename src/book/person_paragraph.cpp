@@ -351,9 +351,10 @@ void WriteParentsClause(BookState& state, const PersonRecord& record) {
 void WriteNotesParents(BookState& state, const PersonRecord& spouse) {
   PafReader& reader = state.reader;
   if (spouse.notesRef == 0) return;
-  const std::vector<NotesRecord> notes = NotesChain(reader.db, spouse.notesRef);
+  std::vector<std::string>& notes = state.notesTexts;
+  NotesChainTexts(reader.db, spouse.notesRef, notes);
   if (notes.empty()) return;
-  std::string_view text = std::string_view(notes.front().noteText).substr(1);
+  std::string_view text = std::string_view(notes.front()).substr(1);
   if (text.find("PARENTS") == std::string_view::npos &&
       text.find("Parents") == std::string_view::npos) {
     return;
