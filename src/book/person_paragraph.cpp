@@ -227,13 +227,20 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   state.continuedMark = false;
   SetEventAndDateWords(state, WordSet::Paragraph);
   const PersonRecord person = LoadPerson(reader, rin);
+  std::vector<ChainMarriage>& marriages = state.marriages;
+  ReadMarriages(state, person, rin, marriages);
+  const std::size_t count = marriages.size();
+  // The children lists come after the paragraph, and their headings name the spouses.
+  const bool childrenListed =
+      state.currentGeneration < state.generationCount && state.generationCount != 1;
   // The line is put together in the line buffer itself, which keeps its room from line to line.
   std::string& head = state.lineBuffer;
   head.clear();
   AppendPieces(head, std::string_view("***** "), state.digits.Of(state.paragraphNumber),
                std::string_view(" ***** "));
   state.paragraphName.assign(head, AppendNameShownAndIndexed(state, head));
-  state.paragraphGiven1 = current.given1Text;
+  // The given name starts each marriage's sentence only when there are several.
+  if (count > 1) state.paragraphGiven1 = current.given1Text;
   state.relationSex = RelationLetter(current.sexLetter);
   WriteParentsClause(state, person);
   WritePersonLine(state, rin);
@@ -243,9 +250,6 @@ void WritePersonParagraph(BookState& state, Rin rin) {
     slot.notesRef = 0;
     slot.name.clear();  // keeps its room for the next paragraph's spouse
   }
-  std::vector<ChainMarriage>& marriages = state.marriages;
-  ReadMarriages(state, person, rin, marriages);
-  const std::size_t count = marriages.size();
   for (std::size_t i = 1; i <= count; ++i) {
     state.spouseLine = true;
     const MarriageRecord& marriage = marriages[i - 1].record;
@@ -260,17 +264,20 @@ void WritePersonParagraph(BookState& state, Rin rin) {
       const PersonRecord spouseRecord = LoadPerson(reader, spouse);
       state.lineBuffer.clear();
       AppendNameShownAndIndexed(state, state.lineBuffer);
-      state.spouseGiven1 = current.given1Text;
+      // The spouse's given name starts the sentences of his other marriages, when he has any.
+      const bool otherMarriages =
+          !OnlyMarriage(spouseRecord, spouse, marriage, state.currentMrin);
+      if (otherMarriages) state.spouseGiven1 = current.given1Text;
       if (slot) {
         slot->rin = spouse;
         slot->notesRef = spouseRecord.notesRef;
-        slot->name = state.lineBuffer;
+        if (childrenListed && marriage.firstChildRin != 0) slot->name = state.lineBuffer;
       }
       state.relationSex = RelationLetter(current.sexLetter);
       WriteParentsClause(state, spouseRecord);
       WriteNotesParents(state, spouseRecord);
       WritePersonLine(state, spouse);
-      if (!OnlyMarriage(spouseRecord, spouse, marriage, state.currentMrin)) {
+      if (otherMarriages) {
         state.otherMarriagesPart = true;
         WriteOtherMarriages(state, spouseRecord, spouse);
         state.otherMarriagesPart = false;
@@ -295,7 +302,7 @@ void WritePersonParagraph(BookState& state, Rin rin) {
   state.spouseLine = false;
 
   // The children lists.
-  if (state.currentGeneration < state.generationCount && state.generationCount != 1) {
+  if (childrenListed) {
     WriteChildrenLists(state, marriages);
   }
 }
