@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace treeloom {
 
 TextScreen::TextScreen() { ClearScreen(); }
@@ -29,9 +33,38 @@ void TextScreen::Changed() {
   if (observer_) observer_();
 }
 
+namespace {
+
+// Puts n bytes into the cells from cell, each in the colours of blank. Eight at a time where
+// the processor has SSE2: the bytes are spread out, each over the four bytes of its cell with
+// zeros after it, and the colours joined in (ch is a cell's first byte, the low one of the
+// number the four make on this byte order).
+void PutCells(Cell* cell, const char* bytes, std::size_t n, Cell blank) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  static_assert(std::endian::native == std::endian::little);
+  const __m128i colours =
+      _mm_set1_epi32(static_cast<int>(std::bit_cast<std::uint32_t>(blank) & ~std::uint32_t{0xFF}));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) {
+    const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i words = _mm_unpacklo_epi8(eight, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + i),
+                     _mm_or_si128(_mm_unpacklo_epi16(words, zero), colours));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + i + 4),
+                     _mm_or_si128(_mm_unpackhi_epi16(words, zero), colours));
+  }
+#endif
+  for (; i < n; ++i) {
+    cell[i] = blank;
+    cell[i].ch = static_cast<std::uint8_t>(bytes[i]);
+  }
+}
+
+}  // namespace
+
 void TextScreen::Write(std::string_view text) {
   Settle();
-  const Cell blank = blank_;
   std::size_t at = 0;
   while (at < text.size()) {
     if (text[at] == 7) {
@@ -40,17 +73,16 @@ void TextScreen::Write(std::string_view text) {
       continue;
     }
     // The bytes up to the row's end or the next bell go into the row's cells at once.
-    Cell* cell = &cells_[row_ - 1][column_ - 1];
     const std::size_t room = static_cast<std::size_t>(kScreenColumns - column_ + 1);
     const std::size_t end = std::min(text.size(), at + room);
-    const std::size_t start = at;
-    for (; at < end && text[at] != 7; ++at, ++cell) {
-      *cell = blank;
-      cell->ch = static_cast<std::uint8_t>(text[at]);
-    }
+    const char* from = text.data() + at;
+    const auto* bell = static_cast<const char*>(std::memchr(from, 7, end - at));
+    const std::size_t run = bell == nullptr ? end - at : static_cast<std::size_t>(bell - from);
+    PutCells(&cells_[row_ - 1][column_ - 1], from, run, blank_);
+    at += run;
     blankRows_ &= ~RowBit(row_);
     // A byte written at column 80 moves the cursor to the next row.
-    column_ += static_cast<int>(at - start);
+    column_ += static_cast<int>(run);
     if (column_ > kScreenColumns) {
       column_ = kScreenColumns;
       LineEnd();

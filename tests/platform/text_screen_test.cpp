@@ -98,6 +98,36 @@ TEST(TextScreenTest, BellByteRingsAndLeavesNoMark) {
   EXPECT_EQ(screen.TextAt(1, 1, 2), "ab");
 }
 
+// Texts of every length up to twenty, with a bell at each place or none: each byte lands in its
+// cell with the colours of the moment (a blinking colour on a background), and a bell takes
+// no cell.
+TEST(TextScreenTest, WrittenBytesTakeTheirCellsAndColoursAtEveryLengthAndBellPlace) {
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t bell = 0; bell <= length; ++bell) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(i == 0 ? '\xB3' : 'a' + i);
+      std::string written = text;
+      if (bell < length) written.insert(bell, 1, '\a');
+      TextScreen screen;
+      screen.SetTextColor(20);
+      screen.SetBackground(3);
+      screen.GotoRowCol(5, 3);
+      screen.Write(written);
+      SCOPED_TRACE(testing::Message() << "length " << length << ", bell at " << bell);
+      EXPECT_EQ(screen.BellCount(), bell < length ? 1 : 0);
+      EXPECT_EQ(screen.TextAt(5, 3, static_cast<int>(length)), text);
+      EXPECT_EQ(screen.Column(), 3 + static_cast<int>(length));
+      for (int c = 3; c < 3 + static_cast<int>(length); ++c) {
+        EXPECT_EQ(screen.At(5, c).fg, 4);
+        EXPECT_EQ(screen.At(5, c).bg, 3);
+        EXPECT_TRUE(screen.At(5, c).blink);
+      }
+      EXPECT_EQ(screen.At(5, 3 + static_cast<int>(length)).ch, ' ');
+      EXPECT_EQ(screen.At(5, 3 + static_cast<int>(length)).fg, 7);
+    }
+  }
+}
+
 TEST(TextScreenTest, ClearToEndOfLineKeepsTheCursor) {
   TextScreen screen;
   screen.GotoRowCol(2, 1);
