@@ -91,8 +91,10 @@ class PafDatabase {
   // The bytes of record n, on the terms of ReadRecord but without a copy where they lie in one
   // block (RecordFile::Record): valid until the next read of the file; scratch holds
   // RecordSize(file) bytes for a record that crosses blocks. Empty for an absent record.
-  std::span<const std::uint8_t> RecordBytes(PafFile file, std::int32_t n,
-                                            std::span<std::uint8_t> scratch) const {
+  // Inline where it is called, as RecordFile::Record is: the read of a mapped record is a few
+  // moves, which a call would double.
+  [[gnu::always_inline]] std::span<const std::uint8_t> RecordBytes(
+      PafFile file, std::int32_t n, std::span<std::uint8_t> scratch) const {
     if (n < 1) return {};
     const RecordFile& records = files_[static_cast<int>(file)].records;
     // A file not found has no name of its own: RecordCount's error names the attached one.

@@ -45,6 +45,13 @@ RecordFile RecordFile::OpenForReading(const std::string& osPath, std::size_t rec
   return file;
 }
 
+std::span<const std::uint8_t> RecordFile::BlockRecord(std::uint64_t offset,
+                                                      std::span<std::uint8_t> scratch) const {
+  const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
+  if (within + recordSize_ > kBlockSize) return RecordAcrossBlocks(offset, scratch);
+  return {Block(static_cast<std::size_t>(offset / kBlockSize)) + within, recordSize_};
+}
+
 void RecordFile::ThrowUnreadable() const {
   if (!IsOpen()) throw RunTimeError(io_error::kFileNotOpen, "reading", osPath_);
   throw FileError(openError_, FileAction::Reading, osPath_);

@@ -70,14 +70,13 @@ class RecordFile {
   // there. Empty where Read gives false.
   // Inline: every person and marriage a report reads comes this way.
   std::span<const std::uint8_t> Record(std::int64_t n, std::span<std::uint8_t> scratch) const {
-    if (!Readable()) ThrowUnreadable();
+    // A mapped file was opened with no error found.
+    if (!mapping_.IsMapped() && !Readable()) ThrowUnreadable();
     CheckInterrupt();  // every walk over the database reads records: a signal ends it here
     if (n < 0 || n >= recordCount_ || scratch.size() < recordSize_) return {};
     const std::uint64_t offset = static_cast<std::uint64_t>(n) * recordSize_;
     if (mapping_.IsMapped()) return MappedRecord(offset);
-    const std::size_t within = static_cast<std::size_t>(offset % kBlockSize);
-    if (within + recordSize_ > kBlockSize) return RecordAcrossBlocks(offset, scratch);
-    return {Block(static_cast<std::size_t>(offset / kBlockSize)) + within, recordSize_};
+    return BlockRecord(offset, scratch);
   }
   // The bytes read from the file so far (none from a mapped file).
   std::uint64_t BytesRead() const { return bytesRead_; }
@@ -106,6 +105,10 @@ class RecordFile {
   }
   // The disk read error of a file shortened since it was opened.
   [[noreturn]] void ThrowShortened() const;
+  // The record at offset of a file read by blocks: out of line, so that the mapped files'
+  // reads stay small where they are made.
+  std::span<const std::uint8_t> BlockRecord(std::uint64_t offset,
+                                            std::span<std::uint8_t> scratch) const;
   // The bytes of a block: inline for a block already read, as nearly all are.
   const std::uint8_t* Block(std::size_t block) const {
     const std::unique_ptr<std::uint8_t[]>& slot = blocks_[block];
