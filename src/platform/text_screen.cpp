@@ -209,6 +209,21 @@ bool CopyFindingBellWord(char* to, const char* from) {
 
 }  // namespace
 
+[[gnu::always_inline]] inline void TextScreen::KeepWaitingRow(std::size_t from,
+                                                           std::size_t length) {
+  pending_.length = length;
+  pending_.blank = blank_;
+  // The row holds the blanks of a cleared screen alone only when it was cleared whole in them
+  // and nothing was written.
+  if (length != 0 || !(blank_ == rowsBlank_)) {
+    blankRows_ &= ~RowBit(row_);
+  } else if (from == 0) {
+    blankRows_ |= RowBit(row_);
+  }
+  column_ += static_cast<int>(length);
+  Changed();
+}
+
 void TextScreen::WriteOverRow(std::string_view text) {
   // A progress row shows each name over the one before, from the same column: such a text, when
   // it ends short of column 80 and holds no bell, takes the place of the one waiting and is all
@@ -216,15 +231,7 @@ void TextScreen::WriteOverRow(std::string_view text) {
   const auto from = static_cast<std::size_t>(column_ - 1);
   if (pending_.row == row_ && pending_.from == from && text.size() < kScreenColumns - from &&
       !CopyFindingBell(pending_.text.data(), text.data(), text.size())) {
-    pending_.length = text.size();
-    pending_.blank = blank_;
-    if (!text.empty() || !(blank_ == rowsBlank_)) {
-      blankRows_ &= ~RowBit(row_);
-    } else if (from == 0) {
-      blankRows_ |= RowBit(row_);
-    }
-    column_ += static_cast<int>(text.size());
-    Changed();
+    KeepWaitingRow(from, text.size());
     return;
   }
   WriteOverRowAnew(text);
@@ -251,17 +258,7 @@ void TextScreen::WriteOverRowAnew(std::string_view text) {
   }
   pending_.row = row_;
   pending_.from = from;
-  pending_.length = text.size();
-  pending_.blank = blank_;
-  // The row holds the blanks of a cleared screen alone only when it was cleared whole in them
-  // and nothing was written.
-  if (!text.empty() || !(blank_ == rowsBlank_)) {
-    blankRows_ &= ~RowBit(row_);
-  } else if (from == 0) {
-    blankRows_ |= RowBit(row_);
-  }
-  column_ += static_cast<int>(text.size());
-  Changed();
+  KeepWaitingRow(from, text.size());
 }
 
 void TextScreen::WritePendingRow() const {

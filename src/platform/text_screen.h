@@ -102,6 +102,9 @@ class TextScreen {
   void WritePendingRow() const;
   // WriteOverRow in full, for a text that does not just take the place of the one waiting.
   [[gnu::noinline]] void WriteOverRowAnew(std::string_view text);
+  // The length bytes just copied into the text of the row waiting (the cursor's row, from
+  // column from + 1) are what it holds; the cursor moves past them.
+  void KeepWaitingRow(std::size_t from, std::size_t length);
 
   // The text of the last WriteOverRow, from column from + 1 of row (0: none waiting) in the
   // colours of blank, not yet in the cells.
