@@ -298,30 +298,6 @@ using IndexPrinter = std::function<void(const SortedIndex& sorted)>;
 // print, then forgets the entries.
 void BuildIndex(NameIndex& index, TextScreen& screen, const IndexPrinter& print);
 
-// Whether the bytes at at are those of part: a few are compared as one or two numbers, like
-// CopyShort moves them, without a call to the C library.
-inline bool SameShort(const char* at, std::string_view part) {
-  const char* from = part.data();
-  const std::size_t n = part.size();
-  const auto same = [](const char* x, const char* y, auto word) {
-    decltype(word) a, b;
-    std::memcpy(&a, x, sizeof a);
-    std::memcpy(&b, y, sizeof b);
-    return a == b;
-  };
-  if (n >= 8 && n <= 16) {
-    return same(at, from, std::uint64_t{}) && same(at + n - 8, from + n - 8, std::uint64_t{});
-  }
-  if (n >= 4 && n < 8) {
-    return same(at, from, std::uint32_t{}) && same(at + n - 4, from + n - 4, std::uint32_t{});
-  }
-  if (n >= 2 && n < 4) {
-    return same(at, from, std::uint16_t{}) && same(at + n - 2, from + n - 2, std::uint16_t{});
-  }
-  if (n == 1) return *at == *from;
-  return n == 0 || std::memcmp(at, from, n) == 0;
-}
-
 // A sorted entry split at its first ",": the surname before it and the rest after it (starting
 // with the blank that follows the comma). A line without a comma is all surname.
 struct SurnameAndRest {

@@ -37,24 +37,33 @@ inline char* CopyShort(char* to, std::string_view bytes) {
   return to + n;
 }
 
-// Whether a and b hold the same bytes; for up to 8 bytes compared in two overlapping loads of
-// a fixed size, without a call to the C library.
-inline bool SameShort(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char* x = a.data();
-  const char* y = b.data();
-  if (n >= 4 && n <= 8) {
-    std::uint32_t x0, x1, y0, y1;
-    std::memcpy(&x0, x, 4);
-    std::memcpy(&x1, x + n - 4, 4);
-    std::memcpy(&y0, y, 4);
-    std::memcpy(&y1, y + n - 4, 4);
-    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+// Whether the bytes at at are those of part: a few are compared as one or two numbers, like
+// CopyShort moves them, without a call to the C library.
+inline bool SameShort(const char* at, std::string_view part) {
+  const char* from = part.data();
+  const std::size_t n = part.size();
+  const auto same = [](const char* x, const char* y, auto word) {
+    decltype(word) a, b;
+    std::memcpy(&a, x, sizeof a);
+    std::memcpy(&b, y, sizeof b);
+    return a == b;
+  };
+  if (n >= 8 && n <= 16) {
+    return same(at, from, std::uint64_t{}) && same(at + n - 8, from + n - 8, std::uint64_t{});
   }
-  // The first, middle and last byte are every byte of 1 to 3.
-  if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
-  return a == b;
+  if (n >= 4 && n < 8) {
+    return same(at, from, std::uint32_t{}) && same(at + n - 4, from + n - 4, std::uint32_t{});
+  }
+  if (n >= 2 && n < 4) {
+    return same(at, from, std::uint16_t{}) && same(at + n - 2, from + n - 2, std::uint16_t{});
+  }
+  if (n == 1) return *at == *from;
+  return n == 0 || std::memcmp(at, from, n) == 0;
+}
+
+// Whether a and b hold the same bytes, compared as SameShort compares a part.
+inline bool SameShort(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && SameShort(a.data(), b);
 }
 
 // Appends the pieces to text one after another. A phrase's pieces are short (event words,
